@@ -1,0 +1,58 @@
+#include "QuestionLists.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quiz {
+
+namespace {
+
+    void AppendBlock(const TableFlags& flags, char sign, int (*result)(int, int), QuestionLists& lists)
+    {
+        for (int n = FirstTable; n <= LastTable; ++n) {
+            if (!flags[n])
+                continue;
+            for (int m = FirstTable; m <= LastTable; ++m) {
+                lists.Questions.push_back(std::to_string(n) + sign + std::to_string(m) + '=');
+                lists.Answers.push_back(std::to_string(result(n, m)));
+            }
+        }
+    }
+
+}
+
+int CountChosen(TableFlags flags)
+{
+    return static_cast<int>(std::count(flags.flags.begin(), flags.flags.end(), true));
+}
+
+bool EnoughTables(const ChosenTables& chosen)
+{
+    return CountChosen(chosen.MultChosen) + CountChosen(chosen.AddChosen)
+        + CountChosen(chosen.SubChosen)
+        >= 3;
+}
+
+void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)
+{
+    lists.Answers.clear();
+    lists.Questions.clear();
+    AppendBlock(chosen.MultChosen, 'x', [](int n, int m) { return n * m; }, lists);
+    AppendBlock(chosen.AddChosen, '+', [](int n, int m) { return n + m; }, lists);
+    // Always the table number minus the operand, even when the result is negative.
+    AppendBlock(chosen.SubChosen, '-', [](int n, int m) { return n - m; }, lists);
+}
+
+void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random)
+{
+    const int count = static_cast<int>(lists.Questions.size());
+    const long exchanges = static_cast<long>(count) * factor;
+    for (long i = 0; i < exchanges; ++i) {
+        const int a = random.Draw(count);
+        const int b = random.Draw(count);
+        std::swap(lists.Questions.at(a), lists.Questions.at(b));
+        std::swap(lists.Answers.at(a), lists.Answers.at(b));
+    }
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "QuestionLists.h"
+
+#include <random>
+
+namespace quiz {
+
+// The one generator of the run, seeded from the clock when the settings window is created.
+class ClockSeededRandom final : public RandomIndex {
+public:
+    void SeedFromClock();
+    int Draw(int count) override;
+
+private:
+    std::mt19937 engine;
+};
+
+}

@@ -1,0 +1,223 @@
+#include "QuestionLists.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+
+using namespace quiz;
+
+namespace {
+
+TableFlags Tables(std::initializer_list<int> tables)
+{
+    TableFlags flags;
+    for (int n : tables)
+        flags[n] = true;
+    return flags;
+}
+
+// Draws from a seeded engine and records every request.
+class CountingRandom final : public RandomIndex {
+public:
+    int Draw(int count) override
+    {
+        ++draws;
+        lastCount = count;
+        return std::uniform_int_distribution<int>(0, count - 1)(engine);
+    }
+    long draws = 0;
+    int lastCount = 0;
+    std::mt19937 engine { 12345 };
+};
+
+// Returns the given positions first, then always 0.
+class ScriptedRandom final : public RandomIndex {
+public:
+    explicit ScriptedRandom(std::vector<int> script)
+        : script(std::move(script))
+    {
+    }
+    int Draw(int) override { return next < script.size() ? script[next++] : 0; }
+    std::vector<int> script;
+    std::size_t next = 0;
+};
+
+int Evaluate(const std::string& question)
+{
+    const std::size_t sign = question.find_first_of("x+-");
+    const int n = std::stoi(question.substr(0, sign));
+    const int m = std::stoi(question.substr(sign + 1));
+    switch (question[sign]) {
+    case 'x':
+        return n * m;
+    case '+':
+        return n + m;
+    default:
+        return n - m;
+    }
+}
+
+QStringList ToQt(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const auto& line : lines)
+        list << QString::fromStdString(line);
+    return list;
+}
+
+}
+
+class TestQuestionLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enoughTables_data()
+    {
+        QTest::addColumn<QList<int>>("mult");
+        QTest::addColumn<QList<int>>("add");
+        QTest::addColumn<QList<int>>("sub");
+        QTest::addColumn<bool>("enough");
+        QTest::newRow("none") << QList<int> {} << QList<int> {} << QList<int> {} << false;
+        QTest::newRow("two in all") << QList<int> { 2 } << QList<int> { 9 } << QList<int> {} << false;
+        QTest::newRow("two of one operation") << QList<int> {} << QList<int> {} << QList<int> { 4, 5 } << false;
+        QTest::newRow("7x with 2+ and 3+") << QList<int> { 7 } << QList<int> { 2, 3 } << QList<int> {} << true;
+        QTest::newRow("2x 3x 4x only") << QList<int> { 2, 3, 4 } << QList<int> {} << QList<int> {} << true;
+        QTest::newRow("one of each") << QList<int> { 9 } << QList<int> { 9 } << QList<int> { 9 } << true;
+        QTest::newRow("all 24") << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 }
+                                << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 }
+                                << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 } << true;
+    }
+
+    void enoughTables()
+    {
+        QFETCH(QList<int>, mult);
+        QFETCH(QList<int>, add);
+        QFETCH(QList<int>, sub);
+        QFETCH(bool, enough);
+        ChosenTables chosen;
+        for (int n : mult)
+            chosen.MultChosen[n] = true;
+        for (int n : add)
+            chosen.AddChosen[n] = true;
+        for (int n : sub)
+            chosen.SubChosen[n] = true;
+        QCOMPARE(CountChosen(chosen.MultChosen), mult.size());
+        QCOMPARE(EnoughTables(chosen), enough);
+    }
+
+    void buildsBlocksInOrder()
+    {
+        ChosenTables chosen;
+        chosen.MultChosen = Tables({ 7 });
+        chosen.AddChosen = Tables({ 3, 2 });
+        QuestionLists lists { { "old question" }, { "old answer" } };
+        BuildQuestionLists(chosen, lists);
+
+        const QStringList questions = ToQt(lists.Questions);
+        QCOMPARE(questions,
+            QStringList({ "7x2=", "7x3=", "7x4=", "7x5=", "7x6=", "7x7=", "7x8=", "7x9=", //
+                "2+2=", "2+3=", "2+4=", "2+5=", "2+6=", "2+7=", "2+8=", "2+9=", //
+                "3+2=", "3+3=", "3+4=", "3+5=", "3+6=", "3+7=", "3+8=", "3+9=" }));
+        QCOMPARE(ToQt(lists.Answers),
+            QStringList({ "14", "21", "28", "35", "42", "49", "56", "63", //
+                "4", "5", "6", "7", "8", "9", "10", "11", //
+                "5", "6", "7", "8", "9", "10", "11", "12" }));
+    }
+
+    void subtractionIsTableMinusOperand_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("9-") << 9 << QStringList({ "7", "6", "5", "4", "3", "2", "1", "0" });
+        QTest::newRow("2-") << 2 << QStringList({ "0", "-1", "-2", "-3", "-4", "-5", "-6", "-7" });
+    }
+
+    void subtractionIsTableMinusOperand()
+    {
+        QFETCH(int, table);
+        QFETCH(QStringList, answers);
+        ChosenTables chosen;
+        chosen.SubChosen = Tables({ table });
+        QuestionLists lists;
+        BuildQuestionLists(chosen, lists);
+        QCOMPARE(ToQt(lists.Answers), answers);
+        QCOMPARE(lists.Questions.front(), std::to_string(table) + "-2=");
+        QCOMPARE(lists.Questions.back(), std::to_string(table) + "-9=");
+    }
+
+    void allTablesGive192Entries()
+    {
+        ChosenTables chosen;
+        chosen.MultChosen = chosen.AddChosen = chosen.SubChosen = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+        QuestionLists lists;
+        BuildQuestionLists(chosen, lists);
+        QCOMPARE(lists.Questions.size(), 192u);
+        QCOMPARE(lists.Answers.size(), 192u);
+        QCOMPARE(lists.Questions[0], "2x2=");
+        QCOMPARE(lists.Questions[64], "2+2=");
+        QCOMPARE(lists.Questions[128], "2-2=");
+        QCOMPARE(lists.Questions[191], "9-9=");
+        for (std::size_t i = 0; i < lists.Questions.size(); ++i)
+            QCOMPARE(lists.Answers[i], std::to_string(Evaluate(lists.Questions[i])));
+    }
+
+    void shuffleMakesCountTimesFactorExchanges_data()
+    {
+        QTest::addColumn<bool>("allTables");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<long>("exchanges");
+        QTest::newRow("start, 24 entries") << false << 20 << 480L;
+        QTest::newRow("replay, 24 entries") << false << 30 << 720L;
+        QTest::newRow("start, 192 entries") << true << 20 << 3840L;
+        QTest::newRow("replay, 192 entries") << true << 30 << 5760L;
+    }
+
+    void shuffleMakesCountTimesFactorExchanges()
+    {
+        QFETCH(bool, allTables);
+        QFETCH(int, factor);
+        QFETCH(long, exchanges);
+        ChosenTables chosen;
+        if (allTables)
+            chosen.MultChosen = chosen.AddChosen = chosen.SubChosen = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+        else
+            chosen.MultChosen = Tables({ 6, 7, 8 });
+        QuestionLists lists;
+        BuildQuestionLists(chosen, lists);
+        const auto before = lists;
+
+        CountingRandom random;
+        ShuffleLists(lists, factor, random);
+
+        QCOMPARE(random.draws, 2 * exchanges);
+        QCOMPARE(random.lastCount, static_cast<int>(before.Questions.size()));
+        // Same entries, new order, every question still beside its own answer.
+        QVERIFY(lists.Questions != before.Questions);
+        QVERIFY(std::is_permutation(lists.Questions.begin(), lists.Questions.end(),
+            before.Questions.begin(), before.Questions.end()));
+        for (std::size_t i = 0; i < lists.Questions.size(); ++i)
+            QCOMPARE(lists.Answers[i], std::to_string(Evaluate(lists.Questions[i])));
+    }
+
+    void shuffleExchangesBothListsAtOnce()
+    {
+        ChosenTables chosen;
+        chosen.MultChosen = Tables({ 6, 7, 8 });
+        QuestionLists lists;
+        BuildQuestionLists(chosen, lists);
+        // First exchange 0 with 13 (6x2= with 7x7=); every later draw is 0, so a = b.
+        ScriptedRandom random({ 0, 13 });
+        ShuffleLists(lists, 20, random);
+        QCOMPARE(random.next, 2u);
+        QCOMPARE(lists.Questions[0], "7x7=");
+        QCOMPARE(lists.Answers[0], "49");
+        QCOMPARE(lists.Questions[13], "6x2=");
+        QCOMPARE(lists.Answers[13], "12");
+        QCOMPARE(lists.Questions[1], "6x3=");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuestionLists)
+#include "tst_questionlists.moc"

@@ -1,0 +1,241 @@
+#include "FakeToggles.h"
+#include "SafeFile.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace settings;
+
+namespace {
+
+// Sound on, multiplication 2 to 9, nothing else: the patterns below read toggle 1 to 29.
+const QString AllMultiplication = "111111111--00000000--00000000";
+const QString NothingTicked = "000000000--00000000--00000000";
+const QString EverythingTicked = "111111111--11111111--11111111";
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Lines(const QString& pattern)
+{
+    QByteArray bytes;
+    for (const QChar c : pattern)
+        bytes += (c == '1' ? "1" : "0") + QByteArray("\r\n");
+    return bytes;
+}
+
+QStringList FolderContents(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesTwentyNineCrLfLines()
+    {
+        QTemporaryDir dir;
+        FakeToggles toggles;
+        toggles.SetPattern(AllMultiplication);
+        SaveSettings(dir.path().toStdString(), toggles);
+        const QByteArray bytes = ReadFile(dir.filePath("parametres.qdv"));
+        QCOMPARE(bytes.size(), 87);
+        QCOMPARE(bytes, QByteArray("1\r\n").repeated(9) + QByteArray("0\r\n").repeated(20));
+        QCOMPARE(FolderContents(dir.path()), QStringList({ "parametres.qdv" }));
+    }
+
+    void loads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("full file") << Lines(AllMultiplication) << EverythingTicked << AllMultiplication;
+        QTest::newRow("five lines leave the rest") << QByteArray("1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                                  << "000011111--11111111--00000000"
+                                                  << "111111111--11111111--00000000";
+        QTest::newRow("empty third line is skipped")
+            << QByteArray("1\r\n0\r\n\r\n0\r\n1\r\n") << "011100000--00000000--00000000"
+            << "101010000--00000000--00000000";
+        QTest::newRow("forty lines, first 29 apply")
+            << Lines(EverythingTicked) + QByteArray("0\r\n").repeated(11) << NothingTicked
+            << EverythingTicked;
+        QTest::newRow("only the first character counts")
+            << QByteArray("10\r\n 1\r\n1 \r\n01\r\nx\r\n") << "010100000--00000000--00000000"
+            << "101000000--00000000--00000000";
+        QTest::newRow("lines for numbers without a box")
+            << QByteArray("0\r\n").repeated(9) + QByteArray("1\r\n1\r\n1\r\n") << NothingTicked
+            << "000000000--10000000--00000000";
+        QTest::newRow("lone LF ends a line") << QByteArray("1\n1\n0\n1") << "001000000--00000000--00000000"
+                                             << "110100000--00000000--00000000";
+        QTest::newRow("no final line break") << QByteArray("0\r\n1") << "100000000--00000000--00000000"
+                                             << "010000000--00000000--00000000";
+        QTest::newRow("empty file") << QByteArray() << AllMultiplication << AllMultiplication;
+    }
+
+    void loads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("parametres.qdv"), file);
+        FakeToggles toggles;
+        toggles.SetPattern(before);
+        LoadSettings(dir.path().toStdString(), toggles);
+        QCOMPARE(toggles.Pattern(), after);
+    }
+
+    void unreadableSettingsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("missing folder") << "no folder";
+        QTest::newRow("missing file") << "no file";
+        QTest::newRow("file name is a folder") << "folder";
+        QTest::newRow("junk bytes") << "junk";
+        QTest::newRow("huge file") << "huge";
+    }
+
+    void unreadableSettingsChangeNothing()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir parent;
+        const QString dir = parent.filePath("Numora KQ");
+        if (setup != "no folder")
+            QVERIFY(QDir().mkdir(dir));
+        const QString file = dir + "/parametres.qdv";
+        if (setup == "folder")
+            QVERIFY(QDir().mkdir(file));
+        if (setup == "junk")
+            WriteFile(file, QByteArray("1\r\n\0\x01\xff\r\n1\r\n", 10));
+        if (setup == "huge")
+            WriteFile(file, QByteArray("1\r\n").repeated(100000));
+
+        FakeToggles toggles;
+        toggles.SetPattern("010101010--10101010--01010101");
+        LoadSettings(dir.toStdString(), toggles);
+        QCOMPARE(toggles.Pattern(), "010101010--10101010--01010101");
+    }
+
+    void saveWithoutFolderWritesNothing()
+    {
+        QTemporaryDir parent;
+        FakeToggles toggles;
+        toggles.SetPattern(EverythingTicked);
+        SaveSettings(parent.filePath("Numora KQ").toStdString(), toggles);
+        QVERIFY(FolderContents(parent.path()).isEmpty());
+    }
+
+    void saveThenLoadGivesTheSameChoice()
+    {
+        QTemporaryDir dir;
+        FakeToggles saved;
+        saved.SetPattern("100100100--01001001--11000011");
+        SaveSettings(dir.path().toStdString(), saved);
+        FakeToggles loaded;
+        LoadSettings(dir.path().toStdString(), loaded);
+        QCOMPARE(loaded.Pattern(), saved.Pattern());
+    }
+
+    void saveReplacesALinkInsteadOfWritingThroughIt()
+    {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("someone-elses-file");
+        WriteFile(victim, "precious");
+        QVERIFY(QDir().mkdir(dir.filePath("Numora KQ")));
+        const QString settingsFile = dir.filePath("Numora KQ/parametres.qdv");
+        QVERIFY(QFile::link(victim, settingsFile));
+
+        FakeToggles toggles;
+        toggles.SetPattern(AllMultiplication);
+        SaveSettings(dir.filePath("Numora KQ").toStdString(), toggles);
+
+        QCOMPARE(ReadFile(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(settingsFile).isSymLink());
+        QCOMPARE(ReadFile(settingsFile).size(), 87);
+    }
+
+    // A failed save must leave the previous choice whole and no stray file behind.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("file size limit") << "size limit";
+        QTest::newRow("full filesystem") << "full disk";
+        QTest::newRow("file name taken by a folder") << "folder";
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir parent;
+        QString dir = parent.path();
+        if (failure == "full disk") {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small filesystem needs root");
+            dir = parent.filePath("tiny");
+            QVERIFY(QDir().mkdir(dir));
+            if (::mount("tmpfs", dir.toLocal8Bit(), "tmpfs", 0, "size=16k") != 0)
+                QSKIP("this machine does not allow mounting a filesystem");
+        }
+        const QString file = dir + "/parametres.qdv";
+        const QByteArray old = Lines(AllMultiplication);
+        if (failure == "folder")
+            QVERIFY(QDir().mkdir(file));
+        else
+            WriteFile(file, old);
+
+        if (failure == "full disk") {
+            QFile filler(dir + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) { }
+        }
+        rlimit previous {};
+        if (failure == "size limit") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &previous);
+            rlimit tiny = previous;
+            tiny.rlim_cur = 10;
+            ::setrlimit(RLIMIT_FSIZE, &tiny);
+        }
+
+        FakeToggles toggles;
+        toggles.SetPattern(EverythingTicked);
+        const bool replaced = ReplaceFileContents((dir + "/parametres.qdv").toStdString(), SettingsText(toggles));
+        SaveSettings(dir.toStdString(), toggles);
+
+        if (failure == "size limit")
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+        QStringList left = FolderContents(dir);
+        left.removeAll("filler");
+        const QByteArray kept = failure == "folder" ? old : ReadFile(file);
+        if (failure == "full disk")
+            ::umount(dir.toLocal8Bit());
+
+        QVERIFY(!replaced);
+        QCOMPARE(left, QStringList({ "parametres.qdv" }));
+        QCOMPARE(kept, old);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
