@@ -1,0 +1,101 @@
+#include "Look.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+    constexpr QSize PictureSize { 18, 18 };
+
+    void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+    {
+        QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("MessageBox"));
+        box.exec();
+    }
+
+}
+
+void UseClassicFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetUpWindow(QWidget* window, const QString& title)
+{
+    window->setWindowTitle(title);
+    window->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    window->setAutoFillBackground(true);
+    window->setBackgroundRole(QPalette::Button);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QIcon OkIcon() { return QIcon(QStringLiteral(":/icons/ok.svg")); }
+
+QIcon CancelIcon() { return QIcon(QStringLiteral(":/icons/cancel.svg")); }
+
+QPushButton* MakeOkButton(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(OkIcon(), QStringLiteral("OK"), parent);
+    button->setObjectName(QStringLiteral("BitBtn1"));
+    button->setIconSize(PictureSize);
+    button->setGeometry(left, top, width, height);
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    return button;
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
+    const QIcon& icon, int left, int top)
+{
+    auto* button = new QPushButton(icon, text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIconSize(PictureSize);
+    button->setGeometry(left, top, 105, 25);
+    button->setAutoDefault(true);
+    return button;
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text)
+{
+    ShowBox(parent, text, QMessageBox::NoIcon);
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text)
+{
+    ShowBox(parent, text, QMessageBox::Critical);
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+// "MS Sans Serif" is not on Linux: stand in a close sans face. "Times New Roman" and
+// "Courier New" resolve through fontconfig to the metric-compatible Liberation faces.
+void UseClassicFonts();
+
+// Sizes are character heights in device-independent pixels.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+// The default look of every window: "MS Sans Serif" 11 pixels on the button face.
+void SetUpWindow(QWidget* window, const QString& title);
+
+// Centres a window on its screen.
+void CentreOnScreen(QWidget* window);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
+
+QIcon OkIcon();
+QIcon CancelIcon();
+
+// The stock OK kind: text "OK", green check mark, default button.
+QPushButton* MakeOkButton(QWidget* parent, int left, int top, int width, int height);
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
+    const QIcon& icon, int left, int top);
+
+// A message with one OK button and no icon, titled "Numora"; returns once closed.
+void ShowMessageBox(QWidget* parent, const QString& text);
+// The same with the platform's error icon, for an answer that is not a whole number.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+}

@@ -1,0 +1,161 @@
+#include "Unit2.h"
+
+#include "Look.h"
+#include "Sounds.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The question ends 4 pixels left of the answer field, so the two read as one line.
+constexpr int QuestionRightEdge = 420;
+
+}
+
+TForm2::TForm2(ui::Program& program)
+    : program(program)
+    , game(program.State.Game, program.Form1->Lists, *this)
+{
+    setObjectName(QStringLiteral("Form2"));
+    ui::SetUpWindow(this, QStringLiteral("Numora - Jeu"));
+    setFixedSize(688, 446);
+
+    const QFont question = ui::PixelFont(QStringLiteral("Courier New"), 96, true);
+    Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("10x10="), 72, 152);
+    Label1->setFont(question);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->installEventFilter(this);
+    Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Label2"), 80, 32);
+    Label2->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 24, true, true));
+    Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Presse Entrée pour valider !"), 136, 344);
+    Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
+    Label4 = ui::MakeLabel(this, "Label4", QStringLiteral("Label4"), 432, 32);
+    Label4->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, false, true));
+    for (QLabel* label : { Label1, Label2, Label3, Label4 })
+        label->adjustSize();
+
+    Edit1 = new QLineEdit(QStringLiteral("100"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(424, 150, 185, 118);
+    Edit1->setFont(question);
+    Edit1->setFrame(false);
+    Edit1->setMaxLength(3);
+    Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Only typed characters reach the field, each through the key filter.
+    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    QPalette palette = Edit1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    Edit1->setPalette(palette);
+    Edit1->installEventFilter(this);
+
+    ui::CentreOnScreen(this);
+}
+
+void TForm2::StartGame() { game.StartGame(); }
+
+void TForm2::SetQuestionText(const std::string& text)
+{
+    Label1->setText(QString::fromStdString(text));
+    Label1->adjustSize();
+    Label1->move(QuestionRightEdge - Label1->width(), Label1->y());
+}
+
+void TForm2::SetProgressText(const std::string& text)
+{
+    Label2->setText(QString::fromStdString(text));
+    Label2->adjustSize();
+}
+
+void TForm2::SetScoreText(const std::string& text)
+{
+    Label4->setText(QString::fromStdString(text));
+    Label4->adjustSize();
+}
+
+std::string TForm2::AnswerText() const { return Edit1->text().toStdString(); }
+
+void TForm2::ClearAnswer()
+{
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TForm2::PlayExclamationSound() { program.sounds.PlayExclamation(); }
+
+void TForm2::PlayErrorSound() { program.sounds.PlayError(); }
+
+void TForm2::ShowRightWindow() { program.Form5->exec(); }
+
+void TForm2::ShowWrongWindow() { program.Form4->exec(); }
+
+void TForm2::ShowMessage(const std::string& text) { ui::ShowMessageBox(this, QString::fromStdString(text)); }
+
+void TForm2::ShowError(const std::string& text) { ui::ShowErrorBox(this, QString::fromStdString(text)); }
+
+void TForm2::MoveToEndWindow()
+{
+    hide();
+    program.Form3->show();
+}
+
+void TForm2::FormShow() { game.ShowNextQuestion(); }
+
+void TForm2::FormClose() { program.Form1->close(); }
+
+void TForm2::FormMouseDown() { Edit1->setFocus(); }
+
+void TForm2::Label1MouseDown() { Edit1->setFocus(); }
+
+bool TForm2::Edit1KeyPress(QKeyEvent* event)
+{
+    const QString text = event->text();
+    // Keys that type nothing (arrows, Home, Delete) move or erase as usual.
+    if (text.isEmpty() || event->key() == Qt::Key_Delete)
+        return false;
+    const QChar typed = text.front();
+    const char key = text.size() == 1 && typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
+    const char accepted = quiz::AcceptAnswerKey(key);
+    if (accepted == quiz::KeyEnter) {
+        game.SubmitAnswer();
+        return true;
+    }
+    return accepted == '\0';
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+// Only a press on the window's free area lands here: the progress, hint and score
+// labels pass their presses on, so they are told apart by the child under the mouse.
+void TForm2::mousePressEvent(QMouseEvent* event)
+{
+    if (!childAt(event->position().toPoint()))
+        FormMouseDown();
+    QWidget::mousePressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress)
+        return Edit1KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == Label1 && event->type() == QEvent::MouseButtonPress)
+        Label1MouseDown();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#include "Unit3.h"
+
+#include "Look.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TForm3::TForm3(ui::Program& program)
+    : program(program)
+{
+    setObjectName(QStringLiteral("Form3"));
+    ui::SetUpWindow(this, QStringLiteral("Numora - Fin"));
+    // A classic frame adds 8 pixels across and 27 down: outer size 586 x 456.
+    resize(578, 429);
+
+    Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Fin ! "), 192, 32);
+    Label1->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
+    Label1->adjustSize();
+    Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Score Final : 20/20"), 48, 168);
+    Label2->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 64));
+    Label2->adjustSize();
+
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Que veux-tu faire ?  "), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(80, 280, 273, 121);
+    items = new QButtonGroup(this);
+    const QStringList texts { QStringLiteral("Recommencer avec les mêmes paramètres"),
+        QStringLiteral("Recommencer en changeant les paramètres"), QStringLiteral("Arrêter") };
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* item = new QRadioButton(texts[i], RadioGroup1);
+        item->setObjectName(QStringLiteral("RadioItem%1").arg(i));
+        item->setGeometry(8, 24 + 30 * i, 257, 17);
+        items->addButton(item, i);
+    }
+    items->button(0)->setChecked(true);
+
+    BitBtn1 = ui::MakeOkButton(this, 432, 344, 129, 57);
+    BitBtn1->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
+    setTabOrder(items->button(0), BitBtn1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    ui::CentreOnScreen(this);
+}
+
+int TForm3::ItemIndex() const { return items->checkedId(); }
+
+void TForm3::FormShow()
+{
+    Label2->setText(QStringLiteral("Score Final : %1/20").arg(program.State.Game.Score));
+    Label2->adjustSize();
+    if (QAbstractButton* selected = items->checkedButton())
+        selected->setFocus();
+}
+
+void TForm3::FormClose() { program.Form1->close(); }
+
+void TForm3::BitBtn1Click()
+{
+    switch (ItemIndex()) {
+    case 0:
+        quiz::ShuffleLists(program.Form1->Lists, 30, program.State.Random);
+        program.Form2->StartGame();
+        hide();
+        program.Form2->show();
+        break;
+    case 1:
+        hide();
+        program.Form1->show();
+        break;
+    case 2:
+        program.Form1->close();
+        break;
+    default:
+        ui::ShowMessageBox(this,
+            QStringLiteral("Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
+                           "tu veux faire ?"));
+    }
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+// OK is the window's default button: Enter on the choices acts as OK.
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        BitBtn1->click();
+    else
+        QWidget::keyPressEvent(event);
+}

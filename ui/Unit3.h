@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Program.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The end window: the final score, and play again, change the tables or stop.
+class TForm3 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm3(ui::Program& program);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QGroupBox* RadioGroup1;
+    QPushButton* BitBtn1;
+
+    // The selected item, -1 when none is.
+    int ItemIndex() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void BitBtn1Click();
+
+    ui::Program& program;
+    QButtonGroup* items;
+};

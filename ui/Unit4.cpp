@@ -1,0 +1,7 @@
+#include "Unit4.h"
+
+TForm4::TForm4()
+    : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 }, QStringLiteral(" Faux ! "),
+        { 32, 32 }, { 304, 184 } })
+{
+}

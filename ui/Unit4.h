@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Verdict.h"
+
+// The wrong window: "Faux !".
+class TForm4 final : public ui::VerdictWindow {
+    Q_OBJECT
+
+public:
+    TForm4();
+};

@@ -1,0 +1,7 @@
+#include "Unit5.h"
+
+TForm5::TForm5()
+    : VerdictWindow({ "Form5", QStringLiteral("Numora - Juste"), { 433, 217 }, QStringLiteral(" Juste ! "),
+        { 40, 24 }, { 328, 160 } })
+{
+}

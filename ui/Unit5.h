@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Verdict.h"
+
+// The right window: "Juste !".
+class TForm5 final : public ui::VerdictWindow {
+    Q_OBJECT
+
+public:
+    TForm5();
+};

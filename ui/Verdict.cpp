@@ -1,0 +1,25 @@
+#include "Verdict.h"
+
+#include "Look.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+VerdictWindow::VerdictWindow(const Layout& layout)
+{
+    setObjectName(QString::fromLatin1(layout.name));
+    SetUpWindow(this, layout.title);
+    setFixedSize(layout.client);
+    setModal(true);
+
+    Label1 = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
+    Label1->setFont(PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
+    Label1->adjustSize();
+    BitBtn1 = MakeOkButton(this, layout.button.x(), layout.button.y(), 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnScreen(this);
+}
+
+}

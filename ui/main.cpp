@@ -1,0 +1,53 @@
+#include "Program.h"
+#include "SettingsDir.h"
+#include "Sounds.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Without a display the toolkit would only print an obscure error and abort.
+bool HasDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    if (!HasDisplay()) {
+        std::fputs("numora: no graphical display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "start Numora from a desktop session.\n",
+            stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numora"));
+    QApplication::setDesktopFileName(QStringLiteral("numora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg")));
+    // The program ends only when the settings window closes, having saved the settings.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString programPath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    ui::SystemSounds sounds;
+    ui::Program program(settings::SettingsDirForProgram(programPath.toStdString()), sounds);
+    QObject::connect(program.Form1.get(), &TForm1::ProgramEnded, &application, &QApplication::quit,
+        Qt::QueuedConnection);
+
+    program.Form1->show();
+    // The sounds load once the first window is on screen, adding nothing to the start.
+    QTimer::singleShot(0, &application, [&sounds] { sounds.Load(); });
+    return QApplication::exec();
+}
