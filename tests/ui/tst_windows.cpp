@@ -1,0 +1,514 @@
+#include "ModalWatcher.h"
+#include "Program.h"
+#include "Sounds.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FakeSounds final : public ui::Sounds {
+public:
+    explicit FakeSounds(QStringList& log)
+        : log(log)
+    {
+    }
+    void PlayExclamation() override { log << "sound: exclamation"; }
+    void PlayError() override { log << "sound: error"; }
+    QStringList& log;
+};
+
+const QString TooFewTables = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+
+// A fresh program over a settings folder of its own, with its settings window shown.
+struct Numora {
+    explicit Numora(bool withFolder = true)
+    {
+        if (withFolder)
+            QDir().mkdir(SettingsFolder());
+        program.Form1->show();
+    }
+
+    QString SettingsFolder() const { return dir.filePath("Numora KQ"); }
+    QString SettingsFile() const { return SettingsFolder() + "/parametres.qdv"; }
+    QByteArray SavedFile() const
+    {
+        QFile file(SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    // "1" or "0" for toggles 1 to 29, "-" for numbers without a box.
+    QString Boxes() const
+    {
+        QString pattern;
+        for (int k = 1; k <= 29; ++k)
+            pattern += !Form1()->HasToggle(k) ? '-' : Form1()->IsTicked(k) ? '1' : '0';
+        return pattern;
+    }
+    void Tick(std::initializer_list<int> toggles)
+    {
+        for (int k : toggles)
+            QTest::mouseClick(Form1()->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    // Each character as a key press carrying that text, as a keyboard sends it.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, Form2()->Edit1, Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+    void Answer(const QString& text)
+    {
+        Type(text);
+        QTest::keyClick(Form2()->Edit1, Qt::Key_Return);
+    }
+    QString RightAnswer() const { return QString::number(program.State.Game.ExpectedAnswer); }
+    QString WrongAnswer() const { return QString::number(program.State.Game.ExpectedAnswer + 1); }
+
+    void StartWithTables678()
+    {
+        Tick({ 6, 7, 8 });
+        QTest::mouseClick(Form1()->BitBtn1, Qt::LeftButton);
+    }
+    // Plays a whole game: the first `right` answers right, the rest wrong.
+    void PlayToTheEnd(int right)
+    {
+        for (int k = 1; k <= 20; ++k)
+            Answer(k <= right ? RightAnswer() : WrongAnswer());
+    }
+    void Choose(int item)
+    {
+        Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(item))->setChecked(true);
+        QTest::mouseClick(Form3()->BitBtn1, Qt::LeftButton);
+    }
+
+    TForm1* Form1() const { return program.Form1.get(); }
+    TForm2* Form2() const { return program.Form2.get(); }
+    TForm3* Form3() const { return program.Form3.get(); }
+
+    QTemporaryDir dir;
+    QStringList log;
+    FakeSounds sounds { log };
+    ui::Program program { SettingsFolder().toStdString(), sounds };
+    QSignalSpy ended { program.Form1.get(), &TForm1::ProgramEnded };
+    ModalWatcher watcher { log };
+};
+
+}
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roadOfOneGame()
+    {
+        Numora n;
+        n.Tick({ 6, 7, 8, 1 });
+        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+
+        QVERIFY(!n.Form1()->isVisible());
+        QVERIFY(n.Form2()->isVisible());
+        QCOMPARE(n.Form1()->Lists.Questions.size(), 24u);
+        QCOMPARE(n.Form2()->Label1->text().toStdString(), n.Form1()->Lists.Questions[1]);
+        QCOMPARE(n.Form2()->Label1->geometry().right() + 1, 420);
+        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
+        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
+        QVERIFY(n.Form2()->Edit1->text().isEmpty());
+
+        for (int k = 1; k <= 20; ++k) {
+            const bool right = k % 4 != 0;
+            n.Answer(right ? n.RightAnswer() : n.WrongAnswer());
+            QCOMPARE(n.log,
+                right ? QStringList({ "sound: exclamation", "window: Numora - Juste" })
+                      : QStringList({ "sound: error", "window: Numora - Faux" }));
+            n.log.clear();
+            if (k < 20) {
+                QCOMPARE(n.Form2()->Label2->text(), QString("Question n°%1 sur 20").arg(k + 1));
+                QCOMPARE(n.Form2()->Label4->text(), QString("Score : %1/20").arg(k - k / 4));
+                QCOMPARE(n.Form2()->Label1->geometry().right() + 1, 420);
+            }
+        }
+        QVERIFY(!n.Form2()->isVisible());
+        QVERIFY(n.Form3()->isVisible());
+        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 15/20");
+    }
+
+    void tooFewTables_data()
+    {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("nothing, sound on") << QList<int> { 1 } << QStringList({ "sound: error", TooFewTables });
+        QTest::newRow("two tables, sound on") << QList<int> { 1, 9, 29 } << QStringList({ "sound: error", TooFewTables });
+        QTest::newRow("two tables, sound off") << QList<int> { 2, 3 } << QStringList({ TooFewTables });
+    }
+
+    void tooFewTables()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QStringList, log);
+        Numora n;
+        n.Form1()->Lists = { { "7x8=" }, { "56" } };
+        for (int k : ticked)
+            n.Tick({ k });
+        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(n.log, log);
+        QVERIFY(n.Form1()->isVisible());
+        QVERIFY(!n.Form2()->isVisible());
+        QCOMPARE(n.Form1()->Lists.Questions, std::vector<std::string>({ "7x8=" }));
+    }
+
+    void soundFollowsTheBoxAtEveryStart()
+    {
+        Numora n;
+        n.Tick({ 2, 3 });
+        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(n.log, QStringList({ TooFewTables }));
+        n.log.clear();
+        n.Tick({ 1 });
+        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(n.log, QStringList({ "sound: error", TooFewTables }));
+    }
+
+    void enterStartsAGame_data()
+    {
+        QTest::addColumn<int>("focused");
+        QTest::newRow("on a multiplication box") << 2;
+        QTest::newRow("on an addition box") << 12;
+        QTest::newRow("on a subtraction box") << 29;
+        QTest::newRow("on Son") << 1;
+    }
+
+    void enterStartsAGame()
+    {
+        QFETCH(int, focused);
+        Numora n;
+        n.Tick({ 6, 7, 8 });
+        QTest::keyClick(n.Form1()->FindToggle(focused), Qt::Key_Return);
+        QVERIFY(n.Form2()->isVisible());
+        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
+    }
+
+    void enterOnAGroupButtonClicksThatButton()
+    {
+        Numora n;
+        QTest::keyClick(n.Form1()->BitBtn4, Qt::Key_Return);
+        QCOMPARE(n.Boxes(), "000000000--11111111--00000000");
+        QVERIFY(n.log.isEmpty());
+        QVERIFY(!n.Form2()->isVisible());
+    }
+
+    void groupButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString none = "100000000--00000000--00000000";
+        const QString all = "011111111--11111111--11111111";
+        QTest::newRow("tick multiplication") << "BitBtn2" << none << "111111111--00000000--00000000";
+        QTest::newRow("untick multiplication") << "BitBtn3" << all << "000000000--11111111--11111111";
+        QTest::newRow("tick addition") << "BitBtn4" << none << "100000000--11111111--00000000";
+        QTest::newRow("untick addition") << "BitBtn5" << all << "011111111--00000000--11111111";
+        QTest::newRow("tick subtraction") << "BitBtn6" << none << "100000000--00000000--11111111";
+        QTest::newRow("untick subtraction") << "BitBtn7" << all << "011111111--11111111--00000000";
+    }
+
+    void groupButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        Numora n;
+        for (int k = 1; k <= 29; ++k)
+            n.Form1()->SetTicked(k, before.at(k - 1) == '1');
+        QTest::mouseClick(n.Form1()->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(n.Boxes(), after);
+    }
+
+    void answerFieldTakesOnlyDigitsAndMinus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("letters, blanks and plus") << "a 5+x" << "5";
+        QTest::newRow("minus anywhere") << "4-" << "4-";
+        QTest::newRow("no fourth character") << "-123" << "-12";
+        QTest::newRow("accented letter") << "é7" << "7";
+    }
+
+    void answerFieldTakesOnlyDigitsAndMinus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        Numora n;
+        n.StartWithTables678();
+        n.Type(typed);
+        QCOMPARE(n.Form2()->Edit1->text(), field);
+        QTest::keyClick(n.Form2()->Edit1, Qt::Key_Backspace);
+        QCOMPARE(n.Form2()->Edit1->text(), field.chopped(1));
+        QVERIFY(n.log.isEmpty());
+    }
+
+    void onlyTheAnswerFieldTakesTheFocus()
+    {
+        Numora n;
+        n.StartWithTables678();
+        const auto children = n.Form2()->findChildren<QWidget*>();
+        for (QWidget* child : children)
+            QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == n.Form2()->Edit1);
+        QCOMPARE(n.Form2()->focusWidget(), n.Form2()->Edit1);
+    }
+
+    void clickPutsTheCursorBackInTheAnswer_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("focuses");
+        QTest::newRow("free area") << "" << true;
+        QTest::newRow("question") << "Label1" << true;
+        QTest::newRow("progress") << "Label2" << false;
+        QTest::newRow("hint") << "Label3" << false;
+        QTest::newRow("score") << "Label4" << false;
+    }
+
+    void clickPutsTheCursorBackInTheAnswer()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, focuses);
+        Numora n;
+        n.StartWithTables678();
+        n.Form2()->Edit1->clearFocus();
+        QWidget* widget = target.isEmpty() ? static_cast<QWidget*>(n.Form2()) : n.Form2()->findChild<QLabel*>(target);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, target.isEmpty() ? QPoint(20, 420) : QPoint(5, 5));
+        QCOMPARE(n.Form2()->focusWidget() == n.Form2()->Edit1, focuses);
+    }
+
+    void verdictIsDismissedByEnterOkOrCloseBox_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Enter") << int(ModalWatcher::Dismiss::Enter);
+        QTest::newRow("OK") << int(ModalWatcher::Dismiss::ClickOk);
+        QTest::newRow("close box") << int(ModalWatcher::Dismiss::CloseBox);
+    }
+
+    void verdictIsDismissedByEnterOkOrCloseBox()
+    {
+        QFETCH(int, how);
+        Numora n;
+        n.watcher.how = ModalWatcher::Dismiss(how);
+        n.StartWithTables678();
+        n.Answer(n.RightAnswer());
+        n.Answer(n.WrongAnswer());
+        QCOMPARE(n.log, QStringList({ "window: Numora - Juste", "window: Numora - Faux" }));
+        QCOMPARE(n.Form2()->Label2->text(), "Question n°3 sur 20");
+        QCOMPARE(n.Form2()->Label4->text(), "Score : 1/20");
+        QVERIFY(n.Form2()->Edit1->text().isEmpty());
+        QCOMPARE(n.Form2()->focusWidget(), n.Form2()->Edit1);
+    }
+
+    void answersThatAreNotJudged_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << ""
+                               << "message: Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant "
+                                  "d'appuyer sur Entrée !";
+        QTest::newRow("minus after a digit") << "7-" << "error box: '7-' n'est pas une valeur entière correcte.";
+        QTest::newRow("lone minus") << "-" << "error box: '-' n'est pas une valeur entière correcte.";
+        QTest::newRow("pasted text") << "a b" << "error box: 'a b' n'est pas une valeur entière correcte.";
+    }
+
+    void answersThatAreNotJudged()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        Numora n;
+        n.Tick({ 1 });
+        n.StartWithTables678();
+        const QString question = n.Form2()->Label1->text();
+        // Set directly, as a paste from the context menu would.
+        n.Form2()->Edit1->setText(field);
+        QTest::keyClick(n.Form2()->Edit1, Qt::Key_Return);
+        QCOMPARE(n.log, QStringList({ shown }));
+        QCOMPARE(n.Form2()->Label1->text(), question);
+        QCOMPARE(n.Form2()->Edit1->text(), field);
+        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
+        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
+    }
+
+    void replayAsksTheSameTablesInANewOrder()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(13);
+        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
+        const auto before = n.Form1()->Lists;
+        n.Choose(0);
+        QVERIFY(!n.Form3()->isVisible());
+        QVERIFY(n.Form2()->isVisible());
+        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
+        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
+        const auto& after = n.Form1()->Lists;
+        QVERIFY(after.Questions != before.Questions);
+        QVERIFY(std::is_permutation(after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
+        n.PlayToTheEnd(20);
+        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 20/20");
+    }
+
+    void changingTheTablesReloadsTheFile()
+    {
+        Numora n;
+        n.StartWithTables678();
+        QFile file(n.SettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Saved by another run: sound off, multiplication 2 to 4.
+        file.write(QByteArray("0\r\n") + QByteArray("1\r\n").repeated(3) + QByteArray("0\r\n").repeated(25));
+        file.close();
+        n.PlayToTheEnd(0);
+        n.Choose(1);
+        QVERIFY(!n.Form3()->isVisible());
+        QVERIFY(n.Form1()->isVisible());
+        QCOMPARE(n.Boxes(), "011100000--00000000--00000000");
+        QCOMPARE(n.ended.count(), 0);
+    }
+
+    void endWindowKeepsTheChoiceAndTakesEnter()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(0);
+        n.Choose(1);
+        QTest::keyClick(n.Form1()->BitBtn1, Qt::Key_Return);
+        n.PlayToTheEnd(0);
+        // Still on "Recommencer en changeant les paramètres" from the last game.
+        QTest::keyClick(n.Form3()->findChild<QRadioButton*>("RadioItem1"), Qt::Key_Return);
+        QVERIFY(n.Form1()->isVisible());
+        QVERIFY(!n.Form3()->isVisible());
+    }
+
+    void endWindowWithNoChoice()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(0);
+        auto* group = n.Form3()->findChild<QRadioButton*>("RadioItem0")->group();
+        group->setExclusive(false);
+        group->checkedButton()->setChecked(false);
+        group->setExclusive(true);
+        n.log.clear();
+        QTest::mouseClick(n.Form3()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(n.log, QStringList({ "message: Coche une case avant d'appuyer sur OK Comment veux-tu que je "
+                                      "sache ce que tu veux faire ?" }));
+        QVERIFY(n.Form3()->isVisible());
+    }
+
+    void everyWayOutSavesTheSettings_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close the settings window") << "Form1";
+        QTest::newRow("close the game window mid-game") << "Form2";
+        QTest::newRow("close the end window") << "Form3";
+        QTest::newRow("choose Arrêter") << "Arrêter";
+    }
+
+    void everyWayOutSavesTheSettings()
+    {
+        QFETCH(QString, way);
+        Numora n;
+        n.Tick({ 1 });
+        n.StartWithTables678();
+        if (way == "Form1") {
+            n.Form3()->hide();
+            n.Form2()->hide();
+            n.Form1()->show();
+            n.Form1()->close();
+        } else if (way == "Form2") {
+            n.Answer(n.RightAnswer());
+            n.Form2()->close();
+        } else {
+            n.PlayToTheEnd(0);
+            if (way == "Form3")
+                n.Form3()->close();
+            else
+                n.Choose(2);
+        }
+        QCOMPARE(n.ended.count(), 1);
+        QCOMPARE(n.SavedFile(), QByteArray("1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n") + QByteArray("0\r\n").repeated(20));
+    }
+
+    void withoutTheFolderNothingIsSaved()
+    {
+        Numora n(false);
+        n.Tick({ 2, 3, 4 });
+        n.Form1()->close();
+        QCOMPARE(n.ended.count(), 1);
+        QVERIFY(!QDir(n.SettingsFolder()).exists());
+    }
+
+    void startShowsTheSavedChoice()
+    {
+        QTemporaryDir dir;
+        QDir().mkdir(dir.filePath("Numora KQ"));
+        QFile file(dir.filePath("Numora KQ/parametres.qdv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+        file.close();
+        QStringList log;
+        FakeSounds sounds(log);
+        ui::Program program(dir.filePath("Numora KQ").toStdString(), sounds);
+        QVERIFY(!program.Form1->IsTicked(1));
+        program.Form1->show();
+        QVERIFY(program.Form1->IsTicked(1));
+        QVERIFY(program.Form1->IsTicked(2));
+        QVERIFY(program.Form1->FindToggle(13)->isChecked());
+        QCOMPARE(program.Form1->FindToggle(13), program.Form1->findChild<QCheckBox*>("CheckBox13"));
+    }
+
+    void windowsHaveTheirTitlesAndSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("settings") << "Form1" << "Bienvenue dans ce progrmme de reviriro duv izuziz !" << QSize(509, 375) << false;
+        QTest::newRow("game") << "Form2" << "Numora - Jeu" << QSize(688, 446) << true;
+        QTest::newRow("end") << "Form3" << "Numora - Fin" << QSize(578, 429) << false;
+        QTest::newRow("wrong") << "Form4" << "Numora - Faux" << QSize(443, 240) << true;
+        QTest::newRow("right") << "Form5" << "Numora - Juste" << QSize(433, 217) << true;
+    }
+
+    void windowsHaveTheirTitlesAndSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QSize, client);
+        QFETCH(bool, fixed);
+        Numora n;
+        QWidget* windows[] = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
+        QWidget* form = *std::find_if(std::begin(windows), std::end(windows),
+            [&](QWidget* w) { return w->objectName() == window; });
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->size(), client);
+        QCOMPARE(form->minimumSize() == form->maximumSize(), fixed);
+        // No label is cut: each is at least as large as its text needs.
+        const auto labels = form->findChildren<QLabel*>();
+        for (QLabel* label : labels) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(form->rect().contains(label->geometry()), qPrintable(label->text()));
+        }
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
