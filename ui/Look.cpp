@@ -16,6 +16,8 @@ namespace {
     {
         QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
         box.setObjectName(QStringLiteral("MessageBox"));
+        // A plain OK, as on the message boxes of the system.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Plays a scripted game under Xvfb with real X events and saves a PNG of every window
+# and message box into the folder given (build/screenshots by default).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+binary=${NUMORA:-$root/build/ui/numora}
+out=${1:-$root/build/screenshots}
+source "$root/tests/e2e/xsession.sh"
+mkdir -p "$out"
+
+start_x 1280x1024
+# As root the program runs from a small filesystem of its own, so it never reads or
+# writes the settings of a real installation.
+work=$(mktemp -d)
+on_exit "rm -rf '$work'"
+if [ "$(id -u)" -eq 0 ]; then
+    mount -t tmpfs -o size=64m tmpfs "$work"
+    on_exit "umount -l '$work'"
+fi
+cp "$binary" "$work/numora"
+
+shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
+
+# Ticks two tables and presses OK: the too-few-tables message.
+"$work/numora" &
+form1=$(wait_window '^Bienvenue dans ce progrmme')
+focus "$form1"
+xdotool key Tab Tab Tab Tab Tab space Tab space
+click_at "$form1" 102 304
+shot "$form1" settings-window
+xdotool key Return
+box=$(wait_window '^Numora$')
+shot "$box" message-too-few-tables
+focus "$box"
+xdotool key Return
+wait_gone '^Numora$'
+
+# All subtraction tables: answering 0 is right now and then, wrong most of the time.
+focus "$form1"
+click_at "$form1" 356 212
+click_at "$form1" 429 324
+game=$(wait_window '^Numora - Jeu$')
+focus "$game"
+shot "$game" game-window-question
+xdotool key Return
+box=$(wait_window '^Numora$')
+shot "$box" message-empty-answer
+focus "$box"
+xdotool key Return
+wait_gone '^Numora$'
+focus "$game"
+xdotool type "7-"
+xdotool key Return
+box=$(wait_window '^Numora$')
+shot "$box" message-not-a-whole-number
+focus "$box"
+xdotool key Return
+wait_gone '^Numora$'
+focus "$game"
+xdotool key BackSpace BackSpace
+
+need_right=1
+need_wrong=1
+while [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; do
+    for _ in $(seq 20); do
+        game=$(wait_window '^Numora - Jeu$')
+        focus "$game"
+        xdotool type "0"
+        xdotool key Return
+        verdict=$(wait_window '^Numora - (Juste|Faux)$')
+        title=$(xdotool getwindowname "$verdict")
+        if [ "$title" = "Numora - Juste" ] && [ $need_right -eq 1 ]; then
+            shot "$verdict" right-window
+            need_right=0
+        elif [ "$title" = "Numora - Faux" ] && [ $need_wrong -eq 1 ]; then
+            shot "$verdict" wrong-window
+            need_wrong=0
+        fi
+        focus "$verdict"
+        xdotool key Return
+        wait_gone '^Numora - (Juste|Faux)$'
+    done
+    end=$(wait_window '^Numora - Fin$')
+    focus "$end"
+    if [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; then
+        xdotool key Return
+    fi
+done
+shot "$end" end-window
+xdotool key Down Down Return

@@ -1,0 +1,83 @@
+# Shared by the end-to-end tests, the screenshots and the benchmarks: a private X
+# server and a few xdotool helpers. Source it; it cleans up on exit.
+
+xsession_pids=()
+xsession_cleanups=()
+
+xsession_cleanup() {
+    local i
+    for ((i = ${#xsession_cleanups[@]} - 1; i >= 0; i--)); do eval "${xsession_cleanups[i]}" || true; done
+    for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap xsession_cleanup EXIT
+
+# Runs a command on exit, after the ones registered before it.
+on_exit() { xsession_cleanups+=("$1"); }
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x() {
+    local size=${1:-1280x1024}
+    local file
+    file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$file" 2>/dev/null &
+    xsession_pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$file" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$file")"
+    rm -f "$file"
+    unset WAYLAND_DISPLAY XAUTHORITY
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d)
+        export XDG_RUNTIME_DIR
+        on_exit "rm -rf '$XDG_RUNTIME_DIR'"
+    fi
+}
+
+# Prints the id of the visible window whose title matches the regular expression,
+# waiting up to 10 seconds for it.
+wait_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "no visible window titled '$1'" >&2
+    return 1
+}
+
+# Waits until no visible window matches.
+wait_gone() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.02
+    done
+    echo "window '$1' is still on screen" >&2
+    return 1
+}
+
+# Gives the window the keyboard focus (there is no window manager to do it).
+focus() { xdotool windowfocus --sync "$1"; }
+
+# Clicks at a point of the window's client area.
+click_at() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+}
+
+# Waits up to 10 seconds for a process to end; fails if it does not.
+wait_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.05
+    done
+    echo "process $1 did not end" >&2
+    return 1
+}
