@@ -17,7 +17,7 @@ if [ "$(id -u)" -eq 0 ]; then
     mount -t tmpfs -o size=64m tmpfs "$work"
     on_exit "umount -l '$work'"
 fi
-cp "$binary" "$work/numora"
+cp "$binary" "$(dirname "$binary")/numora-sounds.so" "$work/"
 
 shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 

@@ -60,17 +60,25 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
-QIcon OkIcon() { return QIcon(QStringLiteral(":/icons/ok.svg")); }
-
-QIcon CancelIcon() { return QIcon(QStringLiteral(":/icons/cancel.svg")); }
-
-QPushButton* MakeOkButton(QWidget* parent, int left, int top, int width, int height)
+void FitLabels(QWidget* window)
 {
-    auto* button = new QPushButton(OkIcon(), QStringLiteral("OK"), parent);
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        label->adjustSize();
+}
+
+Pictures::Pictures()
+    : Ok(QStringLiteral(":/icons/ok.svg"))
+    , Cancel(QStringLiteral(":/icons/cancel.svg"))
+{
+}
+
+QPushButton* MakeOkButton(QWidget* parent, const Pictures& pictures, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(pictures.Ok, QStringLiteral("OK"), parent);
     button->setObjectName(QStringLiteral("BitBtn1"));
     button->setIconSize(PictureSize);
     button->setGeometry(left, top, width, height);

@@ -25,11 +25,19 @@ void CentreOnScreen(QWidget* window);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 
-QIcon OkIcon();
-QIcon CancelIcon();
+// Sizes every label of the window to its text. Windows do it when they are shown, so
+// that the large faces of the game, verdict and end windows are not loaded at start-up.
+void FitLabels(QWidget* window);
+
+// The button pictures, drawn as SVG; loaded once and shared by every window.
+struct Pictures {
+    Pictures();
+    QIcon Ok; // green check mark
+    QIcon Cancel; // red diagonal cross
+};
 
 // The stock OK kind: text "OK", green check mark, default button.
-QPushButton* MakeOkButton(QWidget* parent, int left, int top, int width, int height);
+QPushButton* MakeOkButton(QWidget* parent, const Pictures& pictures, int left, int top, int width, int height);
 QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
     const QIcon& icon, int left, int top);
 

@@ -17,8 +17,8 @@ Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
     Form1 = std::make_unique<TForm1>(*this);
     Form2 = std::make_unique<TForm2>(*this);
     Form3 = std::make_unique<TForm3>(*this);
-    Form4 = std::make_unique<TForm4>();
-    Form5 = std::make_unique<TForm5>();
+    Form4 = std::make_unique<TForm4>(pictures);
+    Form5 = std::make_unique<TForm5>(pictures);
 }
 
 Program::~Program()

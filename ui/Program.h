@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Look.h"
 #include "QuestionLists.h"
 #include "Random.h"
 
@@ -36,6 +37,7 @@ public:
 
     ProgramState State;
     Sounds& sounds;
+    Pictures pictures;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TForm3> Form3;

@@ -1,56 +1,58 @@
 #include "Sounds.h"
 
+#include "sounds/SoundPlayer.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QTimer>
 #endif
 
 namespace ui {
 
 #ifdef Q_OS_WIN
 
-SystemSounds::SystemSounds() = default;
-SystemSounds::~SystemSounds() = default;
-void SystemSounds::Load() { }
 void SystemSounds::PlayExclamation() { MessageBeep(MB_ICONEXCLAMATION); }
 void SystemSounds::PlayError() { MessageBeep(MB_ICONHAND); }
+void SystemSounds::Prepare() { }
 
 #else
 
-namespace {
-
-    std::unique_ptr<QSoundEffect> LoadEffect(const char* resource)
-    {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QString::fromLatin1(resource)));
-        return effect;
-    }
-
-}
-
-SystemSounds::SystemSounds() = default;
-SystemSounds::~SystemSounds() = default;
-
-void SystemSounds::Load()
-{
-    if (exclamation)
-        return;
-    exclamation = LoadEffect("qrc:/sounds/exclamation.wav");
-    error = LoadEffect("qrc:/sounds/error.wav");
-}
-
 void SystemSounds::PlayExclamation()
 {
-    Load();
-    exclamation->play();
+    if (SoundPlayer* sounds = Player())
+        sounds->PlayExclamation();
 }
 
 void SystemSounds::PlayError()
 {
-    Load();
-    error->play();
+    if (SoundPlayer* sounds = Player())
+        sounds->PlayError();
+}
+
+void SystemSounds::Prepare()
+{
+    QTimer::singleShot(0, [this] { Player(); });
+}
+
+// The plugin lives beside the program (build tree, copy on a USB key) or, once
+// installed, in ../lib/numora. It stays loaded for the rest of the run.
+SoundPlayer* SystemSounds::Player()
+{
+    if (looked)
+        return player;
+    looked = true;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& folder : { QStringLiteral("."), QStringLiteral("../lib/numora") }) {
+        QPluginLoader loader(programDir.filePath(folder + QStringLiteral("/numora-sounds")));
+        player = qobject_cast<SoundPlayer*>(loader.instance());
+        if (player)
+            break;
+    }
+    return player;
 }
 
 #endif

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-
-class QSoundEffect;
-
 namespace ui {
+
+class SoundPlayer;
 
 // The two system sounds of a verdict. Playing never waits and never fails loudly.
 class Sounds {
@@ -12,22 +10,23 @@ public:
     virtual ~Sounds() = default;
     virtual void PlayExclamation() = 0;
     virtual void PlayError() = 0;
+    // A game with sound is starting: get the sounds ready without delaying anything.
+    virtual void Prepare() = 0;
 };
 
-// MessageBeep on Windows; elsewhere two short sounds of our own, embedded in the
-// program, played through Qt Multimedia (silent when there is no sound device).
+// MessageBeep on Windows. Elsewhere two short sounds of our own, played through the
+// sound plugin beside the program (or in ../lib/numora); silent when there is none.
 class SystemSounds final : public Sounds {
 public:
-    SystemSounds();
-    ~SystemSounds() override;
-    // Loads the sounds; call once the first window is on screen.
-    void Load();
     void PlayExclamation() override;
     void PlayError() override;
+    void Prepare() override;
 
 private:
-    std::unique_ptr<QSoundEffect> exclamation;
-    std::unique_ptr<QSoundEffect> error;
+    SoundPlayer* Player();
+
+    SoundPlayer* player = nullptr;
+    bool looked = false;
 };
 
 }

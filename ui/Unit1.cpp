@@ -33,14 +33,15 @@ TForm1::TForm1(ui::Program& program)
     Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Tables de soustraction"), 298, 56);
     Panel1 = MakePanel("Panel1", 48, MultToggles);
     Panel2 = MakePanel("Panel2", 176, AddToggles);
-    BitBtn1 = ui::MakeOkButton(this, 392, 312, 75, 25);
+    const ui::Pictures& pictures = program.pictures;
+    BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
     Panel3 = MakePanel("Panel3", 304, SubToggles);
-    BitBtn2 = ui::MakePictureButton(this, "BitBtn2", QStringLiteral("Tout cocher"), ui::OkIcon(), 48, 200);
-    BitBtn3 = ui::MakePictureButton(this, "BitBtn3", QStringLiteral("Tout décocher"), ui::CancelIcon(), 48, 224);
-    BitBtn4 = ui::MakePictureButton(this, "BitBtn4", QStringLiteral("Tout cocher"), ui::OkIcon(), 176, 200);
-    BitBtn5 = ui::MakePictureButton(this, "BitBtn5", QStringLiteral("Tout décocher"), ui::CancelIcon(), 176, 224);
-    BitBtn6 = ui::MakePictureButton(this, "BitBtn6", QStringLiteral("Tout cocher"), ui::OkIcon(), 304, 200);
-    BitBtn7 = ui::MakePictureButton(this, "BitBtn7", QStringLiteral("Tout décocher"), ui::CancelIcon(), 304, 224);
+    BitBtn2 = ui::MakePictureButton(this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
+    BitBtn3 = ui::MakePictureButton(this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
+    BitBtn4 = ui::MakePictureButton(this, "BitBtn4", QStringLiteral("Tout cocher"), pictures.Ok, 176, 200);
+    BitBtn5 = ui::MakePictureButton(this, "BitBtn5", QStringLiteral("Tout décocher"), pictures.Cancel, 176, 224);
+    BitBtn6 = ui::MakePictureButton(this, "BitBtn6", QStringLiteral("Tout cocher"), pictures.Ok, 304, 200);
+    BitBtn7 = ui::MakePictureButton(this, "BitBtn7", QStringLiteral("Tout décocher"), pictures.Cancel, 304, 224);
     CheckBox1 = new QCheckBox(QStringLiteral("Son"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(96, 296, 97, 17);
@@ -126,6 +127,8 @@ void TForm1::BitBtn1Click()
 {
     ui::ProgramState& state = program.State;
     state.Game.SoundOn = IsTicked(SoundToggle);
+    if (state.Game.SoundOn)
+        program.sounds.Prepare();
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
         state.Chosen.MultChosen[n] = IsTicked(MultToggles + n);
         state.Chosen.AddChosen[n] = IsTicked(AddToggles + n);
@@ -161,8 +164,10 @@ void TForm1::TickGroup(int firstToggle, bool ticked)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::FitLabels(this);
         FormShow();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

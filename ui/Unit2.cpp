@@ -38,10 +38,8 @@ TForm2::TForm2(ui::Program& program)
     Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
     Label4 = ui::MakeLabel(this, "Label4", QStringLiteral("Label4"), 432, 32);
     Label4->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, false, true));
-    for (QLabel* label : { Label1, Label2, Label3, Label4 })
-        label->adjustSize();
 
-    Edit1 = new QLineEdit(QStringLiteral("100"), this);
+    Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(424, 150, 185, 118);
     Edit1->setFont(question);
@@ -132,8 +130,10 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event)
 void TForm2::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::FitLabels(this);
         FormShow();
+    }
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -22,10 +22,8 @@ TForm3::TForm3(ui::Program& program)
 
     Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Fin ! "), 192, 32);
     Label1->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
-    Label1->adjustSize();
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Score Final : 20/20"), 48, 168);
     Label2->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 64));
-    Label2->adjustSize();
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Que veux-tu faire ?  "), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -41,7 +39,7 @@ TForm3::TForm3(ui::Program& program)
     }
     items->button(0)->setChecked(true);
 
-    BitBtn1 = ui::MakeOkButton(this, 432, 344, 129, 57);
+    BitBtn1 = ui::MakeOkButton(this, program.pictures, 432, 344, 129, 57);
     BitBtn1->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
     setTabOrder(items->button(0), BitBtn1);
 
@@ -87,8 +85,10 @@ void TForm3::BitBtn1Click()
 void TForm3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ui::FitLabels(this);
         FormShow();
+    }
 }
 
 void TForm3::closeEvent(QCloseEvent* event)

@@ -1,7 +1,8 @@
 #include "Unit4.h"
 
-TForm4::TForm4()
+TForm4::TForm4(const ui::Pictures& pictures)
     : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 }, QStringLiteral(" Faux ! "),
-        { 32, 32 }, { 304, 184 } })
+        { 32, 32 }, { 304, 184 } },
+        pictures)
 {
 }

@@ -7,5 +7,5 @@ class TForm4 final : public ui::VerdictWindow {
     Q_OBJECT
 
 public:
-    TForm4();
+    explicit TForm4(const ui::Pictures& pictures);
 };

@@ -7,5 +7,5 @@ class TForm5 final : public ui::VerdictWindow {
     Q_OBJECT
 
 public:
-    TForm5();
+    explicit TForm5(const ui::Pictures& pictures);
 };

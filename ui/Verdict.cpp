@@ -7,7 +7,7 @@
 
 namespace ui {
 
-VerdictWindow::VerdictWindow(const Layout& layout)
+VerdictWindow::VerdictWindow(const Layout& layout, const Pictures& pictures)
 {
     setObjectName(QString::fromLatin1(layout.name));
     SetUpWindow(this, layout.title);
@@ -16,10 +16,15 @@ VerdictWindow::VerdictWindow(const Layout& layout)
 
     Label1 = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
     Label1->setFont(PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
-    Label1->adjustSize();
-    BitBtn1 = MakeOkButton(this, layout.button.x(), layout.button.y(), 75, 25);
+    BitBtn1 = MakeOkButton(this, pictures, layout.button.x(), layout.button.y(), 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     CentreOnScreen(this);
+}
+
+void VerdictWindow::showEvent(QShowEvent* event)
+{
+    FitLabels(this);
+    QDialog::showEvent(event);
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Look.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -25,7 +27,8 @@ protected:
         QPoint label;
         QPoint button;
     };
-    explicit VerdictWindow(const Layout& layout);
+    VerdictWindow(const Layout& layout, const Pictures& pictures);
+    void showEvent(QShowEvent* event) override;
 };
 
 }

@@ -36,7 +36,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QApplication::setDesktopFileName(QStringLiteral("numora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg")));
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -47,7 +46,9 @@ int main(int argc, char* argv[])
         Qt::QueuedConnection);
 
     program.Form1->show();
-    // The sounds load once the first window is on screen, adding nothing to the start.
-    QTimer::singleShot(0, &application, [&sounds] { sounds.Load(); });
+    // The icon is rendered at several sizes for the window manager: once the first
+    // window is on screen, so that it never delays it.
+    QTimer::singleShot(0, &application,
+        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg"))); });
     return QApplication::exec();
 }

@@ -17,7 +17,7 @@ on_exit "rm -rf '$work'"
 mkdir "$work/cle"
 mount -t tmpfs -o size=64m tmpfs "$work/cle"
 on_exit "umount -l '$work/cle'"
-cp "$binary" "$work/cle/numora"
+cp "$binary" "$(dirname "$binary")/numora-sounds.so" "$work/cle/"
 mkdir "$work/cle/Numora KQ"
 settings="$work/cle/Numora KQ/parametres.qdv"
 

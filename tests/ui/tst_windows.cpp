@@ -29,6 +29,7 @@ public:
     }
     void PlayExclamation() override { log << "sound: exclamation"; }
     void PlayError() override { log << "sound: error"; }
+    void Prepare() override { }
     QStringList& log;
 };
 
@@ -501,6 +502,9 @@ private slots:
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->size(), client);
         QCOMPARE(form->minimumSize() == form->maximumSize(), fixed);
+        // Labels take their size when their window is shown; the game window needs a game.
+        n.StartWithTables678();
+        form->show();
         // No label is cut: each is at least as large as its text needs.
         const auto labels = form->findChildren<QLabel*>();
         for (QLabel* label : labels) {

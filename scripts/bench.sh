@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Numora beside a floor program (a bare Qt window with the same controls), measured from
+# outside through the X server, alternating the two in one run:
+#   start   process start to the first window mapped and painted (median of RUNS)
+#   answer  Enter in the answer field to the verdict window mapped (median of a game)
+#   memory  peak resident memory (VmHWM) after a whole game
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+runs=${RUNS:-15}
+source "$root/tests/e2e/xsession.sh"
+
+start_x 1280x1024
+work=$(mktemp -d)
+on_exit "rm -rf '$work'"
+if [ "$(id -u)" -eq 0 ]; then
+    # The program runs from a filesystem of its own: no real settings are read or written.
+    mount -t tmpfs -o size=64m tmpfs "$work"
+    on_exit "umount -l '$work'"
+fi
+cp "$build/ui/numora" "$build/ui/numora-sounds.so" "$build/bench/floor" "$work/"
+xprobe=$build/bench/xprobe
+face=efefef
+
+median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m }'; }
+
+: >"$work/start-numora"
+: >"$work/start-floor"
+for _ in $(seq "$runs"); do
+    "$xprobe" start "$face" "Bienvenue" -- "$work/numora" >>"$work/start-numora"
+    "$xprobe" start "$face" "Plancher" -- "$work/floor" >>"$work/start-floor"
+done
+
+# Starts a program, ticks three tables (and "Son" with "sound"), moves to its game
+# window, answers 20 times, then prints the peak resident memory in KiB.
+play() {
+    local program=$1 sound=$2 title=$3 game=$4 out=$5
+    shift 5
+    "$work/$program" 2>/dev/null &
+    local pid=$!
+    local window
+    window=$(wait_window "^$title")
+    focus "$window"
+    xdotool key Tab Tab Tab Tab space Tab space Tab space
+    [ "$sound" = sound ] && click_at "$window" 102 304
+    if [ "$program" = floor ]; then
+        click_at "$window" 429 324
+    else
+        xdotool key Return
+    fi
+    "$xprobe" answers "$game" "$@" -n 20 >"$out"
+    awk '/VmHWM/ { print $2 }' "/proc/$pid/status"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+memory_numora=$(play numora silent "Bienvenue" "Numora - Jeu" "$work/answer-numora" "Numora - Juste" "Numora - Faux")
+memory_floor=$(play floor silent "Plancher" "Plancher - Jeu" "$work/answer-floor" "Plancher - Verdict")
+memory_sound=$(play numora sound "Bienvenue" "Numora - Jeu" "$work/answer-sound" "Numora - Juste" "Numora - Faux")
+
+start_n=$(median <"$work/start-numora")
+start_f=$(median <"$work/start-floor")
+answer_n=$(median <"$work/answer-numora")
+answer_f=$(median <"$work/answer-floor")
+answer_s=$(median <"$work/answer-sound")
+
+printf '\n%-34s %10s %10s %10s   %s\n' "" "Numora" "floor" "ratio" "goal"
+printf '%-34s %10s %10s %10s   %s\n' "start to painted window, ms" "$start_n" "$start_f" \
+    "$(awk -v a="$start_n" -v b="$start_f" 'BEGIN { printf "%.2f", a / b }')" "ratio <= 1.10"
+printf '%-34s %10s %10s %10s   %s\n' "Enter to verdict window, ms" "$answer_n" "$answer_f" "" "Numora < 16"
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+difference() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", (a - b) / 1024 }'; }
+printf '%-34s %10s %10s %10s   %s\n' "peak resident memory, MiB" "$(mib "$memory_numora")" \
+    "$(mib "$memory_floor")" "$(difference "$memory_numora" "$memory_floor")" "difference <= +5"
+printf '%-34s %10s %10s %10s   %s\n' "  the same, game with sound" "$(mib "$memory_sound")" \
+    "$(mib "$memory_floor")" "$(difference "$memory_sound" "$memory_floor")" ""
+printf '%-34s %10s %10s %10s   %s\n' "Enter to verdict, game with sound" "$answer_s" "" "" ""
+echo "($runs starts of each, alternating; one game of 20 answers each)"
