@@ -15,11 +15,14 @@ namespace ui {
 
 #ifdef Q_OS_WIN
 
+SystemSounds::~SystemSounds() = default;
 void SystemSounds::PlayExclamation() { MessageBeep(MB_ICONEXCLAMATION); }
 void SystemSounds::PlayError() { MessageBeep(MB_ICONHAND); }
 void SystemSounds::Prepare() { }
 
 #else
+
+SystemSounds::~SystemSounds() = default;
 
 void SystemSounds::PlayExclamation()
 {
@@ -49,8 +52,10 @@ SoundPlayer* SystemSounds::Player()
     for (const QString& folder : { QStringLiteral("."), QStringLiteral("../lib/numora") }) {
         QPluginLoader loader(programDir.filePath(folder + QStringLiteral("/numora-sounds")));
         player = qobject_cast<SoundPlayer*>(loader.instance());
-        if (player)
+        if (player) {
+            plugin.reset(loader.instance());
             break;
+        }
     }
     return player;
 }

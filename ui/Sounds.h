@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QObject>
+
+#include <memory>
+
 namespace ui {
 
 class SoundPlayer;
@@ -18,6 +22,12 @@ public:
 // sound plugin beside the program (or in ../lib/numora); silent when there is none.
 class SystemSounds final : public Sounds {
 public:
+    SystemSounds() = default;
+    // Ends the sound player while the application still runs.
+    ~SystemSounds() override;
+    SystemSounds(const SystemSounds&) = delete;
+    SystemSounds& operator=(const SystemSounds&) = delete;
+
     void PlayExclamation() override;
     void PlayError() override;
     void Prepare() override;
@@ -25,6 +35,7 @@ public:
 private:
     SoundPlayer* Player();
 
+    std::unique_ptr<QObject> plugin;
     SoundPlayer* player = nullptr;
     bool looked = false;
 };
