@@ -1,6 +1,8 @@
 # The two commands of a newcomer: `make run` and `make test`. Both install what is
 # missing first, then build with the CMake preset.
-.PHONY: setup build run test screenshots bench clean
+PREFIX ?= /usr/local
+
+.PHONY: setup build run test install package screenshots bench clean
 
 setup:
 	@scripts/setup
@@ -14,6 +16,14 @@ run: build
 
 test: build
 	@ctest --preset default
+
+# Honours DESTDIR and PREFIX, like any other program.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# A .deb for Debian and Ubuntu, written into build/.
+package: build
+	@cd build && cpack
 
 # PNGs of every window and message box, from a scripted game under Xvfb.
 screenshots: build

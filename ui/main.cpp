@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
-    QApplication::setDesktopFileName(QStringLiteral("numora"));
+    QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);
 

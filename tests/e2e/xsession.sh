@@ -41,7 +41,7 @@ start_x() {
 wait_window() {
     local id
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         if [ -n "$id" ]; then
             echo "$id"
             return 0

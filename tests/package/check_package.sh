@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What a distribution would check: the menu entry and the software-centre description
+# validate, the .deb holds exactly the expected files and dependencies, and the program
+# installed from it starts and shows its settings window.
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+source "$source_dir/tests/e2e/xsession.sh"
+
+desktop-file-validate "$source_dir/data/fr.numora.Numora.desktop"
+appstreamcli validate --no-net --no-color "$build_dir/data/fr.numora.Numora.metainfo.xml"
+
+work=$(mktemp -d)
+on_exit "rm -rf '$work'"
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
+deb=$(ls "$work"/out/numora_*_amd64.deb)
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+expected="./usr/bin/numora
+./usr/lib/numora/numora-sounds.so
+./usr/share/applications/fr.numora.Numora.desktop
+./usr/share/icons/hicolor/scalable/apps/fr.numora.Numora.svg
+./usr/share/metainfo/fr.numora.Numora.metainfo.xml"
+if [ "$files" != "$expected" ]; then
+    printf 'the package holds:\n%s\nexpected:\n%s\n' "$files" "$expected" >&2
+    exit 1
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+    case ", $depends," in
+    *", $needed"[\ ,]*) ;;
+    *) echo "the package does not depend on $needed: $depends" >&2; exit 1 ;;
+    esac
+done
+
+dpkg -x "$deb" "$work/root"
+start_x
+"$work/root/usr/bin/numora" &
+app=$!
+xsession_pids+=("$app")
+wait_window '^Bienvenue dans ce progrmme' >/dev/null
+kill -0 "$app"
+echo "package checked: $(basename "$deb")"
