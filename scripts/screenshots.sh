@@ -8,7 +8,8 @@ out=${1:-$root/build/screenshots}
 source "$root/tests/e2e/xsession.sh"
 mkdir -p "$out"
 
-start_x 1280x1024
+# Large enough for the windows at twice the scale, too.
+start_x 2560x1600
 # As root the program runs from a small filesystem of its own, so it never reads or
 # writes the settings of a real installation.
 work=$(mktemp -d)
@@ -88,3 +89,19 @@ while [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; do
 done
 shot "$end" end-window
 xdotool key Down Down Return
+
+# At twice the scale, as on a high-density screen: pictures and text must stay sharp.
+QT_SCALE_FACTOR=2 "$work/numora" &
+xsession_pids+=($!)
+form1=$(wait_window '^Bienvenue dans ce progrmme')
+focus "$form1"
+xdotool key Tab Tab Tab Tab space Tab space Tab space
+shot "$form1" scale2-settings-window
+xdotool key Return
+game=$(wait_window '^Numora - Jeu$')
+focus "$game"
+xdotool type "0"
+shot "$game" scale2-game-window
+xdotool key Return
+verdict=$(wait_window '^Numora - (Juste|Faux)$')
+shot "$verdict" scale2-verdict-window

@@ -70,6 +70,11 @@ void FitLabels(QWidget* window)
         label->adjustSize();
 }
 
+QString OfTables(const QString& operation)
+{
+    return (operation.startsWith(u'a') ? QStringLiteral("d'") : QStringLiteral("de ")) + operation;
+}
+
 Pictures::Pictures()
     : Ok(QStringLiteral(":/icons/ok.svg"))
     , Cancel(QStringLiteral(":/icons/cancel.svg"))

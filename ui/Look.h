@@ -29,6 +29,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 // that the large faces of the game, verdict and end windows are not loaded at start-up.
 void FitLabels(QWidget* window);
 
+// "de multiplication", "d'addition", "de soustraction".
+QString OfTables(const QString& operation);
+
 // The button pictures, drawn as SVG; loaded once and shared by every window.
 struct Pictures {
     Pictures();

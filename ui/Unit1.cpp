@@ -31,11 +31,11 @@ TForm1::TForm1(ui::Program& program)
     Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Tables de multiplication"), 40, 56);
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Tables d'addition"), 183, 56);
     Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Tables de soustraction"), 298, 56);
-    Panel1 = MakePanel("Panel1", 48, MultToggles);
-    Panel2 = MakePanel("Panel2", 176, AddToggles);
+    Panel1 = MakePanel("Panel1", 48, MultToggles, QStringLiteral("multiplication"));
+    Panel2 = MakePanel("Panel2", 176, AddToggles, QStringLiteral("addition"));
     const ui::Pictures& pictures = program.pictures;
     BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
-    Panel3 = MakePanel("Panel3", 304, SubToggles);
+    Panel3 = MakePanel("Panel3", 304, SubToggles, QStringLiteral("soustraction"));
     BitBtn2 = ui::MakePictureButton(this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
     BitBtn3 = ui::MakePictureButton(this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
     BitBtn4 = ui::MakePictureButton(this, "BitBtn4", QStringLiteral("Tout cocher"), pictures.Ok, 176, 200);
@@ -45,6 +45,16 @@ TForm1::TForm1(ui::Program& program)
     CheckBox1 = new QCheckBox(QStringLiteral("Son"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(96, 296, 97, 17);
+
+    // Names for screen readers, where the visible text alone says too little.
+    BitBtn1->setAccessibleDescription(QStringLiteral("Commencer une partie de vingt questions"));
+    const QString groups[] = { QStringLiteral("multiplication"), QStringLiteral("addition"),
+        QStringLiteral("soustraction") };
+    QPushButton* const groupButtons[] = { BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7 };
+    for (int i = 0; i < 6; ++i) {
+        groupButtons[i]->setAccessibleName(
+            groupButtons[i]->text() + QStringLiteral(" : tables ") + ui::OfTables(groups[i / 2]));
+    }
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
     // group buttons, "Son".
@@ -72,16 +82,18 @@ TForm1::TForm1(ui::Program& program)
     FormCreate();
 }
 
-QFrame* TForm1::MakePanel(const char* name, int left, int firstToggle)
+QFrame* TForm1::MakePanel(const char* name, int left, int firstToggle, const QString& operation)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(QStringLiteral("Tables ") + ui::OfTables(operation));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(left, 80, 97, 121);
     // Tables 2 to 5 down the left column, 6 to 9 down the right one.
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
         auto* box = new QCheckBox(QString::number(n), panel);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(firstToggle + n));
+        box->setAccessibleName(QStringLiteral("Table %1 de %2").arg(ui::OfTables(operation)).arg(n));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }

@@ -64,7 +64,7 @@ private:
     void BitBtn7Click();
     void TickGroup(int firstToggle, bool ticked);
 
-    QFrame* MakePanel(const char* name, int left, int firstToggle);
+    QFrame* MakePanel(const char* name, int left, int firstToggle, const QString& operation);
 
     ui::Program& program;
 };

@@ -52,6 +52,7 @@ TForm2::TForm2(ui::Program& program)
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Edit1->setPalette(palette);
     Edit1->installEventFilter(this);
+    Edit1->setAccessibleDescription(QStringLiteral("Écris le résultat puis appuie sur Entrée"));
 
     ui::CentreOnScreen(this);
 }
@@ -63,6 +64,8 @@ void TForm2::SetQuestionText(const std::string& text)
     Label1->setText(QString::fromStdString(text));
     Label1->adjustSize();
     Label1->move(QuestionRightEdge - Label1->width(), Label1->y());
+    // A screen reader announces the question with the field that takes the answer.
+    Edit1->setAccessibleName(QStringLiteral("Réponse à ") + Label1->text());
 }
 
 void TForm2::SetProgressText(const std::string& text)

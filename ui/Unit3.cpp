@@ -53,6 +53,7 @@ void TForm3::FormShow()
 {
     Label2->setText(QStringLiteral("Score Final : %1/20").arg(program.State.Game.Score));
     Label2->adjustSize();
+    setAccessibleDescription(Label2->text());
     if (QAbstractButton* selected = items->checkedButton())
         selected->setFocus();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays two whole games with the built program under a real X server, with real key and
-# mouse events, from a folder on a small filesystem mounted for the test: the settings
-# folder is then that filesystem's "Numora KQ".
+# Plays two whole games with the built program under a real X server, from a folder on
+# a small filesystem mounted for the test, so that the settings folder is that
+# filesystem's "Numora KQ". The first game uses the keyboard alone (Tab, Shift+Tab,
+# Space, digits, Enter, arrows); the second the mouse wherever it can.
 set -euo pipefail
 binary=$1
 here=$(dirname "$0")
@@ -23,9 +24,10 @@ settings="$work/cle/Numora KQ/parametres.qdv"
 
 start_x
 
-# Twenty answers of 7; counts the verdict windows, then stops from the end window.
-play_and_stop() {
-    local verdicts=0 game verdict
+# Answers 7 twenty times and checks that exactly twenty verdicts came before the end
+# window. With "mouse", verdicts are dismissed by a click on their OK button.
+play() {
+    local verdicts=0 game verdict title
     for _ in $(seq 20); do
         game=$(wait_window '^Numora - Jeu$')
         focus "$game"
@@ -33,8 +35,13 @@ play_and_stop() {
         xdotool key Return
         verdict=$(wait_window '^Numora - (Juste|Faux)$')
         verdicts=$((verdicts + 1))
-        focus "$verdict"
-        xdotool key Return
+        if [ "$1" = mouse ]; then
+            title=$(xdotool getwindowname "$verdict")
+            if [ "$title" = "Numora - Juste" ]; then click_at "$verdict" 365 172; else click_at "$verdict" 341 196; fi
+        else
+            focus "$verdict"
+            xdotool key Return
+        fi
         wait_gone '^Numora - (Juste|Faux)$'
     done
     [ "$verdicts" -eq 20 ]
@@ -43,33 +50,38 @@ play_and_stop() {
         echo "the game window is still on screen beside the end window" >&2
         return 1
     fi
-    focus "$end"
-    # The choices have the focus on "Recommencer avec les mêmes paramètres".
-    xdotool key Down Down Return
 }
 
 expected=$(printf '1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n'; for _ in $(seq 20); do printf '0\r\n'; done)
+check_settings() {
+    [ "$(stat -c %s "$settings")" -eq 87 ] || { echo "$1: the settings file is not 87 bytes" >&2; exit 1; }
+    [ "$(cat "$settings")" = "$expected" ] || { echo "$1: the settings file holds another choice" >&2; exit 1; }
+}
 
-echo "first run: tick 6, 7 and 8 with the keyboard, Son with the mouse, play, stop"
+echo "first run, keyboard only: tick 6, 7, 8 and Son, play, stop"
 "$work/cle/numora" &
 app=$!
 form1=$(wait_window '^Bienvenue dans ce progrmme')
 focus "$form1"
+# The focus starts on table 2 of the multiplication; Son is the last stop of the tab order.
 xdotool key Tab Tab Tab Tab space Tab space Tab space
-click_at "$form1" 102 304
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key Return
-play_and_stop
+play keyboard
+focus "$end"
+# The choices have the focus on "Recommencer avec les mêmes paramètres".
+xdotool key Down Down Return
 wait_exit "$app"
-[ "$(stat -c %s "$settings")" -eq 87 ] || { echo "settings file is not 87 bytes" >&2; exit 1; }
-[ "$(cat "$settings")" = "$expected" ] || { echo "settings file holds the wrong choice" >&2; exit 1; }
+check_settings "first run"
 
-echo "second run: the saved tables are ticked, so Enter starts a game at once"
+echo "second run, with the mouse: the saved tables are ticked, so OK starts a game at once"
 "$work/cle/numora" &
 app=$!
 form1=$(wait_window '^Bienvenue dans ce progrmme')
-focus "$form1"
-xdotool key Return
-play_and_stop
+click_at "$form1" 429 324
+play mouse
+click_at "$end" 94 372
+click_at "$end" 496 372
 wait_exit "$app"
-[ "$(cat "$settings")" = "$expected" ] || { echo "second run saved another choice" >&2; exit 1; }
+check_settings "second run"
 echo "two games played, settings kept"

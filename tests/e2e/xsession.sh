@@ -7,7 +7,8 @@ xsession_cleanups=()
 xsession_cleanup() {
     local i
     for ((i = ${#xsession_cleanups[@]} - 1; i >= 0; i--)); do eval "${xsession_cleanups[i]}" || true; done
-    for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Programs first, the X server they draw on last.
+    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do kill "${xsession_pids[i]}" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }
 trap xsession_cleanup EXIT

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ModalWatcher.h"
+#include "Program.h"
+#include "Sounds.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Records the sounds asked for into the same log as the modal windows.
+class FakeSounds final : public ui::Sounds {
+public:
+    explicit FakeSounds(QStringList& log)
+        : log(log)
+    {
+    }
+    void PlayExclamation() override { log << "sound: exclamation"; }
+    void PlayError() override { log << "sound: error"; }
+    void Prepare() override { }
+    QStringList& log;
+};
+
+inline const QString TooFewTables = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+
+// A fresh program over a settings folder of its own, with its settings window shown.
+struct Numora {
+    explicit Numora(bool withFolder = true)
+    {
+        if (withFolder)
+            QDir().mkdir(SettingsFolder());
+        program.Form1->show();
+    }
+
+    QString SettingsFolder() const { return dir.filePath("Numora KQ"); }
+    QString SettingsFile() const { return SettingsFolder() + "/parametres.qdv"; }
+    QByteArray SavedFile() const
+    {
+        QFile file(SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    // "1" or "0" for toggles 1 to 29, "-" for numbers without a box.
+    QString Boxes() const
+    {
+        QString pattern;
+        for (int k = 1; k <= 29; ++k)
+            pattern += !Form1()->HasToggle(k) ? '-' : Form1()->IsTicked(k) ? '1' : '0';
+        return pattern;
+    }
+    void Tick(std::initializer_list<int> toggles)
+    {
+        for (int k : toggles)
+            QTest::mouseClick(Form1()->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    // Each character as a key press carrying that text, as a keyboard sends it.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, Form2()->Edit1, Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+    void Answer(const QString& text)
+    {
+        Type(text);
+        QTest::keyClick(Form2()->Edit1, Qt::Key_Return);
+    }
+    QString RightAnswer() const { return QString::number(program.State.Game.ExpectedAnswer); }
+    QString WrongAnswer() const { return QString::number(program.State.Game.ExpectedAnswer + 1); }
+
+    void StartWithTables678()
+    {
+        Tick({ 6, 7, 8 });
+        QTest::mouseClick(Form1()->BitBtn1, Qt::LeftButton);
+    }
+    // Plays a whole game: the first `right` answers right, the rest wrong.
+    void PlayToTheEnd(int right)
+    {
+        for (int k = 1; k <= 20; ++k)
+            Answer(k <= right ? RightAnswer() : WrongAnswer());
+    }
+    void Choose(int item)
+    {
+        Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(item))->setChecked(true);
+        QTest::mouseClick(Form3()->BitBtn1, Qt::LeftButton);
+    }
+
+    TForm1* Form1() const { return program.Form1.get(); }
+    TForm2* Form2() const { return program.Form2.get(); }
+    TForm3* Form3() const { return program.Form3.get(); }
+
+    QTemporaryDir dir;
+    QStringList log;
+    FakeSounds sounds { log };
+    ui::Program program { SettingsFolder().toStdString(), sounds };
+    QSignalSpy ended { program.Form1.get(), &TForm1::ProgramEnded };
+    ModalWatcher watcher { log };
+};
