@@ -70,7 +70,7 @@ focus() { xdotool windowfocus --sync "$1"; }
 click_at() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
 # Waits up to 10 seconds for a process to end; fails if it does not.
