@@ -11,14 +11,9 @@ runs=${RUNS:-15}
 source "$root/tests/e2e/xsession.sh"
 
 start_x 1280x1024
-work=$(mktemp -d)
-on_exit "rm -rf '$work'"
-if [ "$(id -u)" -eq 0 ]; then
-    # The program runs from a filesystem of its own: no real settings are read or written.
-    mount -t tmpfs -o size=64m tmpfs "$work"
-    on_exit "umount -l '$work'"
-fi
-cp "$build/ui/numora" "$build/ui/numora-sounds.so" "$build/bench/floor" "$work/"
+program_copy "$build/ui"
+work=$program_dir
+cp "$build/bench/floor" "$work/"
 xprobe=$build/bench/xprobe
 face=efefef
 

@@ -10,20 +10,12 @@ mkdir -p "$out"
 
 # Large enough for the windows at twice the scale, too.
 start_x 2560x1600
-# As root the program runs from a small filesystem of its own, so it never reads or
-# writes the settings of a real installation.
-work=$(mktemp -d)
-on_exit "rm -rf '$work'"
-if [ "$(id -u)" -eq 0 ]; then
-    mount -t tmpfs -o size=64m tmpfs "$work"
-    on_exit "umount -l '$work'"
-fi
-cp "$binary" "$(dirname "$binary")/numora-sounds.so" "$work/"
+program_copy "$(dirname "$binary")"
 
 shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 
 # Ticks two tables and presses OK: the too-few-tables message.
-"$work/numora" &
+"$program_dir/numora" &
 form1=$(wait_window '^Bienvenue dans ce progrmme')
 focus "$form1"
 xdotool key Tab Tab Tab Tab Tab space Tab space
@@ -91,7 +83,7 @@ shot "$end" end-window
 xdotool key Down Down Return
 
 # At twice the scale, as on a high-density screen: pictures and text must stay sharp.
-QT_SCALE_FACTOR=2 "$work/numora" &
+QT_SCALE_FACTOR=2 "$program_dir/numora" &
 xsession_pids+=($!)
 form1=$(wait_window '^Bienvenue dans ce progrmme')
 focus "$form1"

@@ -5,9 +5,7 @@
 #include "Unit2.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +33,8 @@ TForm1::TForm1(ui::Program& program)
     Panel2 = MakePanel("Panel2", 176, AddToggles, QStringLiteral("addition"));
     const ui::Pictures& pictures = program.pictures;
     BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
+    // Enter on a table box or on "Son" starts a game.
+    defaultButton = BitBtn1;
     Panel3 = MakePanel("Panel3", 304, SubToggles, QStringLiteral("soustraction"));
     BitBtn2 = ui::MakePictureButton(this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
     BitBtn3 = ui::MakePictureButton(this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
@@ -171,29 +171,4 @@ void TForm1::TickGroup(int firstToggle, bool ticked)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         SetTicked(firstToggle + n, ticked);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        ui::FitLabels(this);
-        FormShow();
-    }
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
-}
-
-// The OK button is the window's default: Enter starts a game unless a button has the
-// focus, in which case that button takes it.
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        BitBtn1->click();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -4,7 +4,7 @@
 #include "QuestionLists.h"
 #include "SettingsFile.h"
 
-#include <QWidget>
+#include "Form.h"
 
 class QCheckBox;
 class QFrame;
@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 
 // The settings window: the main window, the choice of tables and sound, the start of a game.
-class TForm1 final : public QWidget, public settings::Toggles {
+class TForm1 final : public ui::Form, public settings::Toggles {
     Q_OBJECT
 
 public:
@@ -46,15 +46,10 @@ signals:
     // The settings are saved and the program is to end.
     void ProgramEnded();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

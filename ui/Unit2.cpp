@@ -7,7 +7,6 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,21 +127,6 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event)
         return true;
     }
     return accepted == '\0';
-}
-
-void TForm2::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        ui::FitLabels(this);
-        FormShow();
-    }
-}
-
-void TForm2::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
 }
 
 // Only a press on the window's free area lands here: the progress, hint and score

@@ -3,14 +3,14 @@
 #include "Game.h"
 #include "Program.h"
 
-#include <QWidget>
+#include "Form.h"
 
 class QLabel;
 class QLineEdit;
 
 // The game window: one question in very large type, the answer field beside it,
 // the progress and the score.
-class TForm2 final : public QWidget, public quiz::GameWindow {
+class TForm2 final : public ui::Form, public quiz::GameWindow {
     Q_OBJECT
 
 public:
@@ -39,14 +39,12 @@ public:
     void MoveToEndWindow() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void FormMouseDown();
     void Label1MouseDown();
     // True when the key is consumed: discarded by the filter, or Enter.

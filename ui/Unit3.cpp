@@ -5,9 +5,7 @@
 #include "Unit2.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +39,8 @@ TForm3::TForm3(ui::Program& program)
 
     BitBtn1 = ui::MakeOkButton(this, program.pictures, 432, 344, 129, 57);
     BitBtn1->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
+    // Enter on the choices acts as OK.
+    defaultButton = BitBtn1;
     setTabOrder(items->button(0), BitBtn1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
@@ -81,28 +81,4 @@ void TForm3::BitBtn1Click()
             QStringLiteral("Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
                            "tu veux faire ?"));
     }
-}
-
-void TForm3::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        ui::FitLabels(this);
-        FormShow();
-    }
-}
-
-void TForm3::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
-}
-
-// OK is the window's default button: Enter on the choices acts as OK.
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        BitBtn1->click();
-    else
-        QWidget::keyPressEvent(event);
 }

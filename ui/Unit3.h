@@ -2,7 +2,7 @@
 
 #include "Program.h"
 
-#include <QWidget>
+#include "Form.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 // The end window: the final score, and play again, change the tables or stop.
-class TForm3 final : public QWidget {
+class TForm3 final : public ui::Form {
     Q_OBJECT
 
 public:
@@ -24,14 +24,9 @@ public:
     // The selected item, -1 when none is.
     int ItemIndex() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void BitBtn1Click();
 
     ui::Program& program;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -22,6 +23,32 @@ bool HasDisplay()
     return true;
 #endif
 }
+
+// Runs a task once a window has been painted for the first time, so that it never
+// delays what the pupil sees first.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> task)
+        : QObject(window)
+        , task(std::move(task))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The children paint and the window reaches the screen before the next turn.
+            QTimer::singleShot(0, this, task);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task;
+};
 
 }
 
@@ -45,10 +72,9 @@ int main(int argc, char* argv[])
     QObject::connect(program.Form1.get(), &TForm1::ProgramEnded, &application, &QApplication::quit,
         Qt::QueuedConnection);
 
-    program.Form1->show();
-    // The icon is rendered at several sizes for the window manager: once the first
-    // window is on screen, so that it never delays it.
-    QTimer::singleShot(0, &application,
+    // The window icon is rendered at several sizes for the window manager.
+    new AfterFirstPaint(program.Form1.get(),
         [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg"))); });
+    program.Form1->show();
     return QApplication::exec();
 }

@@ -13,14 +13,9 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
-work=$(mktemp -d)
-on_exit "rm -rf '$work'"
-mkdir "$work/cle"
-mount -t tmpfs -o size=64m tmpfs "$work/cle"
-on_exit "umount -l '$work/cle'"
-cp "$binary" "$(dirname "$binary")/numora-sounds.so" "$work/cle/"
-mkdir "$work/cle/Numora KQ"
-settings="$work/cle/Numora KQ/parametres.qdv"
+program_copy "$(dirname "$binary")"
+mkdir "$program_dir/Numora KQ"
+settings="$program_dir/Numora KQ/parametres.qdv"
 
 start_x
 
@@ -59,7 +54,7 @@ check_settings() {
 }
 
 echo "first run, keyboard only: tick 6, 7, 8 and Son, play, stop"
-"$work/cle/numora" &
+"$program_dir/numora" &
 app=$!
 form1=$(wait_window '^Bienvenue dans ce progrmme')
 focus "$form1"
@@ -75,7 +70,7 @@ wait_exit "$app"
 check_settings "first run"
 
 echo "second run, with the mouse: the saved tables are ticked, so OK starts a game at once"
-"$work/cle/numora" &
+"$program_dir/numora" &
 app=$!
 form1=$(wait_window '^Bienvenue dans ce progrmme')
 click_at "$form1" 429 324

@@ -16,6 +16,20 @@ trap xsession_cleanup EXIT
 # Runs a command on exit, after the ones registered before it.
 on_exit() { xsession_cleanups+=("$1"); }
 
+# Copies the built program (from the folder given) with its sound plugin into a new
+# folder, set in program_dir. As root that folder is a small filesystem of its own, so
+# the program's settings folder is program_dir/Numora KQ and no real settings are read
+# or written.
+program_copy() {
+    program_dir=$(mktemp -d)
+    on_exit "rm -rf '$program_dir'"
+    if [ "$(id -u)" -eq 0 ]; then
+        mount -t tmpfs -o size=64m tmpfs "$program_dir"
+        on_exit "umount -l '$program_dir'"
+    fi
+    cp "$1/numora" "$1/numora-sounds.so" "$program_dir/"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
     local size=${1:-1280x1024}
