@@ -18,9 +18,12 @@ int main(int argc, char* argv[])
     for (int group = 0; group < 3; ++group) {
         (new QLabel(QStringLiteral("Tables"), &settings))->move(40 + 128 * group, 56);
         for (int n = 2; n <= 9; ++n)
-            (new QCheckBox(QString::number(n), &settings))->setGeometry(64 + 128 * group + (n < 6 ? 0 : 40), 96 + 24 * ((n - 2) % 4), 33, 17);
-        (new QPushButton(QStringLiteral("Tout cocher"), &settings))->setGeometry(48 + 128 * group, 200, 105, 25);
-        (new QPushButton(QStringLiteral("Tout décocher"), &settings))->setGeometry(48 + 128 * group, 224, 105, 25);
+            (new QCheckBox(QString::number(n), &settings))
+                ->setGeometry(64 + 128 * group + (n < 6 ? 0 : 40), 96 + 24 * ((n - 2) % 4), 33, 17);
+        (new QPushButton(QStringLiteral("Tout cocher"), &settings))
+            ->setGeometry(48 + 128 * group, 200, 105, 25);
+        (new QPushButton(QStringLiteral("Tout décocher"), &settings))
+            ->setGeometry(48 + 128 * group, 224, 105, 25);
     }
     (new QCheckBox(QStringLiteral("Son"), &settings))->setGeometry(96, 296, 97, 17);
     auto* ok = new QPushButton(QStringLiteral("OK"), &settings);

@@ -58,8 +58,7 @@ bool Matches(const std::string& title, const std::vector<std::string>& prefixes)
 }
 
 // Waits for the first event for which found() gives a window.
-template <class Found>
-Window WaitFor(Display* display, Found found, const char* what)
+template <class Found> Window WaitFor(Display* display, Found found, const char* what)
 {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
@@ -108,8 +107,8 @@ Window FindMapped(Display* display, const std::vector<std::string>& prefixes)
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && Matches(Title(display, children[i]), prefixes))
+        if (XGetWindowAttributes(display, children[i], &attributes)
+            && attributes.map_state == IsViewable && Matches(Title(display, children[i]), prefixes))
             found = children[i];
     }
     if (children)
@@ -228,6 +227,7 @@ int main(int argc, char** argv)
         return Start(display, argv + 2);
     if (argc >= 4 && std::strcmp(argv[1], "answers") == 0)
         return Answers(display, argc - 2, argv + 2);
-    std::fprintf(stderr, "usage: xprobe start COLOUR TITLE -- COMMAND... | xprobe answers GAME VERDICT... [-n N]\n");
+    std::fprintf(stderr,
+        "usage: xprobe start COLOUR TITLE -- COMMAND... | xprobe answers GAME VERDICT... [-n N]\n");
     return 2;
 }

@@ -91,9 +91,6 @@ void Game::AnswerWrong()
     window.ShowWrongWindow();
 }
 
-void Game::ShowEndWindow()
-{
-    window.MoveToEndWindow();
-}
+void Game::ShowEndWindow() { window.MoveToEndWindow(); }
 
 }

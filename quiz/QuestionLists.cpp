@@ -7,7 +7,8 @@ namespace quiz {
 
 namespace {
 
-    void AppendBlock(const TableFlags& flags, char sign, int (*result)(int, int), QuestionLists& lists)
+    void AppendBlock(
+        const TableFlags& flags, char sign, int (*result)(int, int), QuestionLists& lists)
     {
         for (int n = FirstTable; n <= LastTable; ++n) {
             if (!flags[n])
@@ -37,10 +38,13 @@ void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)
 {
     lists.Answers.clear();
     lists.Questions.clear();
-    AppendBlock(chosen.MultChosen, 'x', [](int n, int m) { return n * m; }, lists);
-    AppendBlock(chosen.AddChosen, '+', [](int n, int m) { return n + m; }, lists);
+    AppendBlock(
+        chosen.MultChosen, 'x', [](int n, int m) { return n * m; }, lists);
+    AppendBlock(
+        chosen.AddChosen, '+', [](int n, int m) { return n + m; }, lists);
     // Always the table number minus the operand, even when the result is negative.
-    AppendBlock(chosen.SubChosen, '-', [](int n, int m) { return n - m; }, lists);
+    AppendBlock(
+        chosen.SubChosen, '-', [](int n, int m) { return n - m; }, lists);
 }
 
 void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random)

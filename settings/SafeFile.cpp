@@ -34,8 +34,8 @@ namespace {
     int CloseFile(int fd) { return _close(fd); }
     bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
     {
-        return MoveFileExW(from.c_str(), to.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        return MoveFileExW(
+                   from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
             != 0;
     }
     void FlushFolder(const std::filesystem::path&) { }

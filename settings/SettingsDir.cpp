@@ -85,7 +85,8 @@ std::string MountPointOf(std::string_view path, const std::vector<std::string>& 
     return deepest;
 }
 
-std::string LinuxSettingsDir(std::string_view programPath, const std::vector<std::string>& mountPoints)
+std::string LinuxSettingsDir(
+    std::string_view programPath, const std::vector<std::string>& mountPoints)
 {
     std::string folder = MountPointOf(programPath, mountPoints);
     if (!folder.ends_with('/'))

@@ -24,7 +24,8 @@ std::string MountPointOf(std::string_view path, const std::vector<std::string>& 
 
 // Mount point of the filesystem holding the program + "/Numora KQ": a program on a USB
 // key mounted at /media/eleve/CLE keeps its settings in /media/eleve/CLE/Numora KQ.
-std::string LinuxSettingsDir(std::string_view programPath, const std::vector<std::string>& mountPoints);
+std::string LinuxSettingsDir(
+    std::string_view programPath, const std::vector<std::string>& mountPoints);
 
 // The settings folder of the running program, by the rule of its platform.
 std::filesystem::path SettingsDirForProgram(const std::filesystem::path& programPath);

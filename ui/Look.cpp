@@ -81,7 +81,8 @@ Pictures::Pictures()
 {
 }
 
-QPushButton* MakeOkButton(QWidget* parent, const Pictures& pictures, int left, int top, int width, int height)
+QPushButton* MakeOkButton(
+    QWidget* parent, const Pictures& pictures, int left, int top, int width, int height)
 {
     auto* button = new QPushButton(pictures.Ok, QStringLiteral("OK"), parent);
     button->setObjectName(QStringLiteral("BitBtn1"));
@@ -92,8 +93,8 @@ QPushButton* MakeOkButton(QWidget* parent, const Pictures& pictures, int left, i
     return button;
 }
 
-QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
-    const QIcon& icon, int left, int top)
+QPushButton* MakePictureButton(
+    QWidget* parent, const char* name, const QString& text, const QIcon& icon, int left, int top)
 {
     auto* button = new QPushButton(icon, text, parent);
     button->setObjectName(QString::fromLatin1(name));

@@ -40,9 +40,10 @@ struct Pictures {
 };
 
 // The stock OK kind: text "OK", green check mark, default button.
-QPushButton* MakeOkButton(QWidget* parent, const Pictures& pictures, int left, int top, int width, int height);
-QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
-    const QIcon& icon, int left, int top);
+QPushButton* MakeOkButton(
+    QWidget* parent, const Pictures& pictures, int left, int top, int width, int height);
+QPushButton* MakePictureButton(
+    QWidget* parent, const char* name, const QString& text, const QIcon& icon, int left, int top);
 
 // A message with one OK button and no icon, titled "Numora"; returns once closed.
 void ShowMessageBox(QWidget* parent, const QString& text);

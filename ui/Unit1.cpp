@@ -36,12 +36,18 @@ TForm1::TForm1(ui::Program& program)
     // Enter on a table box or on "Son" starts a game.
     defaultButton = BitBtn1;
     Panel3 = MakePanel("Panel3", 304, SubToggles, QStringLiteral("soustraction"));
-    BitBtn2 = ui::MakePictureButton(this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
-    BitBtn3 = ui::MakePictureButton(this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
-    BitBtn4 = ui::MakePictureButton(this, "BitBtn4", QStringLiteral("Tout cocher"), pictures.Ok, 176, 200);
-    BitBtn5 = ui::MakePictureButton(this, "BitBtn5", QStringLiteral("Tout décocher"), pictures.Cancel, 176, 224);
-    BitBtn6 = ui::MakePictureButton(this, "BitBtn6", QStringLiteral("Tout cocher"), pictures.Ok, 304, 200);
-    BitBtn7 = ui::MakePictureButton(this, "BitBtn7", QStringLiteral("Tout décocher"), pictures.Cancel, 304, 224);
+    BitBtn2 = ui::MakePictureButton(
+        this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
+    BitBtn3 = ui::MakePictureButton(
+        this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
+    BitBtn4 = ui::MakePictureButton(
+        this, "BitBtn4", QStringLiteral("Tout cocher"), pictures.Ok, 176, 200);
+    BitBtn5 = ui::MakePictureButton(
+        this, "BitBtn5", QStringLiteral("Tout décocher"), pictures.Cancel, 176, 224);
+    BitBtn6 = ui::MakePictureButton(
+        this, "BitBtn6", QStringLiteral("Tout cocher"), pictures.Ok, 304, 200);
+    BitBtn7 = ui::MakePictureButton(
+        this, "BitBtn7", QStringLiteral("Tout décocher"), pictures.Cancel, 304, 224);
     CheckBox1 = new QCheckBox(QStringLiteral("Son"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(96, 296, 97, 17);
@@ -93,7 +99,8 @@ QFrame* TForm1::MakePanel(const char* name, int left, int firstToggle, const QSt
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
         auto* box = new QCheckBox(QString::number(n), panel);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(firstToggle + n));
-        box->setAccessibleName(QStringLiteral("Table %1 de %2").arg(ui::OfTables(operation)).arg(n));
+        box->setAccessibleName(
+            QStringLiteral("Table %1 de %2").arg(ui::OfTables(operation)).arg(n));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }
@@ -149,7 +156,8 @@ void TForm1::BitBtn1Click()
     if (!quiz::EnoughTables(state.Chosen)) {
         if (state.Game.SoundOn)
             program.sounds.PlayError();
-        ui::ShowMessageBox(this, QStringLiteral("Erreur ! tu doit choisir au minimum 3 tables à réviser !"));
+        ui::ShowMessageBox(
+            this, QStringLiteral("Erreur ! tu doit choisir au minimum 3 tables à réviser !"));
         return;
     }
     quiz::BuildQuestionLists(state.Chosen, Lists);

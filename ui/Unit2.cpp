@@ -33,7 +33,8 @@ TForm2::TForm2(ui::Program& program)
     Label1->installEventFilter(this);
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Label2"), 80, 32);
     Label2->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 24, true, true));
-    Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Presse Entrée pour valider !"), 136, 344);
+    Label3
+        = ui::MakeLabel(this, "Label3", QStringLiteral("Presse Entrée pour valider !"), 136, 344);
     Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
     Label4 = ui::MakeLabel(this, "Label4", QStringLiteral("Label4"), 432, 32);
     Label4->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, false, true));
@@ -95,9 +96,15 @@ void TForm2::ShowRightWindow() { program.Form5->exec(); }
 
 void TForm2::ShowWrongWindow() { program.Form4->exec(); }
 
-void TForm2::ShowMessage(const std::string& text) { ui::ShowMessageBox(this, QString::fromStdString(text)); }
+void TForm2::ShowMessage(const std::string& text)
+{
+    ui::ShowMessageBox(this, QString::fromStdString(text));
+}
 
-void TForm2::ShowError(const std::string& text) { ui::ShowErrorBox(this, QString::fromStdString(text)); }
+void TForm2::ShowError(const std::string& text)
+{
+    ui::ShowErrorBox(this, QString::fromStdString(text));
+}
 
 void TForm2::MoveToEndWindow()
 {
@@ -120,7 +127,8 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event)
     if (text.isEmpty() || event->key() == Qt::Key_Delete)
         return false;
     const QChar typed = text.front();
-    const char key = text.size() == 1 && typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
+    const char key
+        = text.size() == 1 && typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
     const char accepted = quiz::AcceptAnswerKey(key);
     if (accepted == quiz::KeyEnter) {
         game.SubmitAnswer();

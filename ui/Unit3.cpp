@@ -78,7 +78,8 @@ void TForm3::BitBtn1Click()
         break;
     default:
         ui::ShowMessageBox(this,
-            QStringLiteral("Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
-                           "tu veux faire ?"));
+            QStringLiteral(
+                "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
+                "tu veux faire ?"));
     }
 }

@@ -1,8 +1,8 @@
 #include "Unit4.h"
 
 TForm4::TForm4(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 }, QStringLiteral(" Faux ! "),
-        { 32, 32 }, { 304, 184 } },
+    : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 },
+                        QStringLiteral(" Faux ! "), { 32, 32 }, { 304, 184 } },
         pictures)
 {
 }

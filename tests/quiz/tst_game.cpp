@@ -55,7 +55,8 @@ private slots:
         QCOMPARE(state.Score, 0);
         game.ShowNextQuestion();
         QCOMPARE(window.TakeCalls(),
-            QStringList({ "question: q1", "progress: Question n°1 sur 20", "score: Score : 0/20", "clear" }));
+            QStringList({ "question: q1", "progress: Question n°1 sur 20", "score: Score : 0/20",
+                "clear" }));
         QCOMPARE(state.QuestionNo, 1);
         QCOMPARE(state.ExpectedAnswer, -9);
     }
@@ -106,12 +107,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("56") << "56" << "56" << true;
-        QTest::newRow("leading zeros") << "7" << "007" << true;
-        QTest::newRow("minus zero") << "0" << "-0" << true;
-        QTest::newRow("negative") << "-7" << "-7" << true;
-        QTest::newRow("sign forgotten") << "-7" << "7" << false;
-        QTest::newRow("wrong") << "56" << "57" << false;
+        QTest::newRow("56") << "56"
+                            << "56" << true;
+        QTest::newRow("leading zeros") << "7"
+                                       << "007" << true;
+        QTest::newRow("minus zero") << "0"
+                                    << "-0" << true;
+        QTest::newRow("negative") << "-7"
+                                  << "-7" << true;
+        QTest::newRow("sign forgotten") << "-7"
+                                        << "7" << false;
+        QTest::newRow("wrong") << "56"
+                               << "57" << false;
     }
 
     void judgesTheValueOfTheAnswer()
@@ -123,7 +130,8 @@ private slots:
         lists.Answers[1] = expected.toStdString();
         Fixture f(lists);
         f.Answer(typed.toStdString());
-        QCOMPARE(f.window.calls.first(), right ? "right window, score: 0" : "wrong window, score: 0");
+        QCOMPARE(
+            f.window.calls.first(), right ? "right window, score: 0" : "wrong window, score: 0");
         QCOMPARE(f.state.Score, right ? 1 : 0);
         QCOMPARE(f.state.QuestionNo, 2);
     }
@@ -173,10 +181,14 @@ private slots:
         QTest::addColumn<bool>("soundOn");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("firstCalls");
-        QTest::newRow("on, right") << true << "-9" << QStringList({ "exclamation sound", "right window, score: 0" });
-        QTest::newRow("on, wrong") << true << "9" << QStringList({ "error sound", "wrong window, score: 0" });
-        QTest::newRow("off, right") << false << "-9" << QStringList({ "right window, score: 0", "question: q2" });
-        QTest::newRow("off, wrong") << false << "9" << QStringList({ "wrong window, score: 0", "question: q2" });
+        QTest::newRow("on, right")
+            << true << "-9" << QStringList({ "exclamation sound", "right window, score: 0" });
+        QTest::newRow("on, wrong")
+            << true << "9" << QStringList({ "error sound", "wrong window, score: 0" });
+        QTest::newRow("off, right")
+            << false << "-9" << QStringList({ "right window, score: 0", "question: q2" });
+        QTest::newRow("off, wrong")
+            << false << "9" << QStringList({ "wrong window, score: 0", "question: q2" });
     }
 
     void soundsOnlyWhenSoundIsOn()

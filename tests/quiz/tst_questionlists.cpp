@@ -80,11 +80,16 @@ private slots:
         QTest::addColumn<QList<int>>("sub");
         QTest::addColumn<bool>("enough");
         QTest::newRow("none") << QList<int> {} << QList<int> {} << QList<int> {} << false;
-        QTest::newRow("two in all") << QList<int> { 2 } << QList<int> { 9 } << QList<int> {} << false;
-        QTest::newRow("two of one operation") << QList<int> {} << QList<int> {} << QList<int> { 4, 5 } << false;
-        QTest::newRow("7x with 2+ and 3+") << QList<int> { 7 } << QList<int> { 2, 3 } << QList<int> {} << true;
-        QTest::newRow("2x 3x 4x only") << QList<int> { 2, 3, 4 } << QList<int> {} << QList<int> {} << true;
-        QTest::newRow("one of each") << QList<int> { 9 } << QList<int> { 9 } << QList<int> { 9 } << true;
+        QTest::newRow("two in all")
+            << QList<int> { 2 } << QList<int> { 9 } << QList<int> {} << false;
+        QTest::newRow("two of one operation")
+            << QList<int> {} << QList<int> {} << QList<int> { 4, 5 } << false;
+        QTest::newRow("7x with 2+ and 3+")
+            << QList<int> { 7 } << QList<int> { 2, 3 } << QList<int> {} << true;
+        QTest::newRow("2x 3x 4x only")
+            << QList<int> { 2, 3, 4 } << QList<int> {} << QList<int> {} << true;
+        QTest::newRow("one of each")
+            << QList<int> { 9 } << QList<int> { 9 } << QList<int> { 9 } << true;
         QTest::newRow("all 24") << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 }
                                 << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 }
                                 << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 } << true;
@@ -150,7 +155,8 @@ private slots:
     void allTablesGive192Entries()
     {
         ChosenTables chosen;
-        chosen.MultChosen = chosen.AddChosen = chosen.SubChosen = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+        chosen.MultChosen = chosen.AddChosen = chosen.SubChosen
+            = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         QCOMPARE(lists.Questions.size(), 192u);
@@ -181,7 +187,8 @@ private slots:
         QFETCH(long, exchanges);
         ChosenTables chosen;
         if (allTables)
-            chosen.MultChosen = chosen.AddChosen = chosen.SubChosen = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+            chosen.MultChosen = chosen.AddChosen = chosen.SubChosen
+                = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
         else
             chosen.MultChosen = Tables({ 6, 7, 8 });
         QuestionLists lists;

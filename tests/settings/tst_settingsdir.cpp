@@ -17,12 +17,18 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("drive letter") << R"(C:\Program Files\Numora\numora.exe)" << R"(C:\Numora KQ)";
-        QTest::newRow("other drive, forward slashes") << "E:/Jeux/numora.exe" << R"(E:\Numora KQ)";
-        QTest::newRow("network share") << R"(\\ecole\eleves\cm1\numora.exe)" << R"(\\ecole\eleves\Numora KQ)";
-        QTest::newRow("network share, forward slashes") << "//ecole/eleves/numora.exe" << R"(//ecole/eleves\Numora KQ)";
-        QTest::newRow("share root only") << R"(\\ecole\eleves)" << R"(\\ecole\eleves\Numora KQ)";
-        QTest::newRow("no drive") << R"(numora.exe)" << R"(\Numora KQ)";
+        QTest::newRow("drive letter") << R"(C:\Program Files\Numora\numora.exe)"
+                                      << R"(C:\Numora KQ)";
+        QTest::newRow("other drive, forward slashes") << "E:/Jeux/numora.exe"
+                                                      << R"(E:\Numora KQ)";
+        QTest::newRow("network share") << R"(\\ecole\eleves\cm1\numora.exe)"
+                                       << R"(\\ecole\eleves\Numora KQ)";
+        QTest::newRow("network share, forward slashes") << "//ecole/eleves/numora.exe"
+                                                        << R"(//ecole/eleves\Numora KQ)";
+        QTest::newRow("share root only") << R"(\\ecole\eleves)"
+                                         << R"(\\ecole\eleves\Numora KQ)";
+        QTest::newRow("no drive") << R"(numora.exe)"
+                                  << R"(\Numora KQ)";
     }
 
     void windowsFolderIsOnTheProgramsDrive()
@@ -46,20 +52,24 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("usb key") << "/media/eleve/CLE/numora" << "/media/eleve/CLE/Numora KQ";
+        QTest::newRow("usb key") << "/media/eleve/CLE/numora"
+                                 << "/media/eleve/CLE/Numora KQ";
         QTest::newRow("key whose name extends another") << "/media/eleve/CLE2/jeux/numora"
                                                         << "/media/eleve/CLE2/Numora KQ";
-        QTest::newRow("name with a blank") << "/media/eleve/MA CLE/numora" << "/media/eleve/MA CLE/Numora KQ";
-        QTest::newRow("folder beside a mount point") << "/media/eleve/CLE-copie/numora" << "/Numora KQ";
-        QTest::newRow("system install") << "/usr/bin/numora" << "/Numora KQ";
+        QTest::newRow("name with a blank") << "/media/eleve/MA CLE/numora"
+                                           << "/media/eleve/MA CLE/Numora KQ";
+        QTest::newRow("folder beside a mount point") << "/media/eleve/CLE-copie/numora"
+                                                     << "/Numora KQ";
+        QTest::newRow("system install") << "/usr/bin/numora"
+                                        << "/Numora KQ";
     }
 
     void linuxFolderIsOnTheProgramsFilesystem()
     {
         QFETCH(QString, program);
         QFETCH(QString, folder);
-        const std::vector<std::string> mounts { "/", "/media/eleve/CLE2", "/media/eleve/CLE", "/proc",
-            "/media/eleve/MA CLE" };
+        const std::vector<std::string> mounts { "/", "/media/eleve/CLE2", "/media/eleve/CLE",
+            "/proc", "/media/eleve/MA CLE" };
         QCOMPARE(QString::fromStdString(LinuxSettingsDir(program.toStdString(), mounts)), folder);
     }
 

@@ -44,7 +44,8 @@ QByteArray Lines(const QString& pattern)
 
 QStringList FolderContents(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 }
@@ -70,10 +71,11 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("full file") << Lines(AllMultiplication) << EverythingTicked << AllMultiplication;
-        QTest::newRow("five lines leave the rest") << QByteArray("1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                                  << "000011111--11111111--00000000"
-                                                  << "111111111--11111111--00000000";
+        QTest::newRow("full file")
+            << Lines(AllMultiplication) << EverythingTicked << AllMultiplication;
+        QTest::newRow("five lines leave the rest")
+            << QByteArray("1\r\n1\r\n1\r\n1\r\n1\r\n") << "000011111--11111111--00000000"
+            << "111111111--11111111--00000000";
         QTest::newRow("empty third line is skipped")
             << QByteArray("1\r\n0\r\n\r\n0\r\n1\r\n") << "011100000--00000000--00000000"
             << "101010000--00000000--00000000";
@@ -86,10 +88,12 @@ private slots:
         QTest::newRow("lines for numbers without a box")
             << QByteArray("0\r\n").repeated(9) + QByteArray("1\r\n1\r\n1\r\n") << NothingTicked
             << "000000000--10000000--00000000";
-        QTest::newRow("lone LF ends a line") << QByteArray("1\n1\n0\n1") << "001000000--00000000--00000000"
-                                             << "110100000--00000000--00000000";
-        QTest::newRow("no final line break") << QByteArray("0\r\n1") << "100000000--00000000--00000000"
-                                             << "010000000--00000000--00000000";
+        QTest::newRow("lone LF ends a line")
+            << QByteArray("1\n1\n0\n1") << "001000000--00000000--00000000"
+            << "110100000--00000000--00000000";
+        QTest::newRow("no final line break")
+            << QByteArray("0\r\n1") << "100000000--00000000--00000000"
+            << "010000000--00000000--00000000";
         QTest::newRow("empty file") << QByteArray() << AllMultiplication << AllMultiplication;
     }
 
@@ -220,7 +224,8 @@ private slots:
 
         FakeToggles toggles;
         toggles.SetPattern(EverythingTicked);
-        const bool replaced = ReplaceFileContents((dir + "/parametres.qdv").toStdString(), SettingsText(toggles));
+        const bool replaced
+            = ReplaceFileContents((dir + "/parametres.qdv").toStdString(), SettingsText(toggles));
         SaveSettings(dir.toStdString(), toggles);
 
         if (failure == "size limit")

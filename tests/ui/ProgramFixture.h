@@ -30,7 +30,8 @@ public:
     QStringList& log;
 };
 
-inline const QString TooFewTables = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+inline const QString TooFewTables
+    = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
 
 // A fresh program over a settings folder of its own, with its settings window shown.
 struct Numora {
@@ -67,7 +68,8 @@ struct Numora {
     void Type(const QString& text)
     {
         for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, Form2()->Edit1, Qt::Key(c.toUpper().unicode()), QString(c), {});
+            QTest::sendKeyEvent(
+                QTest::Click, Form2()->Edit1, Qt::Key(c.toUpper().unicode()), QString(c), {});
     }
     void Answer(const QString& text)
     {

@@ -31,7 +31,8 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.PlayToTheEnd(0);
-        QWidget* windows[] = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
+        QWidget* windows[]
+            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
         for (QWidget* window : windows) {
             const auto controls = window->findChildren<QWidget*>();
             for (QWidget* control : controls) {
@@ -48,13 +49,20 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("multiplication box") << "CheckBox7" << "Table de multiplication de 7";
-        QTest::newRow("addition box") << "CheckBox13" << "Table d'addition de 3";
-        QTest::newRow("subtraction box") << "CheckBox29" << "Table de soustraction de 9";
-        QTest::newRow("sound") << "CheckBox1" << "Son";
-        QTest::newRow("tick addition") << "BitBtn4" << "Tout cocher : tables d'addition";
-        QTest::newRow("untick subtraction") << "BitBtn7" << "Tout décocher : tables de soustraction";
-        QTest::newRow("OK") << "BitBtn1" << "OK";
+        QTest::newRow("multiplication box") << "CheckBox7"
+                                            << "Table de multiplication de 7";
+        QTest::newRow("addition box") << "CheckBox13"
+                                      << "Table d'addition de 3";
+        QTest::newRow("subtraction box") << "CheckBox29"
+                                         << "Table de soustraction de 9";
+        QTest::newRow("sound") << "CheckBox1"
+                               << "Son";
+        QTest::newRow("tick addition") << "BitBtn4"
+                                       << "Tout cocher : tables d'addition";
+        QTest::newRow("untick subtraction") << "BitBtn7"
+                                            << "Tout décocher : tables de soustraction";
+        QTest::newRow("OK") << "BitBtn1"
+                            << "OK";
     }
 
     void namesOfTheSettingsWindow()

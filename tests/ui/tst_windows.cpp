@@ -46,9 +46,12 @@ private slots:
     {
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("nothing, sound on") << QList<int> { 1 } << QStringList({ "sound: error", TooFewTables });
-        QTest::newRow("two tables, sound on") << QList<int> { 1, 9, 29 } << QStringList({ "sound: error", TooFewTables });
-        QTest::newRow("two tables, sound off") << QList<int> { 2, 3 } << QStringList({ TooFewTables });
+        QTest::newRow("nothing, sound on")
+            << QList<int> { 1 } << QStringList({ "sound: error", TooFewTables });
+        QTest::newRow("two tables, sound on")
+            << QList<int> { 1, 9, 29 } << QStringList({ "sound: error", TooFewTables });
+        QTest::newRow("two tables, sound off")
+            << QList<int> { 2, 3 } << QStringList({ TooFewTables });
     }
 
     void tooFewTables()
@@ -113,8 +116,10 @@ private slots:
         QTest::addColumn<QString>("after");
         const QString none = "100000000--00000000--00000000";
         const QString all = "011111111--11111111--11111111";
-        QTest::newRow("tick multiplication") << "BitBtn2" << none << "111111111--00000000--00000000";
-        QTest::newRow("untick multiplication") << "BitBtn3" << all << "000000000--11111111--11111111";
+        QTest::newRow("tick multiplication")
+            << "BitBtn2" << none << "111111111--00000000--00000000";
+        QTest::newRow("untick multiplication")
+            << "BitBtn3" << all << "000000000--11111111--11111111";
         QTest::newRow("tick addition") << "BitBtn4" << none << "100000000--11111111--00000000";
         QTest::newRow("untick addition") << "BitBtn5" << all << "011111111--00000000--11111111";
         QTest::newRow("tick subtraction") << "BitBtn6" << none << "100000000--00000000--11111111";
@@ -137,10 +142,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");
-        QTest::newRow("letters, blanks and plus") << "a 5+x" << "5";
-        QTest::newRow("minus anywhere") << "4-" << "4-";
-        QTest::newRow("no fourth character") << "-123" << "-12";
-        QTest::newRow("accented letter") << "é7" << "7";
+        QTest::newRow("letters, blanks and plus") << "a 5+x"
+                                                  << "5";
+        QTest::newRow("minus anywhere") << "4-"
+                                        << "4-";
+        QTest::newRow("no fourth character") << "-123"
+                                             << "-12";
+        QTest::newRow("accented letter") << "é7"
+                                         << "7";
     }
 
     void answerFieldTakesOnlyDigitsAndMinus()
@@ -184,8 +193,10 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.Form2()->Edit1->clearFocus();
-        QWidget* widget = target.isEmpty() ? static_cast<QWidget*>(n.Form2()) : n.Form2()->findChild<QLabel*>(target);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, target.isEmpty() ? QPoint(20, 420) : QPoint(5, 5));
+        QWidget* widget = target.isEmpty() ? static_cast<QWidget*>(n.Form2())
+                                           : n.Form2()->findChild<QLabel*>(target);
+        QTest::mouseClick(
+            widget, Qt::LeftButton, {}, target.isEmpty() ? QPoint(20, 420) : QPoint(5, 5));
         QCOMPARE(n.Form2()->focusWidget() == n.Form2()->Edit1, focuses);
     }
 
@@ -216,12 +227,17 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << ""
-                               << "message: Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant "
-                                  "d'appuyer sur Entrée !";
-        QTest::newRow("minus after a digit") << "7-" << "error box: '7-' n'est pas une valeur entière correcte.";
-        QTest::newRow("lone minus") << "-" << "error box: '-' n'est pas une valeur entière correcte.";
-        QTest::newRow("pasted text") << "a b" << "error box: 'a b' n'est pas une valeur entière correcte.";
+        QTest::newRow("empty")
+            << ""
+            << "message: Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant "
+               "d'appuyer sur Entrée !";
+        QTest::newRow("minus after a digit")
+            << "7-"
+            << "error box: '7-' n'est pas une valeur entière correcte.";
+        QTest::newRow("lone minus") << "-"
+                                    << "error box: '-' n'est pas une valeur entière correcte.";
+        QTest::newRow("pasted text") << "a b"
+                                     << "error box: 'a b' n'est pas une valeur entière correcte.";
     }
 
     void answersThatAreNotJudged()
@@ -256,7 +272,8 @@ private slots:
         QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
         const auto& after = n.Form1()->Lists;
         QVERIFY(after.Questions != before.Questions);
-        QVERIFY(std::is_permutation(after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
+        QVERIFY(std::is_permutation(
+            after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
         n.PlayToTheEnd(20);
         QCOMPARE(n.Form3()->Label2->text(), "Score Final : 20/20");
     }
@@ -268,7 +285,8 @@ private slots:
         QFile file(n.SettingsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Saved by another run: sound off, multiplication 2 to 4.
-        file.write(QByteArray("0\r\n") + QByteArray("1\r\n").repeated(3) + QByteArray("0\r\n").repeated(25));
+        file.write(QByteArray("0\r\n") + QByteArray("1\r\n").repeated(3)
+            + QByteArray("0\r\n").repeated(25));
         file.close();
         n.PlayToTheEnd(0);
         n.Choose(1);
@@ -303,8 +321,9 @@ private slots:
         group->setExclusive(true);
         n.log.clear();
         QTest::mouseClick(n.Form3()->BitBtn1, Qt::LeftButton);
-        QCOMPARE(n.log, QStringList({ "message: Coche une case avant d'appuyer sur OK Comment veux-tu que je "
-                                      "sache ce que tu veux faire ?" }));
+        QCOMPARE(n.log,
+            QStringList({ "message: Coche une case avant d'appuyer sur OK Comment veux-tu que je "
+                          "sache ce que tu veux faire ?" }));
         QVERIFY(n.Form3()->isVisible());
     }
 
@@ -339,7 +358,9 @@ private slots:
                 n.Choose(2);
         }
         QCOMPARE(n.ended.count(), 1);
-        QCOMPARE(n.SavedFile(), QByteArray("1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n") + QByteArray("0\r\n").repeated(20));
+        QCOMPARE(n.SavedFile(),
+            QByteArray("1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n")
+                + QByteArray("0\r\n").repeated(20));
     }
 
     void withoutTheFolderNothingIsSaved()
@@ -376,11 +397,17 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("settings") << "Form1" << "Bienvenue dans ce progrmme de reviriro duv izuziz !" << QSize(509, 375) << false;
-        QTest::newRow("game") << "Form2" << "Numora - Jeu" << QSize(688, 446) << true;
-        QTest::newRow("end") << "Form3" << "Numora - Fin" << QSize(578, 429) << false;
-        QTest::newRow("wrong") << "Form4" << "Numora - Faux" << QSize(443, 240) << true;
-        QTest::newRow("right") << "Form5" << "Numora - Juste" << QSize(433, 217) << true;
+        QTest::newRow("settings") << "Form1"
+                                  << "Bienvenue dans ce progrmme de reviriro duv izuziz !"
+                                  << QSize(509, 375) << false;
+        QTest::newRow("game") << "Form2"
+                              << "Numora - Jeu" << QSize(688, 446) << true;
+        QTest::newRow("end") << "Form3"
+                             << "Numora - Fin" << QSize(578, 429) << false;
+        QTest::newRow("wrong") << "Form4"
+                               << "Numora - Faux" << QSize(443, 240) << true;
+        QTest::newRow("right") << "Form5"
+                               << "Numora - Juste" << QSize(433, 217) << true;
     }
 
     void windowsHaveTheirTitlesAndSizes()
@@ -390,7 +417,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(bool, fixed);
         Numora n;
-        QWidget* windows[] = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
+        QWidget* windows[]
+            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
         QWidget* form = *std::find_if(std::begin(windows), std::end(windows),
             [&](QWidget* w) { return w->objectName() == window; });
         QCOMPARE(form->windowTitle(), title);

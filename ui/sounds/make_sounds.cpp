@@ -29,7 +29,8 @@ std::vector<std::int16_t> Render(const std::vector<Note>& notes, double brightne
             const double phase = 2 * std::numbers::pi * note.hertz * t;
             const double wave = std::sin(phase) + brightness * std::sin(2 * phase)
                 + brightness * brightness * std::sin(3 * phase);
-            const double value = volume * envelope * wave / (1 + brightness + brightness * brightness);
+            const double value
+                = volume * envelope * wave / (1 + brightness + brightness * brightness);
             samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767)));
         }
     }
