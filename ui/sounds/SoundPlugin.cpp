@@ -14,17 +14,19 @@ class EffectPlayer final : public QObject, public ui::SoundPlayer {
 public:
     EffectPlayer()
     {
-        exclamation.setSource(QUrl(QStringLiteral("qrc:/sounds/exclamation.wav")));
-        error.setSource(QUrl(QStringLiteral("qrc:/sounds/error.wav")));
+        exclamation->setObjectName(QStringLiteral("exclamation"));
+        exclamation->setSource(QUrl(QStringLiteral("qrc:/sounds/exclamation.wav")));
+        error->setObjectName(QStringLiteral("error"));
+        error->setSource(QUrl(QStringLiteral("qrc:/sounds/error.wav")));
     }
 
     // Without a sound device Qt Multimedia warns once and plays nothing.
-    void PlayExclamation() override { exclamation.play(); }
-    void PlayError() override { error.play(); }
+    void PlayExclamation() override { exclamation->play(); }
+    void PlayError() override { error->play(); }
 
 private:
-    QSoundEffect exclamation;
-    QSoundEffect error;
+    QSoundEffect* exclamation = new QSoundEffect(this);
+    QSoundEffect* error = new QSoundEffect(this);
 };
 
 #include "SoundPlugin.moc"
