@@ -8,12 +8,11 @@ binary=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: mounting the test filesystem needs root"
+program_copy "$(dirname "$binary")"
+if [ "$private_fs" -ne 1 ]; then
+    echo "skipped: this machine does not let the test mount a filesystem (root needed)"
     exit 77
 fi
-
-program_copy "$(dirname "$binary")"
 mkdir "$program_dir/Numora KQ"
 settings="$program_dir/Numora KQ/parametres.qdv"
 

@@ -17,14 +17,15 @@ trap xsession_cleanup EXIT
 on_exit() { xsession_cleanups+=("$1"); }
 
 # Copies the built program (from the folder given) with its sound plugin into a new
-# folder, set in program_dir. As root that folder is a small filesystem of its own, so
-# the program's settings folder is program_dir/Numora KQ and no real settings are read
-# or written.
+# folder, set in program_dir. Where the machine allows it (as root), that folder is a
+# small filesystem of its own (private_fs=1), so the program's settings folder is
+# program_dir/Numora KQ and no real settings are read or written.
 program_copy() {
     program_dir=$(mktemp -d)
     on_exit "rm -rf '$program_dir'"
-    if [ "$(id -u)" -eq 0 ]; then
-        mount -t tmpfs -o size=64m tmpfs "$program_dir"
+    private_fs=0
+    if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64m tmpfs "$program_dir" 2>/dev/null; then
+        private_fs=1
         on_exit "umount -l '$program_dir'"
     fi
     cp "$1/numora" "$1/numora-sounds.so" "$program_dir/"
