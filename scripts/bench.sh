@@ -34,7 +34,11 @@ play() {
     "$work/$program" 2>/dev/null &
     local pid=$!
     local window
-    window=$(wait_window "^$title")
+    if ! window=$(wait_window "^$title"); then
+        kill -0 "$pid" 2>/dev/null && echo "$program is running but shows no window" >&2 ||
+            echo "$program ended before showing its window (status $(wait "$pid"; echo $?))" >&2
+        return 1
+    fi
     focus "$window"
     xdotool key Tab Tab Tab Tab space Tab space Tab space
     [ "$sound" = sound ] && click_at "$window" 102 304
