@@ -21,13 +21,7 @@ Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
     Form5 = std::make_unique<TForm5>(pictures);
 }
 
-Program::~Program()
-{
-    Form5.reset();
-    Form4.reset();
-    Form3.reset();
-    Form2.reset();
-    Form1.reset();
-}
+// Members go in reverse order: the right window first, the settings window last.
+Program::~Program() = default;
 
 }
