@@ -14,8 +14,10 @@ build: setup
 run: build
 	@build/ui/numora
 
+# The figures that tests measure on the way (sounds heard, fuzz runs) close the run.
 test: build
 	@ctest --preset default
+	@grep -ho 'Measured: .*' build/Testing/Temporary/LastTest.log || true
 
 # Honours DESTDIR and PREFIX, like any other program.
 install: build

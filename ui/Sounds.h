@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,10 +20,12 @@ public:
 };
 
 // MessageBeep on Windows. Elsewhere two short sounds of our own, played through the
-// sound plugin beside the program (or in ../lib/numora); silent when there is none.
+// sound plugin; silent when there is none.
 class SystemSounds final : public Sounds {
 public:
-    SystemSounds() = default;
+    // The folders where the plugin is looked for, the first that has it wins: by default
+    // beside the program (build tree, copy on a USB key), then ../lib/numora (installed).
+    explicit SystemSounds(QStringList pluginFolders = DefaultPluginFolders());
     // Ends the sound player while the application still runs.
     ~SystemSounds() override;
     SystemSounds(const SystemSounds&) = delete;
@@ -33,8 +36,10 @@ public:
     void Prepare() override;
 
 private:
+    static QStringList DefaultPluginFolders();
     SoundPlayer* Player();
 
+    QStringList pluginFolders;
     std::unique_ptr<QObject> plugin;
     SoundPlayer* player = nullptr;
     bool looked = false;

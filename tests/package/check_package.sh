@@ -27,7 +27,7 @@ if [ "$files" != "$expected" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+for needed in libqt6widgets6 libpulse0 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     case ", $depends," in
     *", $needed"[\ ,]*) ;;
     *) echo "the package does not depend on $needed: $depends" >&2; exit 1 ;;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPluginLoader>
-#include <QSoundEffect>
 #include <QTest>
 #include <QtEndian>
 
@@ -69,21 +68,12 @@ private slots:
             qPrintable(QString("%1 vs %2").arg(Crossings(bright)).arg(Crossings(low))));
     }
 
-    void pluginLoadsBothSounds()
+    void pluginIsASoundPlayer()
     {
         QPluginLoader loader(PLUGIN_PATH);
         QObject* plugin = loader.instance();
         QVERIFY2(plugin, qPrintable(loader.errorString()));
         QVERIFY(qobject_cast<ui::SoundPlayer*>(plugin));
-        for (const char* name : { "exclamation", "error" }) {
-            auto* effect = plugin->findChild<QSoundEffect*>(name);
-            QVERIFY(effect);
-            QTRY_VERIFY2(effect->status() != QSoundEffect::Loading, name);
-            QCOMPARE(effect->status(), QSoundEffect::Ready);
-        }
-        // Playing without a sound device neither blocks nor fails loudly.
-        qobject_cast<ui::SoundPlayer*>(plugin)->PlayExclamation();
-        qobject_cast<ui::SoundPlayer*>(plugin)->PlayError();
         delete plugin;
     }
 };

@@ -1,28 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sounds.h"
 
 #include "sounds/SoundPlayer.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
 #include <QTimer>
-#endif
 
 namespace ui {
 
-#ifdef Q_OS_WIN
+SystemSounds::SystemSounds(QStringList pluginFolders)
+    : pluginFolders(std::move(pluginFolders))
+{
+}
 
 SystemSounds::~SystemSounds() = default;
-void SystemSounds::PlayExclamation() { MessageBeep(MB_ICONEXCLAMATION); }
-void SystemSounds::PlayError() { MessageBeep(MB_ICONHAND); }
-void SystemSounds::Prepare() { }
 
-#else
-
-SystemSounds::~SystemSounds() = default;
+QStringList SystemSounds::DefaultPluginFolders()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return { programDir.path(), programDir.filePath(QStringLiteral("../lib/numora")) };
+}
 
 void SystemSounds::PlayExclamation()
 {
@@ -41,16 +40,14 @@ void SystemSounds::Prepare()
     QTimer::singleShot(0, [this] { Player(); });
 }
 
-// The plugin lives beside the program (build tree, copy on a USB key) or, once
-// installed, in ../lib/numora. It stays loaded for the rest of the run.
+// Loaded on first use; it stays loaded for the rest of the run.
 SoundPlayer* SystemSounds::Player()
 {
     if (looked)
         return player;
     looked = true;
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& folder : { QStringLiteral("."), QStringLiteral("../lib/numora") }) {
-        QPluginLoader loader(programDir.filePath(folder + QStringLiteral("/numora-sounds")));
+    for (const QString& folder : std::as_const(pluginFolders)) {
+        QPluginLoader loader(QDir(folder).filePath(QStringLiteral("numora-sounds")));
         player = qobject_cast<SoundPlayer*>(loader.instance());
         if (player) {
             plugin.reset(loader.instance());
@@ -59,7 +56,5 @@ SoundPlayer* SystemSounds::Player()
     }
     return player;
 }
-
-#endif
 
 }

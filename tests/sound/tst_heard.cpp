@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The verdict sounds as a pupil hears them: the real windows (offscreen) with the real
+// sound plugin, playing to a PulseAudio server of the test's own, whose output is
+// recorded live and cut into sounds.
+#include "SoundServer.h"
+
+#include "Program.h"
+#include "Sounds.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 LongestDelay = 250; // ms from Enter to the first samples heard
+
+// A fresh program with the real sounds, over a settings folder of its own.
+struct Pupil {
+    Pupil() { program.Form1->show(); }
+
+    void Tick(std::initializer_list<int> toggles)
+    {
+        for (int k : toggles)
+            QTest::mouseClick(program.Form1->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+    void PressOk() { QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton); }
+    void Answer(bool right)
+    {
+        const int expected = program.State.Game.ExpectedAnswer;
+        for (const QChar c : QString::number(right ? expected : expected + 1))
+            QTest::sendKeyEvent(QTest::Click, program.Form2->Edit1, Qt::Key(c.unicode()),
+                QString(c), {});
+        QTest::keyClick(program.Form2->Edit1, Qt::Key_Return);
+    }
+    void PlayAgain()
+    {
+        program.Form3->findChild<QRadioButton*>("RadioItem0")->setChecked(true);
+        QTest::mouseClick(program.Form3->BitBtn1, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    ui::SystemSounds sounds { { PLUGIN_DIR } };
+    ui::Program program { dir.filePath("Numora KQ").toStdString(), sounds };
+};
+
+}
+
+class TestHeard : public QObject {
+    Q_OBJECT
+
+private:
+    QElapsedTimer clock;
+    SoundServer server;
+    std::unique_ptr<Recorder> recorder;
+    qint64 pressedAt = 0;
+    // How long a modal window waits for its sound before the test moves on, in ms.
+    qint64 giveUp = 1500;
+    int modalsSeen = 0;
+    QTimer closer;
+
+    // Dismisses each modal window once the sound that came with it has ended, or when it
+    // plainly will not come.
+    void CloseWhenHeard()
+    {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        const auto& sounds = recorder->Sounds();
+        const bool heard = !sounds.empty() && sounds.back().at >= pressedAt && recorder->Quiet();
+        if (heard || clock.elapsed() - pressedAt > giveUp) {
+            ++modalsSeen;
+            modal->done(QDialog::Accepted);
+        }
+    }
+
+    // Runs an action that shows one modal window, and returns the sound heard with it.
+    std::optional<HeardSound> Press(const std::function<void()>& action)
+    {
+        const std::size_t before = recorder->Sounds().size();
+        const int modals = modalsSeen;
+        pressedAt = clock.elapsed();
+        action();
+        [&] { QCOMPARE(modalsSeen, modals + 1); }();
+        if (recorder->Sounds().size() != before + 1)
+            return std::nullopt;
+        HeardSound heard = recorder->Sounds().back();
+        heard.at -= pressedAt;
+        return heard;
+    }
+
+    void Settle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->Quiet(), 5000);
+        QTest::qWait(150);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        clock.start();
+        QString why;
+        if (!server.Start(why))
+            QSKIP(qPrintable("no sound server to record from, so nothing is heard: " + why));
+        recorder = std::make_unique<Recorder>(clock);
+        QVERIFY(recorder->Start());
+        QVERIFY(server.Warm());
+        connect(&closer, &QTimer::timeout, this, &TestHeard::CloseWhenHeard);
+        closer.start(2);
+        Settle();
+    }
+
+    // The first sound of a run loads the plugin on the spot: it must be heard all the same.
+    void tooFewTablesSoundsLikeAWrongAnswer()
+    {
+        Pupil pupil;
+        pupil.Tick({ 1, 2, 3 });
+        const auto heard = Press([&] { pupil.PressOk(); });
+        QVERIFY2(heard, "the too-few-tables sound was not heard");
+        QVERIFY2(heard->at <= LongestDelay, qPrintable(QString::number(heard->at)));
+        QVERIFY2(!heard->bright, "the too-few-tables sound is not the error sound");
+        Settle();
+    }
+
+    void fortyVerdictsAllHeardRightAway()
+    {
+        Pupil pupil;
+        pupil.Tick({ 1, 6, 7, 8 });
+        pupil.PressOk();
+        int heardCount = 0, confused = 0;
+        qint64 first = -1, largest = 0;
+        QStringList late;
+        for (int i = 0; i < 40; ++i) {
+            if (i == 20)
+                pupil.PlayAgain();
+            const bool right = i % 2 == 0;
+            const auto heard = Press([&] { pupil.Answer(right); });
+            if (heard) {
+                ++heardCount;
+                confused += heard->bright != right;
+                largest = std::max(largest, heard->at);
+                if (first < 0)
+                    first = heard->at;
+                if (heard->at > LongestDelay)
+                    late << QString("verdict %1: %2 ms").arg(i + 1).arg(heard->at);
+            }
+        }
+        qInfo("Measured: %d of 40 verdict sounds heard, first after %lld ms, largest delay "
+              "%lld ms, %d told apart wrongly",
+            heardCount, first, largest, confused);
+        QCOMPARE(heardCount, 40);
+        QCOMPARE(confused, 0);
+        QVERIFY2(late.isEmpty(), qPrintable(late.join(", ")));
+        Settle();
+    }
+
+    void gameWithoutSoundIsSilent()
+    {
+        Pupil pupil;
+        pupil.Tick({ 6, 7, 8 });
+        pupil.PressOk();
+        const std::size_t before = recorder->Sounds().size();
+        giveUp = 100;
+        for (int i = 0; i < 20; ++i)
+            Press([&] { pupil.Answer(i % 2 == 0); });
+        giveUp = 1500;
+        QTest::qWait(300);
+        QCOMPARE(recorder->Sounds().size(), before);
+        QVERIFY(pupil.program.Form3->isVisible());
+    }
+
+    // A stalled server never holds a verdict back; a server that went away and came
+    // back is found again without a word to the pupil.
+    void serverStalledThenRestarted()
+    {
+        Pupil pupil;
+        pupil.Tick({ 1, 6, 7, 8 });
+        pupil.PressOk();
+        QVERIFY(Press([&] { pupil.Answer(true); }));
+        Settle();
+
+        server.Pause();
+        Press([&] { pupil.Answer(false); });
+        QCOMPARE(pupil.program.State.Game.QuestionNo, 3);
+        server.Resume();
+        Settle();
+
+        server.Kill();
+        const auto lost = Press([&] { pupil.Answer(true); });
+        QVERIFY(!lost);
+        QCOMPARE(pupil.program.State.Game.QuestionNo, 4);
+        QString why;
+        QVERIFY2(server.Start(why), qPrintable(why));
+        recorder = std::make_unique<Recorder>(clock);
+        QVERIFY(recorder->Start());
+        QVERIFY(server.Warm());
+        Settle();
+        const auto back = Press([&] { pupil.Answer(false); });
+        QVERIFY2(back, "no sound after the server came back");
+        QVERIFY(!back->bright);
+        QVERIFY2(back->at <= LongestDelay, qPrintable(QString::number(back->at)));
+    }
+};
+
+QTEST_MAIN(TestHeard)
+#include "tst_heard.moc"
