@@ -4,7 +4,9 @@
 //   xprobe answers GAME VERDICT... -n N        N times: type 7 in window GAME, then
 //                                              Enter; prints ms from the Enter key
 //                                              press to a VERDICT window mapped, then
-//                                              dismisses it with Enter
+//                                              dismisses it with Enter; with -t FILE,
+//                                              also writes the monotonic time of each
+//                                              Enter press, in ns, to FILE
 // Titles match by prefix. Keys are real X events (XTest).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -175,9 +177,12 @@ int Answers(Display* display, int argc, char** argv)
     const std::vector<std::string> game { argv[0] };
     std::vector<std::string> verdicts;
     int count = 20;
+    std::FILE* presses = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc)
+            presses = std::fopen(argv[++i], "w");
         else
             verdicts.emplace_back(argv[i]);
     }
@@ -199,6 +204,13 @@ int Answers(Display* display, int argc, char** argv)
             XNextEvent(display, &stale);
         }
         const auto begin = Clock::now();
+        if (presses) {
+            std::fprintf(presses, "%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    begin.time_since_epoch())
+                                           .count()));
+            std::fflush(presses);
+        }
         Key(display, XK_Return);
         const Window verdict = WaitForMap(display, verdicts);
         std::printf("%.2f\n", Millis(begin, Clock::now()));
@@ -228,6 +240,7 @@ int main(int argc, char** argv)
     if (argc >= 4 && std::strcmp(argv[1], "answers") == 0)
         return Answers(display, argc - 2, argv + 2);
     std::fprintf(stderr,
-        "usage: xprobe start COLOUR TITLE -- COMMAND... | xprobe answers GAME VERDICT... [-n N]\n");
+        "usage: xprobe start COLOUR TITLE -- COMMAND... | xprobe answers GAME VERDICT... [-n N] "
+        "[-t FILE]\n");
     return 2;
 }

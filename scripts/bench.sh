@@ -4,13 +4,20 @@
 #   start   process start to the first window mapped and painted (median of RUNS)
 #   answer  Enter in the answer field to the verdict window mapped (median of a game)
 #   memory  peak resident memory (VmHWM) after a whole game
+#   sound   Enter to the verdict sound handed to the sound server (a PulseAudio server
+#           of the bench's own): the first of the run, and the median of the others
+# Inside a session bus of its own: without one, every start would spawn a bus.
 set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 runs=${RUNS:-15}
 source "$root/tests/e2e/xsession.sh"
 
 start_x 1280x1024
+start_sound_server || { echo "no PulseAudio server could be started" >&2; exit 1; }
 program_copy "$build/ui"
 work=$program_dir
 cp "$build/bench/floor" "$work/"
@@ -27,11 +34,20 @@ for _ in $(seq "$runs"); do
 done
 
 # Starts a program, ticks three tables (and "Son" with "sound"), moves to its game
-# window, answers 20 times, then prints the peak resident memory in KiB.
+# window, answers 20 times, then prints the peak resident memory in KiB. With "sound",
+# the times of the Enter presses and of the sounds handed over go to presses and handover.
 play() {
     local program=$1 sound=$2 title=$3 game=$4 out=$5
     shift 5
-    "$work/$program" 2>/dev/null &
+    local timing=()
+    if [ "$sound" = sound ]; then
+        : >"$work/handover"
+        timing=(-t "$work/presses")
+        LD_PRELOAD=$build/bench/handover.so NUMORA_HANDOVER_LOG=$work/handover \
+            "$work/$program" 2>/dev/null &
+    else
+        "$work/$program" 2>/dev/null &
+    fi
     local pid=$!
     local window
     if ! window=$(wait_window "^$title"); then
@@ -47,7 +63,7 @@ play() {
     else
         xdotool key Return
     fi
-    "$xprobe" answers "$game" "$@" -n 20 >"$out"
+    "$xprobe" answers "$game" "$@" -n 20 "${timing[@]}" >"$out"
     awk '/VmHWM/ { print $2 }' "/proc/$pid/status"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -56,6 +72,19 @@ play() {
 memory_numora=$(play numora silent "Bienvenue" "Numora - Jeu" "$work/answer-numora" "Numora - Juste" "Numora - Faux")
 memory_floor=$(play floor silent "Plancher" "Plancher - Jeu" "$work/answer-floor" "Plancher - Verdict")
 memory_sound=$(play numora sound "Bienvenue" "Numora - Jeu" "$work/answer-sound" "Numora - Juste" "Numora - Faux")
+
+# For each Enter press, ms to the first sound handed over after it.
+handovers() {
+    sort -n "$work/handover" | awk -v presses="$work/presses" '
+        { h[NR] = $1 }
+        END { j = 1; while ((getline p < presses) > 0) {
+                  while (j <= NR && h[j] < p) j++
+                  if (j <= NR) printf "%.2f\n", (h[j] - p) / 1e6 } }'
+}
+handovers >"$work/sound-delays"
+sound_first=$(head -n 1 "$work/sound-delays")
+sound_rest=$(tail -n +2 "$work/sound-delays" | median)
+sound_count=$(wc -l <"$work/sound-delays")
 
 start_n=$(median <"$work/start-numora")
 start_f=$(median <"$work/start-floor")
@@ -72,6 +101,9 @@ difference() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", (a - b) / 1024 }
 printf '%-34s %10s %10s %10s   %s\n' "peak resident memory, MiB" "$(mib "$memory_numora")" \
     "$(mib "$memory_floor")" "$(difference "$memory_numora" "$memory_floor")" "difference <= +5"
 printf '%-34s %10s %10s %10s   %s\n' "  the same, game with sound" "$(mib "$memory_sound")" \
-    "$(mib "$memory_floor")" "$(difference "$memory_sound" "$memory_floor")" ""
+    "$(mib "$memory_floor")" "$(difference "$memory_sound" "$memory_floor")" "difference <= +3"
 printf '%-34s %10s %10s %10s   %s\n' "Enter to verdict, game with sound" "$answer_s" "" "" ""
+printf '%-34s %10s %10s %10s   %s\n' "Enter to sound handed over, first" "$sound_first" "" "" "< 30"
+printf '%-34s %10s %10s %10s   %s\n' "  median of the others" "$sound_rest" "" "" "< 10"
+echo "($sound_count of 20 verdict sounds handed over)"
 echo "($runs starts of each, alternating; one game of 20 answers each)"
