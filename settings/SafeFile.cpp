@@ -1,79 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFile.h"
 
+#include "Platform.h"
+
 #include <cerrno>
+#include <chrono>
 #include <random>
 #include <string>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace settings {
 
 namespace {
 
-#ifdef _WIN32
-    int CreateExclusive(const std::filesystem::path& path)
-    {
-        int fd = -1;
-        _wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW,
-            _S_IREAD | _S_IWRITE);
-        return fd;
-    }
-    int WriteSome(int fd, const char* data, std::size_t size)
-    {
-        return _write(fd, data, static_cast<unsigned>(size));
-    }
-    bool FlushToDisk(int fd) { return _commit(fd) == 0; }
-    int CloseFile(int fd) { return _close(fd); }
-    bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
-    {
-        return MoveFileExW(
-                   from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-            != 0;
-    }
-    void FlushFolder(const std::filesystem::path&) { }
-#else
-    int CreateExclusive(const std::filesystem::path& path)
-    {
-        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    }
-    long WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-    bool FlushToDisk(int fd) { return ::fsync(fd) == 0; }
-    int CloseFile(int fd) { return ::close(fd); }
-    bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
-    {
-        return std::rename(from.c_str(), to.c_str()) == 0;
-    }
-    // Makes the rename itself survive a power cut.
-    void FlushFolder(const std::filesystem::path& folder)
-    {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
+    constexpr std::string_view TemporarySuffix = ".tmp";
 
-    bool WriteAll(int fd, std::string_view data)
+    // "parametres.qdv.<digits>.tmp": the temporary files of that file, and nothing else.
+    bool IsTemporaryOf(const std::string& name, const std::string& file)
     {
-        while (!data.empty()) {
-            const auto written = WriteSome(fd, data.data(), data.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            data.remove_prefix(static_cast<std::size_t>(written));
+        if (!name.starts_with(file + '.') || !name.ends_with(TemporarySuffix))
+            return false;
+        const std::string_view middle = std::string_view(name).substr(
+            file.size() + 1, name.size() - file.size() - 1 - TemporarySuffix.size());
+        return !middle.empty() && middle.find_first_not_of("0123456789") == std::string::npos;
+    }
+
+    // A save killed between creating its temporary file and renaming it leaves the file
+    // behind. One older than a minute belongs to no save still running.
+    void RemoveStaleTemporaries(const std::filesystem::path& file)
+    {
+        const std::string name = file.filename().string();
+        const auto cutoff = std::filesystem::file_time_type::clock::now() - StaleTemporaryAge;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(file.parent_path(), error), end;
+             !error && entry != end; entry.increment(error)) {
+            std::error_code ignored;
+            if (IsTemporaryOf(entry->path().filename().string(), name)
+                && std::filesystem::is_regular_file(entry->symlink_status(ignored))
+                && std::filesystem::last_write_time(entry->path(), ignored) < cutoff)
+                std::filesystem::remove(entry->path(), ignored);
         }
-        return true;
     }
 
     // Opens a new file beside target under a name nobody else holds.
@@ -82,31 +47,50 @@ namespace {
         std::random_device entropy;
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = target;
-            temporary += "." + std::to_string(entropy()) + ".tmp";
-            const int fd = CreateExclusive(temporary);
+            temporary += "." + std::to_string(entropy()) + std::string(TemporarySuffix);
+            const int fd = platform::CreateExclusive(temporary);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
         return -1;
     }
 
+    // For a folder the pupil may not write holding a file every account may write: the
+    // new content goes over the old in one write and keeps its length, so a crash at any
+    // moment leaves lines of the old or the new choice, never a broken line.
+    bool RewriteInPlace(const std::filesystem::path& file, std::string_view data)
+    {
+        const int fd = platform::OpenExistingForWriting(file);
+        if (fd < 0)
+            return false;
+        const bool written = platform::WriteAllAt(fd, data) && platform::Truncate(fd, data.size())
+            && platform::FlushToDisk(fd);
+        return platform::CloseFile(fd) && written;
+    }
+
 }
 
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view data)
 {
+    RemoveStaleTemporaries(file);
     std::filesystem::path temporary;
     const int fd = CreateTemporary(file, temporary);
     if (fd < 0)
-        return false;
-    const bool written = WriteAll(fd, data) && FlushToDisk(fd);
-    const bool closed = CloseFile(fd) == 0;
-    if (written && closed && RenameOver(temporary, file)) {
-        FlushFolder(file.parent_path());
+        return (errno == EACCES || errno == EPERM) && RewriteInPlace(file, data);
+    const bool written = platform::WriteAllAt(fd, data) && platform::FlushToDisk(fd);
+    const bool closed = platform::CloseFile(fd);
+    if (written && closed && platform::RenameOver(temporary, file)) {
+        platform::FlushFolder(file.parent_path());
         return true;
     }
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return false;
+}
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t limit)
+{
+    return platform::ReadRegularFile(file, limit);
 }
 
 }

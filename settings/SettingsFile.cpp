@@ -2,31 +2,20 @@
 
 #include "SafeFile.h"
 
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 namespace settings {
 
 namespace {
 
     // A real settings file is 87 bytes; anything far larger is not one.
-    constexpr std::uintmax_t LargestSettingsFile = 64 * 1024;
+    constexpr std::size_t LargestSettingsFile = 64 * 1024;
 
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
     {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
-            return std::nullopt;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (error || size > LargestSettingsFile)
-            return std::nullopt;
-        std::ifstream stream(file, std::ios::binary);
-        std::string text(static_cast<std::size_t>(size), '\0');
-        if (!stream.read(text.data(), static_cast<std::streamsize>(size)))
-            return std::nullopt;
+        std::optional<std::string> text = ReadSmallFile(file, LargestSettingsFile);
         // A NUL byte means binary junk, not a settings file.
-        if (text.find('\0') != std::string::npos)
+        if (text && text->find('\0') != std::string::npos)
             return std::nullopt;
         return text;
     }

@@ -136,10 +136,20 @@ void TForm1::FormCreate() { program.State.Random.SeedFromClock(); }
 
 void TForm1::FormShow() { settings::LoadSettings(program.State.SettingsDir, *this); }
 
+// However many times the window is closed on the way out (a second signal, say), the
+// file is written once.
 void TForm1::FormClose()
 {
-    settings::SaveSettings(program.State.SettingsDir, *this);
+    LastSave();
     emit ProgramEnded();
+}
+
+void TForm1::LastSave()
+{
+    if (saved)
+        return;
+    saved = true;
+    settings::SaveSettings(program.State.SettingsDir, *this);
 }
 
 void TForm1::BitBtn1Click()

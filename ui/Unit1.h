@@ -42,6 +42,10 @@ public:
     QPushButton* BitBtn7;
     QCheckBox* CheckBox1;
 
+    // Writes the settings file unless this run has written it already: for a process
+    // that ends without its windows, once the display is lost.
+    void LastSave();
+
 signals:
     // The settings are saved and the program is to end.
     void ProgramEnded();
@@ -62,4 +66,5 @@ private:
     QFrame* MakePanel(const char* name, int left, int firstToggle, const QString& operation);
 
     ui::Program& program;
+    bool saved = false;
 };

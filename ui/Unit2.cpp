@@ -10,11 +10,28 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
 // The question ends 4 pixels left of the answer field, so the two read as one line.
 constexpr int QuestionRightEdge = 420;
+
+// Whatever the route into the answer field (typed, pasted, dropped, an input method),
+// it only ever holds characters that the key filter lets through.
+class AnswerCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : std::as_const(input)) {
+            const char16_t code = c.unicode();
+            if (code < u' ' || code >= 128 || quiz::AcceptAnswerKey(static_cast<char>(code)) == 0)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
 
 }
 
@@ -45,6 +62,7 @@ TForm2::TForm2(ui::Program& program)
     Edit1->setFont(question);
     Edit1->setFrame(false);
     Edit1->setMaxLength(3);
+    Edit1->setValidator(new AnswerCharacters(Edit1));
     Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Only typed characters reach the field, each through the key filter.
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -84,7 +102,9 @@ std::string TForm2::AnswerText() const { return Edit1->text().toStdString(); }
 
 void TForm2::ClearAnswer()
 {
-    Edit1->clear();
+    // setText, not clear(): clear() is an edit that stays in the undo history, which
+    // would grow with every question of every game.
+    Edit1->setText(QString());
     Edit1->setFocus();
 }
 

@@ -1,3 +1,4 @@
+#include "Endings.h"
 #include "Program.h"
 #include "SettingsDir.h"
 #include "Sounds.h"
@@ -72,6 +73,8 @@ int main(int argc, char* argv[])
     ui::Program program(settings::SettingsDirForProgram(programPath.toStdString()), sounds);
     QObject::connect(program.Form1.get(), &TForm1::ProgramEnded, &application, &QApplication::quit,
         Qt::QueuedConnection);
+    const ui::Endings endings(
+        [&program] { program.Form1->close(); }, [&program] { program.Form1->LastSave(); });
 
     // The window icon is rendered at several sizes for the window manager.
     new AfterFirstPaint(program.Form1.get(),

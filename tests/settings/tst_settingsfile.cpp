@@ -8,8 +8,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <random>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace settings;
@@ -118,6 +122,7 @@ private slots:
         QTest::newRow("file name is a folder") << "folder";
         QTest::newRow("junk bytes") << "junk";
         QTest::newRow("huge file") << "huge";
+        QTest::newRow("a FIFO, which would block a plain open") << "fifo";
     }
 
     void unreadableSettingsChangeNothing()
@@ -134,6 +139,8 @@ private slots:
             WriteFile(file, QByteArray("1\r\n\0\x01\xff\r\n1\r\n", 10));
         if (setup == "huge")
             WriteFile(file, QByteArray("1\r\n").repeated(100000));
+        if (setup == "fifo")
+            QCOMPARE(::mkfifo(file.toLocal8Bit(), 0666), 0);
 
         FakeToggles toggles;
         toggles.SetPattern("010101010--10101010--01010101");
@@ -232,13 +239,89 @@ private slots:
             ::setrlimit(RLIMIT_FSIZE, &previous);
         QStringList left = FolderContents(dir);
         left.removeAll("filler");
-        const QByteArray kept = failure == "folder" ? old : ReadFile(file);
+        const bool stillAFolder = QFileInfo(file).isDir();
+        const QByteArray kept = stillAFolder ? QByteArray() : ReadFile(file);
         if (failure == "full disk")
             ::umount(dir.toLocal8Bit());
 
         QVERIFY(!replaced);
         QCOMPARE(left, QStringList({ "parametres.qdv" }));
-        QCOMPARE(kept, old);
+        QCOMPARE(stillAFolder, failure == "folder");
+        if (failure != "folder")
+            QCOMPARE(kept, old);
+    }
+
+    // Only this file's own temporary files, left by a killed save more than a minute
+    // ago, are removed; never a link, nor what it points to, nor anyone else's file.
+    void saveRemovesStaleTemporaries()
+    {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("victim");
+        WriteFile(victim, "precious");
+        const QStringList stale { "parametres.qdv.123.tmp", "parametres.qdv.4294967295.tmp" };
+        const QStringList kept { "parametres.qdv.77.tmp", "parametres.qdv.x1.tmp",
+            "parametres.qdv..tmp", "autre.qdv.123.tmp", "parametres.qdv.123", "parametres.qdv.9.tmp",
+            "victim" };
+        for (const QString& name : stale + kept.mid(1, 4))
+            WriteFile(dir.filePath(name), "1\r\n");
+        WriteFile(dir.filePath("parametres.qdv.77.tmp"), "a save still running");
+        QVERIFY(QFile::link(victim, dir.filePath("parametres.qdv.9.tmp")));
+        const timespec old[2] = { { ::time(nullptr) - 120, 0 }, { ::time(nullptr) - 120, 0 } };
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System)) {
+            if (name != "parametres.qdv.77.tmp")
+                QCOMPARE(::utimensat(AT_FDCWD, dir.filePath(name).toLocal8Bit(), old,
+                             AT_SYMLINK_NOFOLLOW),
+                    0);
+        }
+
+        FakeToggles toggles;
+        toggles.SetPattern(AllMultiplication);
+        SaveSettings(dir.path().toStdString(), toggles);
+
+        QStringList left = FolderContents(dir.path());
+        left.sort();
+        QStringList expected = kept + QStringList { "parametres.qdv" };
+        expected.sort();
+        QCOMPARE(left, expected);
+        QCOMPARE(ReadFile(victim), QByteArray("precious"));
+        QCOMPARE(ReadFile(dir.filePath("parametres.qdv")), Lines(AllMultiplication));
+    }
+
+    // The real save killed at random moments, a few hundred times: the file is always
+    // the old or the new choice, whole, and the next save leaves no temporary file.
+    void killedSavesNeverDamageTheFile()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        FakeToggles first, second;
+        first.SetPattern(AllMultiplication);
+        second.SetPattern(EverythingTicked);
+        SaveSettings(folder, first);
+        const QByteArray choices[] = { Lines(AllMultiplication), Lines(EverythingTicked) };
+        std::mt19937 random(12345);
+        int damaged = 0;
+        for (int round = 0; round < 300; ++round) {
+            const pid_t saver = ::fork();
+            QVERIFY(saver >= 0);
+            if (saver == 0) {
+                for (int i = 0;; ++i)
+                    SaveSettings(folder, i % 2 ? first : second);
+            }
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+            ::kill(saver, SIGKILL);
+            ::waitpid(saver, nullptr, 0);
+            const QByteArray now = ReadFile(dir.filePath("parametres.qdv"));
+            damaged += now != choices[0] && now != choices[1];
+        }
+        QCOMPARE(damaged, 0);
+
+        // What the killed saves left behind is stale for the next save.
+        const timespec old[2] = { { ::time(nullptr) - 120, 0 }, { ::time(nullptr) - 120, 0 } };
+        for (const QString& name : FolderContents(dir.path()))
+            ::utimensat(AT_FDCWD, dir.filePath(name).toLocal8Bit(), old, 0);
+        SaveSettings(folder, first);
+        QCOMPARE(FolderContents(dir.path()), QStringList({ "parametres.qdv" }));
+        QCOMPARE(ReadFile(dir.filePath("parametres.qdv")), choices[0]);
     }
 };
 

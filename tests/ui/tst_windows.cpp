@@ -1,4 +1,7 @@
 #include "ProgramFixture.h"
+
+#include <QClipboard>
+#include <QMimeData>
 #include "Unit4.h"
 #include "Unit5.h"
 
@@ -165,6 +168,73 @@ private slots:
         QVERIFY(n.log.isEmpty());
     }
 
+    // The other routes into the field meet the same rule as typing.
+    void pasteAndDropMeetTheKeyFilter_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("field");
+        const QStringList routes { "Shift+Insert", "middle click", "drop" };
+        for (const QString& route : routes) {
+            QTest::newRow(qPrintable(route + ", letters")) << route << "a+b"
+                                                           << "";
+            QTest::newRow(qPrintable(route + ", a number")) << route << "-42"
+                                                            << "-42";
+            QTest::newRow(qPrintable(route + ", cut to three")) << route << "1234"
+                                                                << "123";
+        }
+        // Ctrl+V types character 22, which the key filter discards like any other.
+        QTest::newRow("Ctrl+V, a number") << "Ctrl+V"
+                                          << "-42"
+                                          << "";
+    }
+
+    void pasteAndDropMeetTheKeyFilter()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, offered);
+        QFETCH(QString, field);
+        Numora n;
+        n.StartWithTables678();
+        QLineEdit* edit = n.Form2()->Edit1;
+        QClipboard* clipboard = QApplication::clipboard();
+        if (route == "Ctrl+V") {
+            clipboard->setText(offered);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (route == "Shift+Insert") {
+            clipboard->setText(offered);
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (route == "middle click") {
+            if (!clipboard->supportsSelection())
+                QSKIP("this platform has no selection to paste with the middle button");
+            clipboard->setText(offered, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(10, 10));
+        } else {
+            QMimeData data;
+            data.setText(offered);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+        }
+        QCOMPARE(edit->text(), field);
+        QVERIFY(n.log.isEmpty());
+    }
+
+    // Emptying the field for the next question keeps nothing to undo, so a long
+    // play does not pile up edits.
+    void nextQuestionKeepsNoUndoHistory()
+    {
+        Numora n;
+        n.StartWithTables678();
+        for (int k = 0; k < 3; ++k)
+            n.Answer(n.WrongAnswer());
+        QVERIFY(n.Form2()->Edit1->text().isEmpty());
+        QVERIFY(!n.Form2()->Edit1->isUndoAvailable());
+    }
+
     void onlyTheAnswerFieldTakesTheFocus()
     {
         Numora n;
@@ -236,7 +306,7 @@ private slots:
             << "error box: '7-' n'est pas une valeur entière correcte.";
         QTest::newRow("lone minus") << "-"
                                     << "error box: '-' n'est pas une valeur entière correcte.";
-        QTest::newRow("pasted text") << "a b"
+        QTest::newRow("letters set past the field's checks") << "a b"
                                      << "error box: 'a b' n'est pas une valeur entière correcte.";
     }
 
@@ -248,7 +318,7 @@ private slots:
         n.Tick({ 1 });
         n.StartWithTables678();
         const QString question = n.Form2()->Label1->text();
-        // Set directly, as a paste from the context menu would.
+        // Set directly: the game judges whatever the field holds.
         n.Form2()->Edit1->setText(field);
         QTest::keyClick(n.Form2()->Edit1, Qt::Key_Return);
         QCOMPARE(n.log, QStringList({ shown }));

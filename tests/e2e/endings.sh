@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every way the built program can be ended from outside keeps the pupil's choice: a
+# signal (shutdown, closed terminal, Ctrl+C), the loss of the display, and a pupil's
+# account saving into a teacher's folder that only the administrator may write.
+set -euo pipefail
+binary=$1
+here=$(dirname "$0")
+source "$here/xsession.sh"
+
+program_copy "$(dirname "$binary")"
+if [ "$private_fs" -ne 1 ]; then
+    echo "skipped: this machine does not let the test mount a filesystem (root needed)"
+    exit 77
+fi
+chmod 755 "$program_dir"
+mkdir "$program_dir/Numora KQ"
+settings="$program_dir/Numora KQ/parametres.qdv"
+start_x
+
+# The file for "Son" off and the given multiplication tables ticked.
+choice() {
+    local k
+    for k in $(seq 29); do
+        if [[ " $* " == *" $k "* ]]; then printf '1\r\n'; else printf '0\r\n'; fi
+    done
+}
+# Clicks the box of multiplication table $2 on the settings window $1.
+tick() {
+    local row=$((($2 - 2) % 4)) column=$((($2 < 6) ? 16 : 56))
+    click_at "$1" $((48 + column + 6)) $((80 + 16 + 24 * row + 8))
+}
+check() {
+    if [ "$(cat "$settings")" != "$(choice "${@:2}")" ]; then
+        echo "$1: the settings file does not hold tables ${*:2}" >&2
+        exit 1
+    fi
+    if ls "$program_dir/Numora KQ" | grep -q '\.tmp$'; then
+        echo "$1: a temporary file was left behind" >&2
+        exit 1
+    fi
+    echo "$1: choice kept"
+}
+
+tables=()
+for signal in TERM HUP INT; do
+    table=$((${#tables[@]} + 2))
+    "$program_dir/numora" 2>/dev/null &
+    app=$!
+    form1=$(wait_window '^Bienvenue dans ce progrmme')
+    tick "$form1" "$table"
+    tables+=("$table")
+    sleep 0.2
+    kill "-$signal" "$app"
+    wait_exit "$app"
+    check "SIG$signal" "${tables[@]}"
+done
+
+# A display of its own, ended under the program.
+Xvfb :$((${DISPLAY#:} + 1)) -nolisten tcp 2>/dev/null &
+lost_x=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$((${DISPLAY#:} + 1))" ] && break; sleep 0.05; done
+DISPLAY=:$((${DISPLAY#:} + 1)) "$program_dir/numora" 2>/dev/null &
+app=$!
+form1=$(DISPLAY=:$((${DISPLAY#:} + 1)) wait_window '^Bienvenue dans ce progrmme')
+DISPLAY=:$((${DISPLAY#:} + 1)) tick "$form1" 5
+tables+=(5)
+sleep 0.2
+kill "$lost_x"
+wait_exit "$app" || true
+check "display lost" "${tables[@]}"
+
+# The administrator's folder (755) with a file every account may write (666), and a
+# pupil's account that cannot create anything beside it.
+chown root:root "$program_dir/Numora KQ" "$settings"
+chmod 755 "$program_dir/Numora KQ"
+chmod 666 "$settings"
+# setpriv, unlike runuser, runs the program itself: the signal below reaches it.
+setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/nonexistent \
+    "$program_dir/numora" 2>/dev/null &
+app=$!
+form1=$(wait_window '^Bienvenue dans ce progrmme')
+tick "$form1" 9
+tables+=(9)
+sleep 0.2
+kill -TERM "$app"
+wait_exit "$app"
+check "pupil in a teacher's folder" "${tables[@]}"
+[ "$(stat -c '%U %a %s' "$settings")" = "root 666 87" ] ||
+    { echo "the shared file changed hands or mode: $(stat -c '%U %a %s' "$settings")" >&2; exit 1; }
