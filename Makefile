@@ -2,7 +2,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: setup build run test install package screenshots bench clean
+.PHONY: setup build run test fuzz install package screenshots bench clean
 
 setup:
 	@scripts/setup
@@ -14,10 +14,23 @@ build: setup
 run: build
 	@build/ui/numora
 
-# The figures that tests measure on the way (sounds heard, fuzz runs) close the run.
+# Every test twice: in the optimised build, then in the sanitizer build (AddressSanitizer,
+# UndefinedBehaviorSanitizer), which also runs each fuzz target for a bounded time. The
+# figures measured on the way (sounds heard, inputs fuzzed) close the run.
 test: build
 	@ctest --preset default
-	@grep -ho 'Measured: .*' build/Testing/Temporary/LastTest.log || true
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	@ctest --preset sanitize
+	@grep -ho 'Measured: .*' build/Testing/Temporary/LastTest.log \
+		build-sanitize/Testing/Temporary/LastTest.log || true
+
+# The fuzz targets for longer: FUZZ_SECONDS each (default 600).
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	@cmake --preset sanitize -DNUMORA_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --build --preset sanitize
+	@ctest --preset sanitize -R '^fuzz_' --verbose | grep -h 'Measured: '
 
 # Honours DESTDIR and PREFIX, like any other program.
 install: build
@@ -36,4 +49,4 @@ bench: build
 	@scripts/bench.sh
 
 clean:
-	@rm -rf build
+	@rm -rf build build-sanitize
