@@ -8,13 +8,7 @@ binary=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
-program_copy "$(dirname "$binary")"
-if [ "$private_fs" -ne 1 ]; then
-    echo "skipped: this machine does not let the test mount a filesystem (root needed)"
-    exit 77
-fi
-mkdir "$program_dir/Numora KQ"
-settings="$program_dir/Numora KQ/parametres.qdv"
+program_with_settings_folder "$(dirname "$binary")"
 
 start_x
 

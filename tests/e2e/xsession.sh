@@ -31,6 +31,19 @@ program_copy() {
     cp "$1/numora" "$1/numora-sounds.so" "$program_dir/"
 }
 
+# The program copied onto a small filesystem of its own, with its settings folder made,
+# for an end-to-end test: sets program_dir and settings (the settings file's path).
+# Where no filesystem can be mounted, the test is skipped (status 77).
+program_with_settings_folder() {
+    program_copy "$1"
+    if [ "$private_fs" -ne 1 ]; then
+        echo "skipped: this machine does not let the test mount a filesystem (root needed)"
+        exit 77
+    fi
+    mkdir "$program_dir/Numora KQ"
+    settings="$program_dir/Numora KQ/parametres.qdv"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
     local size=${1:-1280x1024}
