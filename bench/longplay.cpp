@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long play with the real windows (offscreen, no sound): 1,000 games of 20 answers
-// with the replay choice between them. Prints the resident memory after game 10 and
-// after game 1,000, in KiB; the two should be the same.
+// A long play with the real windows (no sound): 1,000 games of 20 answers with the
+// replay choice between them. Prints the resident memory after games 10, 100 and 1,000,
+// in KiB. Run it on a real X server: the offscreen platform keeps a connection per
+// window activation, which the program on a desktop does not.
 #include "Program.h"
 #include "Sounds.h"
 #include "Unit1.h"
@@ -49,7 +50,6 @@ void Press(QWidget* widget, int key, const QString& text = {})
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir dir;
     Silent sounds;
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     for (int k : { 6, 7, 8 })
         program.Form1->SetTicked(k, true);
     program.Form1->BitBtn1->click();
-    long after10 = 0;
+    long after10 = 0, after100 = 0;
     for (int game = 1; game <= 1000; ++game) {
         for (int question = 0; question < 20; ++question) {
             QLineEdit* edit = program.Form2->Edit1;
@@ -75,9 +75,11 @@ int main(int argc, char** argv)
         }
         if (game == 10)
             after10 = ResidentKiB();
+        if (game == 100)
+            after100 = ResidentKiB();
         program.Form3->findChild<QRadioButton*>(QStringLiteral("RadioItem0"))->setChecked(true);
         program.Form3->BitBtn1->click();
     }
-    std::printf("%ld %ld\n", after10, ResidentKiB());
+    std::printf("%ld %ld %ld\n", after10, after100, ResidentKiB());
     return 0;
 }

@@ -4,7 +4,7 @@
 #   start   process start to the first window mapped and painted (median of RUNS)
 #   answer  Enter in the answer field to the verdict window mapped (median of a game)
 #   memory  peak resident memory (VmHWM) after a whole game
-#   long    resident memory after 10 and after 1,000 games (in process, offscreen)
+#   long    resident memory after 10, 100 and 1,000 games (in process, on the X server)
 #   sound   Enter to the verdict sound handed to the sound server (a PulseAudio server
 #           of the bench's own): the first of the run, and the median of the others
 # Inside a session bus of its own: without one, every start would spawn a bus.
@@ -108,7 +108,11 @@ printf '%-34s %10s %10s %10s   %s\n' "Enter to sound handed over, first" "$sound
 printf '%-34s %10s %10s %10s   %s\n' "  median of the others" "$sound_rest" "" "" "< 10"
 echo "($sound_count of 20 verdict sounds handed over)"
 echo "($runs starts of each, alternating; one game of 20 answers each)"
-read -r after10 after1000 < <("$build/bench/longplay")
-printf '%-34s %10s %10s %10s   %s\n' "resident memory, game 10 / 1,000" "$(mib "$after10")" \
-    "$(mib "$after1000")" "$(awk -v a="$after10" -v b="$after1000" 'BEGIN { printf "%+d KiB", b - a }')" \
+# The first hundred games still fill the toolkit's caches (every question and answer
+# drawn once); from then on the memory must stay flat.
+read -r after10 after100 after1000 < <(QT_QPA_PLATFORM=xcb "$build/bench/longplay" 2>/dev/null)
+printf '%-34s %10s %10s %10s   %s\n' "resident memory, game 10 / 100" "$(mib "$after10")" \
+    "$(mib "$after100")" "$(awk -v a="$after10" -v b="$after100" 'BEGIN { printf "%+d KiB", b - a }')" ""
+printf '%-34s %10s %10s %10s   %s\n' "resident memory, game 100 / 1,000" "$(mib "$after100")" \
+    "$(mib "$after1000")" "$(awk -v a="$after100" -v b="$after1000" 'BEGIN { printf "%+d KiB", b - a }')" \
     "difference <= 64 KiB"
