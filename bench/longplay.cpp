@@ -62,14 +62,14 @@ int main(int argc, char** argv)
     });
     closer.start(0);
 
-    program.Form1->show();
+    program.Form1()->show();
     for (int k : { 6, 7, 8 })
-        program.Form1->SetTicked(k, true);
-    program.Form1->BitBtn1->click();
+        program.Form1()->SetTicked(k, true);
+    program.Form1()->BitBtn1->click();
     long after10 = 0, after100 = 0;
     for (int game = 1; game <= 1000; ++game) {
         for (int question = 0; question < 20; ++question) {
-            QLineEdit* edit = program.Form2->Edit1;
+            QLineEdit* edit = program.Form2()->Edit1;
             Press(edit, Qt::Key_7, QStringLiteral("7"));
             Press(edit, Qt::Key_Return, QStringLiteral("\r"));
         }
@@ -77,8 +77,8 @@ int main(int argc, char** argv)
             after10 = ResidentKiB();
         if (game == 100)
             after100 = ResidentKiB();
-        program.Form3->findChild<QRadioButton*>(QStringLiteral("RadioItem0"))->setChecked(true);
-        program.Form3->BitBtn1->click();
+        program.Form3()->findChild<QRadioButton*>(QStringLiteral("RadioItem0"))->setChecked(true);
+        program.Form3()->BitBtn1->click();
     }
     std::printf("%ld %ld %ld\n", after10, after100, ResidentKiB());
     return 0;

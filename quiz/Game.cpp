@@ -51,8 +51,9 @@ void Game::ShowNextQuestion()
     const auto position = static_cast<std::size_t>(state.QuestionNo);
     window.SetQuestionText(lists.Questions.at(position));
     state.ExpectedAnswer = ParseWholeNumber(lists.Answers.at(position)).value();
-    window.SetProgressText("Question n°" + std::to_string(state.QuestionNo) + " sur 20");
-    window.SetScoreText("Score : " + std::to_string(state.Score) + "/20");
+    const std::string outOf = std::to_string(QuestionsPerGame);
+    window.SetProgressText("Question n°" + std::to_string(state.QuestionNo) + " sur " + outOf);
+    window.SetScoreText("Score : " + std::to_string(state.Score) + "/" + outOf);
     window.ClearAnswer();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "QuestionLists.h"
+#include "Rules.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quiz {
-
-constexpr int QuestionsPerGame = 20;
 
 // Program-wide game state; one instance lives for the whole run.
 struct GameState {
@@ -31,6 +30,8 @@ public:
     // Empties the answer field and gives it the keyboard focus.
     virtual void ClearAnswer() = 0;
 
+    // A game with sound is starting: get the sounds ready without delaying anything.
+    virtual void PrepareSounds() = 0;
     virtual void PlayExclamationSound() = 0;
     virtual void PlayErrorSound() = 0;
 

@@ -1,5 +1,7 @@
 #include "QuestionLists.h"
 
+#include "Rules.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -31,7 +33,7 @@ bool EnoughTables(const ChosenTables& chosen)
 {
     return CountChosen(chosen.MultChosen) + CountChosen(chosen.AddChosen)
         + CountChosen(chosen.SubChosen)
-        >= 3;
+        >= MinimumTables;
 }
 
 void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)

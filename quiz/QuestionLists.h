@@ -40,7 +40,7 @@ public:
 
 int CountChosen(TableFlags flags);
 
-// At least three tables in all, from any operations.
+// At least MinimumTables tables in all, from any operations.
 bool EnoughTables(const ChosenTables& chosen);
 
 // Multiplication block, then addition, then subtraction; by table, then by operand 2 to 9.

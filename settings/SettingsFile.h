@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ToggleMap.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace settings {
-
-// Toggle numbers run from 1 to 29: 1 is the sound, 2-9, 12-19 and 22-29 are the tables.
-constexpr int ToggleCount = 29;
 
 // The settings window's check boxes, addressed by toggle number only.
 class Toggles {

@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Game.h"
 #include "Look.h"
-#include "QuestionLists.h"
 #include "Random.h"
+#include "Session.h"
 
 #include <filesystem>
 #include <memory>
 
+class QWidget;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -18,31 +20,55 @@ namespace ui {
 
 class Sounds;
 
-// Program-wide state shared by the handlers of every window.
-struct ProgramState {
-    quiz::ChosenTables Chosen;
-    quiz::GameState Game;
-    quiz::ClockSeededRandom Random;
-    std::filesystem::path SettingsDir;
-};
-
-// The whole program: its state and its five windows, created in this order (the
-// settings window first, so it is the main window) and destroyed together.
-class Program {
+// The whole program: one session of play and the five windows. The windows say what the
+// pupil asked for; the program decides which window comes next (Program.cpp holds the
+// whole navigation) and gives the game the window operations it needs.
+// The settings window is created first and is the main window; the others are created
+// the first time they are needed, and all are destroyed together.
+class Program final : public quiz::GameWindow {
 public:
     Program(std::filesystem::path settingsDir, Sounds& sounds);
-    ~Program();
+    ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    ProgramState State;
+    TForm1* Form1() const { return form1.get(); }
+    TForm2* Form2();
+    TForm3* Form3();
+    TForm4* Form4();
+    TForm5* Form5();
+
+    quiz::ClockSeededRandom Random;
+    quiz::Session Session { *this, Random };
+
+    // What the game asks of the windows.
+    void SetQuestionText(const std::string& text) override;
+    void SetProgressText(const std::string& text) override;
+    void SetScoreText(const std::string& text) override;
+    std::string AnswerText() const override;
+    void ClearAnswer() override;
+    void PrepareSounds() override;
+    void PlayExclamationSound() override;
+    void PlayErrorSound() override;
+    void ShowRightWindow() override;
+    void ShowWrongWindow() override;
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void MoveToEndWindow() override;
+
+private:
+    // Of the settings, game and end windows, only this one is on screen.
+    void ShowOnly(QWidget* window);
+    // The window on screen, parent of the message boxes.
+    QWidget* Current() const;
+
     Sounds& sounds;
     Pictures pictures;
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm5> Form5;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<TForm5> form5;
 };
 
 }

@@ -1,31 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Program.h"
+#include "Form.h"
+#include "Look.h"
 #include "QuestionLists.h"
+#include "Random.h"
 #include "SettingsFile.h"
 
-#include "Form.h"
+#include <array>
+#include <filesystem>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 
-// The settings window: the main window, the choice of tables and sound, the start of a game.
+// The settings window: the main window, the choice of tables and sound, the start of a
+// game. Its show and close events load and save the settings file.
 class TForm1 final : public ui::Form, public settings::Toggles {
     Q_OBJECT
 
 public:
-    explicit TForm1(ui::Program& program);
+    TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
+        std::filesystem::path settingsDir);
 
-    // Toggles by number: the box named "checkbox" + number, matched without regard to case.
+    // The box with that toggle number ("CheckBox" + number), or none.
     QCheckBox* FindToggle(int number) const;
     bool HasToggle(int number) const override;
     bool IsTicked(int number) const override;
     void SetTicked(int number, bool ticked) override;
 
-    // The question list (Memo1) and the answer list (Memo2) of the last start.
-    quiz::QuestionLists Lists;
+    // Writes the settings file unless this run has written it already: for a process
+    // that ends without its windows, once the display is lost.
+    void LastSave();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -42,11 +49,9 @@ public:
     QPushButton* BitBtn7;
     QCheckBox* CheckBox1;
 
-    // Writes the settings file unless this run has written it already: for a process
-    // that ends without its windows, once the display is lost.
-    void LastSave();
-
 signals:
+    // OK: a game with these tables, and sound or not.
+    void StartRequested(const quiz::ChosenTables& chosen, bool soundOn);
     // The settings are saved and the program is to end.
     void ProgramEnded();
 
@@ -61,10 +66,14 @@ private:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
-    void TickGroup(int firstToggle, bool ticked);
+    void TickGroup(settings::Operation operation, bool ticked);
 
-    QFrame* MakePanel(const char* name, int left, int firstToggle, const QString& operation);
+    QFrame* MakePanel(
+        const char* name, int left, settings::Operation operation, const QString& title);
 
-    ui::Program& program;
+    quiz::ClockSeededRandom& random;
+    const std::filesystem::path settingsDir;
+    // The boxes by toggle number; none for the numbers without a box.
+    std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};
     bool saved = false;
 };

@@ -1,11 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
+#include "Game.h"
 #include "Look.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,9 +32,7 @@ public:
 
 }
 
-TForm2::TForm2(ui::Program& program)
-    : program(program)
-    , game(program.State.Game, program.Form1->Lists, *this)
+TForm2::TForm2()
 {
     setObjectName(QStringLiteral("Form2"));
     ui::SetUpWindow(this, QStringLiteral("Numora - Jeu"));
@@ -75,30 +70,28 @@ TForm2::TForm2(ui::Program& program)
     ui::CentreOnScreen(this);
 }
 
-void TForm2::StartGame() { game.StartGame(); }
-
-void TForm2::SetQuestionText(const std::string& text)
+void TForm2::SetQuestionText(const QString& text)
 {
-    Label1->setText(QString::fromStdString(text));
+    Label1->setText(text);
     Label1->adjustSize();
     Label1->move(QuestionRightEdge - Label1->width(), Label1->y());
     // A screen reader announces the question with the field that takes the answer.
     Edit1->setAccessibleName(QStringLiteral("Réponse à ") + Label1->text());
 }
 
-void TForm2::SetProgressText(const std::string& text)
+void TForm2::SetProgressText(const QString& text)
 {
-    Label2->setText(QString::fromStdString(text));
+    Label2->setText(text);
     Label2->adjustSize();
 }
 
-void TForm2::SetScoreText(const std::string& text)
+void TForm2::SetScoreText(const QString& text)
 {
-    Label4->setText(QString::fromStdString(text));
+    Label4->setText(text);
     Label4->adjustSize();
 }
 
-std::string TForm2::AnswerText() const { return Edit1->text().toStdString(); }
+QString TForm2::AnswerText() const { return Edit1->text(); }
 
 void TForm2::ClearAnswer()
 {
@@ -108,33 +101,9 @@ void TForm2::ClearAnswer()
     Edit1->setFocus();
 }
 
-void TForm2::PlayExclamationSound() { program.sounds.PlayExclamation(); }
+void TForm2::FormShow() { emit Shown(); }
 
-void TForm2::PlayErrorSound() { program.sounds.PlayError(); }
-
-void TForm2::ShowRightWindow() { program.Form5->exec(); }
-
-void TForm2::ShowWrongWindow() { program.Form4->exec(); }
-
-void TForm2::ShowMessage(const std::string& text)
-{
-    ui::ShowMessageBox(this, QString::fromStdString(text));
-}
-
-void TForm2::ShowError(const std::string& text)
-{
-    ui::ShowErrorBox(this, QString::fromStdString(text));
-}
-
-void TForm2::MoveToEndWindow()
-{
-    hide();
-    program.Form3->show();
-}
-
-void TForm2::FormShow() { game.ShowNextQuestion(); }
-
-void TForm2::FormClose() { program.Form1->close(); }
+void TForm2::FormClose() { emit CloseRequested(); }
 
 void TForm2::FormMouseDown() { Edit1->setFocus(); }
 
@@ -151,7 +120,7 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event)
         = text.size() == 1 && typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
     const char accepted = quiz::AcceptAnswerKey(key);
     if (accepted == quiz::KeyEnter) {
-        game.SubmitAnswer();
+        emit AnswerEntered();
         return true;
     }
     return accepted == '\0';

@@ -1,7 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-
-#include "Game.h"
-#include "Program.h"
 
 #include "Form.h"
 
@@ -9,14 +7,12 @@ class QLabel;
 class QLineEdit;
 
 // The game window: one question in very large type, the answer field beside it,
-// the progress and the score.
-class TForm2 final : public ui::Form, public quiz::GameWindow {
+// the progress and the score. It shows what it is told and says what the pupil did.
+class TForm2 final : public ui::Form {
     Q_OBJECT
 
 public:
-    explicit TForm2(ui::Program& program);
-
-    void StartGame();
+    TForm2();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -24,19 +20,19 @@ public:
     QLabel* Label4;
     QLineEdit* Edit1;
 
-    // What the game asks of the window.
-    void SetQuestionText(const std::string& text) override;
-    void SetProgressText(const std::string& text) override;
-    void SetScoreText(const std::string& text) override;
-    std::string AnswerText() const override;
-    void ClearAnswer() override;
-    void PlayExclamationSound() override;
-    void PlayErrorSound() override;
-    void ShowRightWindow() override;
-    void ShowWrongWindow() override;
-    void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& text) override;
-    void MoveToEndWindow() override;
+    void SetQuestionText(const QString& text);
+    void SetProgressText(const QString& text);
+    void SetScoreText(const QString& text);
+    QString AnswerText() const;
+    // Empties the answer field and gives it the keyboard focus.
+    void ClearAnswer();
+
+signals:
+    // The window is shown: the next question is to be put on screen.
+    void Shown();
+    // Enter has reached the answer field.
+    void AnswerEntered();
+    void CloseRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,7 +45,4 @@ private:
     void Label1MouseDown();
     // True when the key is consumed: discarded by the filter, or Enter.
     bool Edit1KeyPress(QKeyEvent* event);
-
-    ui::Program& program;
-    quiz::Game game;
 };

@@ -1,8 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
-
-#include "Look.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,8 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TForm3::TForm3(ui::Program& program)
-    : program(program)
+TForm3::TForm3(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form3"));
     ui::SetUpWindow(this, QStringLiteral("Numora - Fin"));
@@ -37,7 +33,7 @@ TForm3::TForm3(ui::Program& program)
     }
     items->button(0)->setChecked(true);
 
-    BitBtn1 = ui::MakeOkButton(this, program.pictures, 432, 344, 129, 57);
+    BitBtn1 = ui::MakeOkButton(this, pictures, 432, 344, 129, 57);
     BitBtn1->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
     // Enter on the choices acts as OK.
     defaultButton = BitBtn1;
@@ -49,37 +45,27 @@ TForm3::TForm3(ui::Program& program)
 
 int TForm3::ItemIndex() const { return items->checkedId(); }
 
+void TForm3::SetFinalScore(int score) { finalScore = score; }
+
 void TForm3::FormShow()
 {
-    Label2->setText(QStringLiteral("Score Final : %1/20").arg(program.State.Game.Score));
+    Label2->setText(QStringLiteral("Score Final : %1/%2").arg(finalScore).arg(quiz::QuestionsPerGame));
     Label2->adjustSize();
     setAccessibleDescription(Label2->text());
     if (QAbstractButton* selected = items->checkedButton())
         selected->setFocus();
 }
 
-void TForm3::FormClose() { program.Form1->close(); }
+void TForm3::FormClose() { emit CloseRequested(); }
 
 void TForm3::BitBtn1Click()
 {
-    switch (ItemIndex()) {
-    case 0:
-        quiz::ShuffleLists(program.Form1->Lists, 30, program.State.Random);
-        program.Form2->StartGame();
-        hide();
-        program.Form2->show();
-        break;
-    case 1:
-        hide();
-        program.Form1->show();
-        break;
-    case 2:
-        program.Form1->close();
-        break;
-    default:
+    if (ItemIndex() < 0) {
         ui::ShowMessageBox(this,
             QStringLiteral(
                 "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
                 "tu veux faire ?"));
+        return;
     }
+    emit ChoiceMade(static_cast<quiz::EndChoice>(ItemIndex()));
 }

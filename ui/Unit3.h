@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Program.h"
-
 #include "Form.h"
+#include "Look.h"
+#include "Rules.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -14,7 +15,7 @@ class TForm3 final : public ui::Form {
     Q_OBJECT
 
 public:
-    explicit TForm3(ui::Program& program);
+    explicit TForm3(const ui::Pictures& pictures);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -23,12 +24,18 @@ public:
 
     // The selected item, -1 when none is.
     int ItemIndex() const;
+    // The score that the window writes when it is shown.
+    void SetFinalScore(int score);
+
+signals:
+    void ChoiceMade(quiz::EndChoice choice);
+    void CloseRequested();
 
 private:
     void FormShow() override;
     void FormClose() override;
     void BitBtn1Click();
 
-    ui::Program& program;
     QButtonGroup* items;
+    int finalScore = 0;
 };

@@ -71,14 +71,14 @@ int main(int argc, char* argv[])
     const QString programPath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     ui::SystemSounds sounds;
     ui::Program program(settings::SettingsDirForProgram(programPath.toStdString()), sounds);
-    QObject::connect(program.Form1.get(), &TForm1::ProgramEnded, &application, &QApplication::quit,
+    QObject::connect(program.Form1(), &TForm1::ProgramEnded, &application, &QApplication::quit,
         Qt::QueuedConnection);
     const ui::Endings endings(
-        [&program] { program.Form1->close(); }, [&program] { program.Form1->LastSave(); });
+        [&program] { program.Form1()->close(); }, [&program] { program.Form1()->LastSave(); });
 
     // The window icon is rendered at several sizes for the window manager.
-    new AfterFirstPaint(program.Form1.get(),
+    new AfterFirstPaint(program.Form1(),
         [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg"))); });
-    program.Form1->show();
+    program.Form1()->show();
     return QApplication::exec();
 }

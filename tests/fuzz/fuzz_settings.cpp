@@ -12,11 +12,7 @@ namespace {
 
 class Boxes final : public settings::Toggles {
 public:
-    bool HasToggle(int number) const override
-    {
-        return number >= 1 && number <= settings::ToggleCount && number % 10 != 0
-            && number != 11 && number != 21;
-    }
+    bool HasToggle(int number) const override { return settings::IsToggle(number); }
     bool IsTicked(int number) const override { return ticked.at(number); }
     void SetTicked(int number, bool value) override { ticked.at(number) = value; }
     bool SameAs(const Boxes& other) const { return ticked == other.ticked; }

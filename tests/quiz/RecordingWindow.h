@@ -21,6 +21,7 @@ public:
         answer.clear();
         calls << "clear";
     }
+    void PrepareSounds() override { calls << "prepare sounds"; }
     void PlayExclamationSound() override { calls << "exclamation sound"; }
     void PlayErrorSound() override { calls << "error sound"; }
     // The score the game holds while the verdict is on screen.

@@ -9,11 +9,7 @@
 // The 25 boxes of the settings window, by toggle number, without any window.
 class FakeToggles final : public settings::Toggles {
 public:
-    bool HasToggle(int number) const override
-    {
-        return number >= 1 && number <= settings::ToggleCount && number != 10 && number != 11
-            && number != 20 && number != 21;
-    }
+    bool HasToggle(int number) const override { return settings::IsToggle(number); }
     bool IsTicked(int number) const override { return ticked.at(number); }
     void SetTicked(int number, bool value) override { ticked.at(number) = value; }
 

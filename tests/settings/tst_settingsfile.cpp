@@ -58,6 +58,17 @@ class TestSettingsFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void toggleNumbersHaveGaps()
+    {
+        QString numbers;
+        for (int k = 0; k <= 31; ++k)
+            numbers += IsToggle(k) ? '1' : '-';
+        QCOMPARE(numbers, "-111111111--11111111--11111111--");
+        QCOMPARE(TableToggle(Operation::Multiplication, 2), 2);
+        QCOMPARE(TableToggle(Operation::Addition, 9), 19);
+        QCOMPARE(TableToggle(Operation::Subtraction, 5), 25);
+    }
+
     void savesTwentyNineCrLfLines()
     {
         QTemporaryDir dir;

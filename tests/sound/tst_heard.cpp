@@ -28,26 +28,26 @@ constexpr qint64 LongestDelay = 250; // ms from Enter to the first samples heard
 
 // A fresh program with the real sounds, over a settings folder of its own.
 struct Pupil {
-    Pupil() { program.Form1->show(); }
+    Pupil() { program.Form1()->show(); }
 
     void Tick(std::initializer_list<int> toggles)
     {
         for (int k : toggles)
-            QTest::mouseClick(program.Form1->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
+            QTest::mouseClick(program.Form1()->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
     }
-    void PressOk() { QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(program.Form1()->BitBtn1, Qt::LeftButton); }
     void Answer(bool right)
     {
-        const int expected = program.State.Game.ExpectedAnswer;
+        const int expected = program.Session.State.ExpectedAnswer;
         for (const QChar c : QString::number(right ? expected : expected + 1))
-            QTest::sendKeyEvent(QTest::Click, program.Form2->Edit1, Qt::Key(c.unicode()),
+            QTest::sendKeyEvent(QTest::Click, program.Form2()->Edit1, Qt::Key(c.unicode()),
                 QString(c), {});
-        QTest::keyClick(program.Form2->Edit1, Qt::Key_Return);
+        QTest::keyClick(program.Form2()->Edit1, Qt::Key_Return);
     }
     void PlayAgain()
     {
-        program.Form3->findChild<QRadioButton*>("RadioItem0")->setChecked(true);
-        QTest::mouseClick(program.Form3->BitBtn1, Qt::LeftButton);
+        program.Form3()->findChild<QRadioButton*>("RadioItem0")->setChecked(true);
+        QTest::mouseClick(program.Form3()->BitBtn1, Qt::LeftButton);
     }
 
     QTemporaryDir dir;
@@ -177,7 +177,7 @@ private slots:
         giveUp = 1500;
         QTest::qWait(300);
         QCOMPARE(recorder->Sounds().size(), before);
-        QVERIFY(pupil.program.Form3->isVisible());
+        QVERIFY(pupil.program.Form3()->isVisible());
     }
 
     // A stalled server never holds a verdict back; a server that went away and came
@@ -192,14 +192,14 @@ private slots:
 
         server.Pause();
         Press([&] { pupil.Answer(false); });
-        QCOMPARE(pupil.program.State.Game.QuestionNo, 3);
+        QCOMPARE(pupil.program.Session.State.QuestionNo, 3);
         server.Resume();
         Settle();
 
         server.Kill();
         const auto lost = Press([&] { pupil.Answer(true); });
         QVERIFY(!lost);
-        QCOMPARE(pupil.program.State.Game.QuestionNo, 4);
+        QCOMPARE(pupil.program.Session.State.QuestionNo, 4);
         QString why;
         QVERIFY2(server.Start(why), qPrintable(why));
         recorder = std::make_unique<Recorder>(clock);

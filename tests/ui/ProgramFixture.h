@@ -39,7 +39,7 @@ struct Numora {
     {
         if (withFolder)
             QDir().mkdir(SettingsFolder());
-        program.Form1->show();
+        program.Form1()->show();
     }
 
     QString SettingsFolder() const { return dir.filePath("Numora KQ"); }
@@ -76,8 +76,11 @@ struct Numora {
         Type(text);
         QTest::keyClick(Form2()->Edit1, Qt::Key_Return);
     }
-    QString RightAnswer() const { return QString::number(program.State.Game.ExpectedAnswer); }
-    QString WrongAnswer() const { return QString::number(program.State.Game.ExpectedAnswer + 1); }
+    QString RightAnswer() const { return QString::number(program.Session.State.ExpectedAnswer); }
+    QString WrongAnswer() const
+    {
+        return QString::number(program.Session.State.ExpectedAnswer + 1);
+    }
 
     void StartWithTables678()
     {
@@ -96,14 +99,15 @@ struct Numora {
         QTest::mouseClick(Form3()->BitBtn1, Qt::LeftButton);
     }
 
-    TForm1* Form1() const { return program.Form1.get(); }
-    TForm2* Form2() const { return program.Form2.get(); }
-    TForm3* Form3() const { return program.Form3.get(); }
+    TForm1* Form1() const { return program.Form1(); }
+    TForm2* Form2() { return program.Form2(); }
+    TForm3* Form3() { return program.Form3(); }
+    quiz::QuestionLists& Lists() { return program.Session.Lists; }
 
     QTemporaryDir dir;
     QStringList log;
     FakeSounds sounds { log };
     ui::Program program { SettingsFolder().toStdString(), sounds };
-    QSignalSpy ended { program.Form1.get(), &TForm1::ProgramEnded };
+    QSignalSpy ended { program.Form1(), &TForm1::ProgramEnded };
     ModalWatcher watcher { log };
 };

@@ -32,7 +32,7 @@ private slots:
         n.StartWithTables678();
         n.PlayToTheEnd(0);
         QWidget* windows[]
-            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
+            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4(), n.program.Form5() };
         for (QWidget* window : windows) {
             const auto controls = window->findChildren<QWidget*>();
             for (QWidget* control : controls) {
@@ -86,10 +86,10 @@ private slots:
     void verdictsAndScoreAreExposed()
     {
         Numora n;
-        QCOMPARE(Description(n.program.Form5.get()), "Juste !");
-        QCOMPARE(Name(n.program.Form5->Label1), "Juste !");
-        QCOMPARE(Description(n.program.Form4.get()), "Faux !");
-        QCOMPARE(Name(n.program.Form4->Label1), "Faux !");
+        QCOMPARE(Description(n.program.Form5()), "Juste !");
+        QCOMPARE(Name(n.program.Form5()->Label1), "Juste !");
+        QCOMPARE(Description(n.program.Form4()), "Faux !");
+        QCOMPARE(Name(n.program.Form4()->Label1), "Faux !");
         n.StartWithTables678();
         n.PlayToTheEnd(13);
         QCOMPARE(Description(n.Form3()), "Score Final : 13/20");

@@ -20,8 +20,8 @@ private slots:
 
         QVERIFY(!n.Form1()->isVisible());
         QVERIFY(n.Form2()->isVisible());
-        QCOMPARE(n.Form1()->Lists.Questions.size(), 24u);
-        QCOMPARE(n.Form2()->Label1->text().toStdString(), n.Form1()->Lists.Questions[1]);
+        QCOMPARE(n.Lists().Questions.size(), 24u);
+        QCOMPARE(n.Form2()->Label1->text().toStdString(), n.Lists().Questions[1]);
         QCOMPARE(n.Form2()->Label1->geometry().right() + 1, 420);
         QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
         QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
@@ -62,14 +62,14 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QStringList, log);
         Numora n;
-        n.Form1()->Lists = { { "7x8=" }, { "56" } };
+        n.Lists() = { { "7x8=" }, { "56" } };
         for (int k : ticked)
             n.Tick({ k });
         QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
         QCOMPARE(n.log, log);
         QVERIFY(n.Form1()->isVisible());
         QVERIFY(!n.Form2()->isVisible());
-        QCOMPARE(n.Form1()->Lists.Questions, std::vector<std::string>({ "7x8=" }));
+        QCOMPARE(n.Lists().Questions, std::vector<std::string>({ "7x8=" }));
     }
 
     void soundFollowsTheBoxAtEveryStart()
@@ -334,13 +334,13 @@ private slots:
         n.StartWithTables678();
         n.PlayToTheEnd(13);
         QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
-        const auto before = n.Form1()->Lists;
+        const auto before = n.Lists();
         n.Choose(0);
         QVERIFY(!n.Form3()->isVisible());
         QVERIFY(n.Form2()->isVisible());
         QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
         QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
-        const auto& after = n.Form1()->Lists;
+        const auto& after = n.Lists();
         QVERIFY(after.Questions != before.Questions);
         QVERIFY(std::is_permutation(
             after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
@@ -453,12 +453,12 @@ private slots:
         QStringList log;
         FakeSounds sounds(log);
         ui::Program program(dir.filePath("Numora KQ").toStdString(), sounds);
-        QVERIFY(!program.Form1->IsTicked(1));
-        program.Form1->show();
-        QVERIFY(program.Form1->IsTicked(1));
-        QVERIFY(program.Form1->IsTicked(2));
-        QVERIFY(program.Form1->FindToggle(13)->isChecked());
-        QCOMPARE(program.Form1->FindToggle(13), program.Form1->findChild<QCheckBox*>("CheckBox13"));
+        QVERIFY(!program.Form1()->IsTicked(1));
+        program.Form1()->show();
+        QVERIFY(program.Form1()->IsTicked(1));
+        QVERIFY(program.Form1()->IsTicked(2));
+        QVERIFY(program.Form1()->FindToggle(13)->isChecked());
+        QCOMPARE(program.Form1()->FindToggle(13), program.Form1()->findChild<QCheckBox*>("CheckBox13"));
     }
 
     void windowsHaveTheirTitlesAndSizes_data()
@@ -488,7 +488,7 @@ private slots:
         QFETCH(bool, fixed);
         Numora n;
         QWidget* windows[]
-            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4.get(), n.program.Form5.get() };
+            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4(), n.program.Form5() };
         QWidget* form = *std::find_if(std::begin(windows), std::end(windows),
             [&](QWidget* w) { return w->objectName() == window; });
         QCOMPARE(form->windowTitle(), title);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Session.h"
+
+namespace quiz {
+
+Session::Session(GameWindow& window, RandomIndex& random)
+    : game(State, Lists, window)
+    , window(window)
+    , random(random)
+{
+}
+
+bool Session::StartFirstGame(const ChosenTables& chosen, bool soundOn)
+{
+    State.SoundOn = soundOn;
+    if (soundOn)
+        window.PrepareSounds();
+    Chosen = chosen;
+    if (!EnoughTables(Chosen)) {
+        if (State.SoundOn)
+            window.PlayErrorSound();
+        window.ShowMessage("Erreur ! tu doit choisir au minimum 3 tables à réviser !");
+        return false;
+    }
+    BuildQuestionLists(Chosen, Lists);
+    StartGame(FirstGameShuffle);
+    return true;
+}
+
+void Session::StartReplay() { StartGame(ReplayShuffle); }
+
+void Session::StartGame(int shuffleFactor)
+{
+    ShuffleLists(Lists, shuffleFactor, random);
+    game.StartGame();
+}
+
+}

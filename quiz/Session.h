@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Game.h"
+#include "QuestionLists.h"
+#include "Rules.h"
+
+namespace quiz {
+
+// Everything a run plays with: the tables chosen at the last OK, the question and answer
+// lists, the game state and the game. One instance lives for the whole run.
+class Session {
+public:
+    Session(GameWindow& window, RandomIndex& random);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The settings window's OK. With fewer than MinimumTables chosen it plays the error
+    // sound (when sound is on), shows the message and returns false; the lists keep
+    // their content. Otherwise the lists are built from the choice and a game starts.
+    bool StartFirstGame(const ChosenTables& chosen, bool soundOn);
+    // "Recommencer avec les mêmes paramètres": the same lists, in a new order.
+    void StartReplay();
+
+    ChosenTables Chosen;
+    QuestionLists Lists;
+    GameState State;
+    Game game;
+
+private:
+    // Shuffles the lists and resets the game; the game window's show event then puts
+    // question 1 on screen.
+    void StartGame(int shuffleFactor);
+
+    GameWindow& window;
+    RandomIndex& random;
+};
+
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The numbering of the settings window's check boxes, which the settings file follows:
+// 1 is "Son"; the table of n is n for multiplication, n + 10 for addition and n + 20
+// for subtraction (n from 2 to 9). 10, 11, 20 and 21 have no box.
+namespace settings {
+
+constexpr int ToggleCount = 29;
+constexpr int SoundToggle = 1;
+
+enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
+
+constexpr int TableToggle(Operation operation, int table)
+{
+    return 10 * static_cast<int>(operation) + table;
+}
+
+// True for the numbers that have a box.
+constexpr bool IsToggle(int number)
+{
+    return number == SoundToggle || (number >= 2 && number <= ToggleCount && number % 10 >= 2);
+}
+
+}

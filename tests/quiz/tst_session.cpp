@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules that start a game: enough tables, the shuffle of a first game and of a
+// replay, and the sounds asked for only when sound is on.
+#include "RecordingWindow.h"
+#include "Session.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace quiz;
+
+namespace {
+
+class CountingRandom final : public RandomIndex {
+public:
+    int Draw(int count) override
+    {
+        ++draws;
+        return std::uniform_int_distribution<int>(0, count - 1)(engine);
+    }
+    long draws = 0;
+    std::mt19937 engine { 7 };
+};
+
+ChosenTables Tables(std::initializer_list<int> mult, std::initializer_list<int> sub = {})
+{
+    ChosenTables chosen;
+    for (int n : mult)
+        chosen.MultChosen[n] = true;
+    for (int n : sub)
+        chosen.SubChosen[n] = true;
+    return chosen;
+}
+
+const QString TooFew = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+
+}
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tooFewTables_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("sound on") << true
+                                  << QStringList { "prepare sounds", "error sound", TooFew };
+        QTest::newRow("sound off") << false << QStringList { TooFew };
+    }
+
+    void tooFewTables()
+    {
+        QFETCH(bool, soundOn);
+        QFETCH(QStringList, calls);
+        CountingRandom random;
+        GameState unused;
+        RecordingWindow window(unused);
+        Session session(window, random);
+        session.Lists = { { "7x8=" }, { "56" } };
+        session.State.QuestionNo = 12;
+        QVERIFY(!session.StartFirstGame(Tables({ 2 }, { 9 }), soundOn));
+        QCOMPARE(window.TakeCalls(), calls);
+        QCOMPARE(session.Lists.Questions, std::vector<std::string> { "7x8=" });
+        QCOMPARE(session.State.QuestionNo, 12);
+        QCOMPARE(random.draws, 0);
+    }
+
+    // 24 entries: 480 exchanges for a first game, 720 for a replay, two draws each.
+    void firstGameThenReplay()
+    {
+        CountingRandom random;
+        GameState unused;
+        RecordingWindow window(unused);
+        Session session(window, random);
+        QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
+        QCOMPARE(session.Lists.Questions.size(), 24u);
+        QCOMPARE(random.draws, 2L * 24 * FirstGameShuffle);
+        QCOMPARE(session.State.QuestionNo, 0);
+        QVERIFY(!session.State.SoundOn);
+        QVERIFY(window.TakeCalls().isEmpty());
+
+        session.game.ShowNextQuestion();
+        session.State.Score = 9;
+        session.State.QuestionNo = QuestionsPerGame;
+        const QuestionLists before = session.Lists;
+        session.StartReplay();
+        QCOMPARE(random.draws, 2L * 24 * (FirstGameShuffle + ReplayShuffle));
+        QCOMPARE(session.State.QuestionNo, 0);
+        QCOMPARE(session.State.Score, 0);
+        QVERIFY(std::is_permutation(session.Lists.Questions.begin(), session.Lists.Questions.end(),
+            before.Questions.begin()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSession)
+#include "tst_session.moc"
