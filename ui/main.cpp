@@ -1,11 +1,10 @@
 #include "Endings.h"
 #include "Program.h"
-#include "SettingsDir.h"
+#include "SettingsFolder.h"
 #include "Sounds.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QTimer>
 
@@ -68,9 +67,8 @@ int main(int argc, char* argv[])
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString programPath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     ui::SystemSounds sounds;
-    ui::Program program(settings::SettingsDirForProgram(programPath.toStdString()), sounds);
+    ui::Program program(ui::SettingsFolderForProgram(QCoreApplication::applicationFilePath()), sounds);
     QObject::connect(program.Form1(), &TForm1::ProgramEnded, &application, &QApplication::quit,
         Qt::QueuedConnection);
     const ui::Endings endings(

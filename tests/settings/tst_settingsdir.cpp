@@ -1,11 +1,6 @@
 #include "SettingsDir.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace settings;
 
@@ -35,56 +30,33 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, folder);
-        QCOMPARE(QString::fromStdString(WindowsSettingsDir(program.toStdString())), folder);
+        const std::string narrow = program.toStdString();
+        QCOMPARE(QString::fromStdString(WindowsSettingsDir(std::string_view(narrow))), folder);
     }
 
-    void readsMountPoints()
-    {
-        const std::string mountinfo
-            = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-              "40 22 0:35 / /media/eleve/MA\\040CLE rw,nosuid shared:20 - vfat /dev/sdb1 rw\n"
-              "41 22 0:36 / /srv/a\\134b rw - tmpfs tmpfs rw\n";
-        const std::vector<std::string> expected { "/", "/media/eleve/MA CLE", "/srv/a\\b" };
-        QVERIFY(ParseMountPoints(mountinfo) == expected);
-    }
-
-    void linuxFolderIsOnTheProgramsFilesystem_data()
+    // Wide all the way: a share or folder with French letters keeps them.
+    void windowsFolderKeepsWideNames_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("usb key") << "/media/eleve/CLE/numora"
-                                 << "/media/eleve/CLE/Numora KQ";
-        QTest::newRow("key whose name extends another") << "/media/eleve/CLE2/jeux/numora"
-                                                        << "/media/eleve/CLE2/Numora KQ";
-        QTest::newRow("name with a blank") << "/media/eleve/MA CLE/numora"
-                                           << "/media/eleve/MA CLE/Numora KQ";
-        QTest::newRow("folder beside a mount point") << "/media/eleve/CLE-copie/numora"
-                                                     << "/Numora KQ";
-        QTest::newRow("system install") << "/usr/bin/numora"
-                                        << "/Numora KQ";
+        QTest::newRow("share with accents") << R"(\\école\élèves\numora.exe)"
+                                            << R"(\\école\élèves\Numora KQ)";
+        QTest::newRow("drive, accented folders") << R"(D:\Élèves\CM1\numora.exe)"
+                                                 << R"(D:\Numora KQ)";
     }
 
-    void linuxFolderIsOnTheProgramsFilesystem()
+    void windowsFolderKeepsWideNames()
     {
         QFETCH(QString, program);
         QFETCH(QString, folder);
-        const std::vector<std::string> mounts { "/", "/media/eleve/CLE2", "/media/eleve/CLE",
-            "/proc", "/media/eleve/MA CLE" };
-        QCOMPARE(QString::fromStdString(LinuxSettingsDir(program.toStdString(), mounts)), folder);
+        const std::u16string wide = program.toStdU16String();
+        QCOMPARE(QString::fromStdU16String(WindowsSettingsDir(std::u16string_view(wide))), folder);
     }
 
-    void runningProgramUsesItsMountPoint()
+    void linuxFolderIsAtTheRoot()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a filesystem needs root");
-        QTemporaryDir parent;
-        const QString mountPoint = parent.filePath("cle usb");
-        QVERIFY(QDir().mkdir(mountPoint));
-        if (::mount("tmpfs", mountPoint.toLocal8Bit(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("this machine does not allow mounting a filesystem");
-        const auto folder = SettingsDirForProgram((mountPoint + "/jeux/numora").toStdString());
-        ::umount(mountPoint.toLocal8Bit());
-        QCOMPARE(QString::fromStdString(folder.string()), mountPoint + "/Numora KQ");
+        QCOMPARE(SettingsDirOnRoot("/media/eleve/MA CLE").string(), "/media/eleve/MA CLE/Numora KQ");
+        QCOMPARE(SettingsDirOnRoot("/").string(), "/Numora KQ");
     }
 };
 
