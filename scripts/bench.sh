@@ -15,7 +15,8 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 runs=${RUNS:-15}
-source "$root/tests/e2e/xsession.sh"
+source "$root/scripts/lib/xsession.sh"
+source "$root/scripts/lib/game.sh"
 
 start_x 1280x1024
 start_sound_server || { echo "no PulseAudio server could be started" >&2; exit 1; }
@@ -56,8 +57,7 @@ play() {
             echo "$program ended before showing its window (status $(wait "$pid"; echo $?))" >&2
         return 1
     fi
-    focus "$window"
-    xdotool key Tab Tab Tab Tab space Tab space Tab space
+    tick_tables_678 "$window"
     [ "$sound" = sound ] && click_at "$window" 102 304
     if [ "$program" = floor ]; then
         click_at "$window" 429 324

@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${NUMORA:-$root/build/ui/numora}
 out=${1:-$root/build/screenshots}
-source "$root/tests/e2e/xsession.sh"
+source "$root/scripts/lib/xsession.sh"
+source "$root/scripts/lib/game.sh"
 mkdir -p "$out"
 
 # Large enough for the windows at twice the scale, too.
@@ -16,7 +17,7 @@ shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 
 # Ticks two tables and presses OK: the too-few-tables message.
 "$program_dir/numora" &
-form1=$(wait_window '^Bienvenue dans ce progrmme')
+form1=$(wait_window "$settings_title")
 focus "$form1"
 xdotool key Tab Tab Tab Tab Tab space Tab space
 click_at "$form1" 102 304
@@ -24,31 +25,25 @@ shot "$form1" settings-window
 xdotool key Return
 box=$(wait_window '^Numora$')
 shot "$box" message-too-few-tables
-focus "$box"
-xdotool key Return
-wait_gone '^Numora$'
+dismiss "$box" '^Numora$'
 
 # All subtraction tables: answering 0 is right now and then, wrong most of the time.
 focus "$form1"
 click_at "$form1" 356 212
 click_at "$form1" 429 324
-game=$(wait_window '^Numora - Jeu$')
+game=$(wait_window "$game_title")
 focus "$game"
 shot "$game" game-window-question
 xdotool key Return
 box=$(wait_window '^Numora$')
 shot "$box" message-empty-answer
-focus "$box"
-xdotool key Return
-wait_gone '^Numora$'
+dismiss "$box" '^Numora$'
 focus "$game"
 xdotool type "7-"
 xdotool key Return
 box=$(wait_window '^Numora$')
 shot "$box" message-not-a-whole-number
-focus "$box"
-xdotool key Return
-wait_gone '^Numora$'
+dismiss "$box" '^Numora$'
 focus "$game"
 xdotool key BackSpace BackSpace
 
@@ -56,11 +51,7 @@ need_right=1
 need_wrong=1
 while [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; do
     for _ in $(seq 20); do
-        game=$(wait_window '^Numora - Jeu$')
-        focus "$game"
-        xdotool type "0"
-        xdotool key Return
-        verdict=$(wait_window '^Numora - (Juste|Faux)$')
+        verdict=$(answer 0)
         title=$(xdotool getwindowname "$verdict")
         if [ "$title" = "Numora - Juste" ] && [ $need_right -eq 1 ]; then
             shot "$verdict" right-window
@@ -69,9 +60,7 @@ while [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; do
             shot "$verdict" wrong-window
             need_wrong=0
         fi
-        focus "$verdict"
-        xdotool key Return
-        wait_gone '^Numora - (Juste|Faux)$'
+        dismiss "$verdict" "$verdict_title"
     done
     end=$(wait_window '^Numora - Fin$')
     focus "$end"
@@ -85,12 +74,11 @@ xdotool key Down Down Return
 # At twice the scale, as on a high-density screen: pictures and text must stay sharp.
 QT_SCALE_FACTOR=2 "$program_dir/numora" &
 xsession_pids+=($!)
-form1=$(wait_window '^Bienvenue dans ce progrmme')
-focus "$form1"
-xdotool key Tab Tab Tab Tab space Tab space Tab space
+form1=$(wait_window "$settings_title")
+tick_tables_678 "$form1"
 shot "$form1" scale2-settings-window
 xdotool key Return
-game=$(wait_window '^Numora - Jeu$')
+game=$(wait_window "$game_title")
 focus "$game"
 xdotool type "0"
 shot "$game" scale2-game-window

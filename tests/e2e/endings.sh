@@ -5,8 +5,9 @@
 # account saving into a teacher's folder that only the administrator may write.
 set -euo pipefail
 binary=$1
-here=$(dirname "$0")
-source "$here/xsession.sh"
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/xsession.sh"
+source "$lib/game.sh"
 
 program_with_settings_folder "$(dirname "$binary")"
 chmod 755 "$program_dir"
@@ -41,7 +42,7 @@ for signal in TERM HUP INT; do
     table=$((${#tables[@]} + 2))
     "$program_dir/numora" 2>/dev/null &
     app=$!
-    form1=$(wait_window '^Bienvenue dans ce progrmme')
+    form1=$(wait_window "$settings_title")
     tick "$form1" "$table"
     tables+=("$table")
     sleep 0.2
@@ -56,7 +57,7 @@ lost_x=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$((${DISPLAY#:} + 1))" ] && break; sleep 0.05; done
 DISPLAY=:$((${DISPLAY#:} + 1)) "$program_dir/numora" 2>/dev/null &
 app=$!
-form1=$(DISPLAY=:$((${DISPLAY#:} + 1)) wait_window '^Bienvenue dans ce progrmme')
+form1=$(DISPLAY=:$((${DISPLAY#:} + 1)) wait_window "$settings_title")
 DISPLAY=:$((${DISPLAY#:} + 1)) tick "$form1" 5
 tables+=(5)
 sleep 0.2
@@ -73,7 +74,7 @@ chmod 666 "$settings"
 setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/nonexistent \
     "$program_dir/numora" 2>/dev/null &
 app=$!
-form1=$(wait_window '^Bienvenue dans ce progrmme')
+form1=$(wait_window "$settings_title")
 tick "$form1" 9
 tables+=(9)
 sleep 0.2

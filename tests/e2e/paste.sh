@@ -5,8 +5,9 @@
 # verdict (the field held "7"); had the letters gone in, it would show the error box.
 set -euo pipefail
 binary=$1
-here=$(dirname "$0")
-source "$here/xsession.sh"
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/xsession.sh"
+source "$lib/game.sh"
 
 program_copy "$(dirname "$binary")"
 start_x
@@ -36,10 +37,10 @@ paste_and_submit() {
 
 "$program_dir/numora" 2>/dev/null &
 xsession_pids+=($!)
-form1=$(wait_window '^Bienvenue dans ce progrmme')
-focus "$form1"
-xdotool key Tab Tab Tab Tab space Tab space Tab space Return
-game=$(wait_window '^Numora - Jeu$')
+form1=$(wait_window "$settings_title")
+tick_tables_678 "$form1"
+xdotool key Return
+game=$(wait_window "$game_title")
 
 # A number pastes: the check below can see a paste.
 title=$(paste_and_submit "$game" "" "42")

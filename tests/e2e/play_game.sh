@@ -5,8 +5,9 @@
 # Space, digits, Enter, arrows); the second the mouse wherever it can.
 set -euo pipefail
 binary=$1
-here=$(dirname "$0")
-source "$here/xsession.sh"
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/xsession.sh"
+source "$lib/game.sh"
 
 program_with_settings_folder "$(dirname "$binary")"
 
@@ -17,20 +18,15 @@ start_x
 play() {
     local verdicts=0 game verdict title
     for _ in $(seq 20); do
-        game=$(wait_window '^Numora - Jeu$')
-        focus "$game"
-        xdotool type --delay 5 "7"
-        xdotool key Return
-        verdict=$(wait_window '^Numora - (Juste|Faux)$')
+        verdict=$(answer 7)
         verdicts=$((verdicts + 1))
         if [ "$1" = mouse ]; then
             title=$(xdotool getwindowname "$verdict")
             if [ "$title" = "Numora - Juste" ]; then click_at "$verdict" 365 172; else click_at "$verdict" 341 196; fi
+            wait_gone "$verdict_title"
         else
-            focus "$verdict"
-            xdotool key Return
+            dismiss "$verdict" "$verdict_title"
         fi
-        wait_gone '^Numora - (Juste|Faux)$'
     done
     [ "$verdicts" -eq 20 ]
     end=$(wait_window '^Numora - Fin$')
@@ -49,10 +45,9 @@ check_settings() {
 echo "first run, keyboard only: tick 6, 7, 8 and Son, play, stop"
 "$program_dir/numora" &
 app=$!
-form1=$(wait_window '^Bienvenue dans ce progrmme')
-focus "$form1"
-# The focus starts on table 2 of the multiplication; Son is the last stop of the tab order.
-xdotool key Tab Tab Tab Tab space Tab space Tab space
+form1=$(wait_window "$settings_title")
+tick_tables_678 "$form1"
+# Son is the last stop of the tab order.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key Return
 play keyboard
@@ -65,7 +60,7 @@ check_settings "first run"
 echo "second run, with the mouse: the saved tables are ticked, so OK starts a game at once"
 "$program_dir/numora" &
 app=$!
-form1=$(wait_window '^Bienvenue dans ce progrmme')
+form1=$(wait_window "$settings_title")
 click_at "$form1" 429 324
 play mouse
 click_at "$end" 94 372

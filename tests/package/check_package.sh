@@ -5,7 +5,8 @@
 set -euo pipefail
 source_dir=$1
 build_dir=$2
-source "$source_dir/tests/e2e/xsession.sh"
+source "$source_dir/scripts/lib/xsession.sh"
+source "$source_dir/scripts/lib/game.sh"
 
 desktop-file-validate "$source_dir/data/fr.numora.Numora.desktop"
 appstreamcli validate --no-net --no-color "$build_dir/data/fr.numora.Numora.metainfo.xml"
@@ -36,9 +37,33 @@ done
 
 dpkg -x "$deb" "$work/root"
 start_x
-"$work/root/usr/bin/numora" &
-app=$!
-xsession_pids+=("$app")
-wait_window '^Bienvenue dans ce progrmme' >/dev/null
-kill -0 "$app"
+plugin=$work/root/usr/lib/numora/numora-sounds.so
+
+# Starts the installed program, starts a game (with "Son" ticked when asked), answers
+# once and prints the files the process has mapped.
+answered_once() {
+    "$work/root/usr/bin/numora" 2>/dev/null &
+    local app=$! form1 verdict
+    form1=$(wait_window "$settings_title")
+    tick_tables_678 "$form1"
+    [ "$1" = sound ] && click_at "$form1" 102 304
+    focus "$form1"
+    xdotool key Return
+    verdict=$(answer 7)
+    awk '{ print $6 }' "/proc/$app/maps" | sort -u
+    dismiss "$verdict" "$verdict_title"
+    kill "$app"
+    wait "$app" || true
+}
+
+silent=$(answered_once silent)
+if grep -E 'numora-sounds|libpulse' <<<"$silent"; then
+    echo "a game without sound loaded the sound libraries above" >&2
+    exit 1
+fi
+with_sound=$(answered_once sound)
+if ! grep -qxF "$plugin" <<<"$with_sound"; then
+    echo "a game with sound did not load $plugin" >&2
+    exit 1
+fi
 echo "package checked: $(basename "$deb")"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests, the screenshots and the benchmarks: a private X
 # server and a few xdotool helpers. Source it; it cleans up on exit.
 
