@@ -75,9 +75,22 @@ QString OfTables(const QString& operation)
     return (operation.startsWith(u'a') ? QStringLiteral("d'") : QStringLiteral("de ")) + operation;
 }
 
+namespace {
+
+    // The two PNGs drawn at build time from NAME.svg: 18 pixels, and 36 for high density.
+    QIcon Picture(const QString& name)
+    {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/%1-18.png").arg(name), PictureSize);
+        icon.addFile(QStringLiteral(":/icons/%1-2x18.png").arg(name), PictureSize * 2);
+        return icon;
+    }
+
+}
+
 Pictures::Pictures()
-    : Ok(QStringLiteral(":/icons/ok.svg"))
-    , Cancel(QStringLiteral(":/icons/cancel.svg"))
+    : Ok(Picture(QStringLiteral("ok")))
+    , Cancel(Picture(QStringLiteral("cancel")))
 {
 }
 

@@ -32,7 +32,7 @@ void FitLabels(QWidget* window);
 // "de multiplication", "d'addition", "de soustraction".
 QString OfTables(const QString& operation);
 
-// The button pictures, drawn as SVG; loaded once and shared by every window.
+// The button pictures, drawn from SVG at build time; loaded once and shared by every window.
 struct Pictures {
     Pictures();
     QIcon Ok; // green check mark

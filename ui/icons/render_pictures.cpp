@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the button pictures from their SVG sources into PNG files at build time, at
+// the size of a button picture and at twice that size for high-density screens, so that
+// the program draws pixels and never loads the SVG engine for them.
+//   render_pictures SIZE OUT_DIR SVG...   writes NAME-SIZE.png and NAME-2xSIZE.png
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 4) {
+        std::fputs("usage: render_pictures SIZE OUT_DIR SVG...\n", stderr);
+        return 2;
+    }
+    const int size = arguments[1].toInt();
+    for (const QString& source : arguments.mid(3)) {
+        QSvgRenderer renderer(source);
+        if (!renderer.isValid())
+            return 1;
+        for (const int scale : { 1, 2 }) {
+            QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            const QString name = QStringLiteral("%1/%2-%3%4.png")
+                                     .arg(arguments[2], QFileInfo(source).baseName(),
+                                         scale == 2 ? QStringLiteral("2x") : QString())
+                                     .arg(size);
+            if (!image.save(name))
+                return 1;
+        }
+    }
+    return 0;
+}
