@@ -1,6 +1,7 @@
 // Measures a program from outside, through the X server only:
 //   xprobe start COLOUR TITLE -- COMMAND...   ms from starting COMMAND to its window
-//                                              TITLE mapped and painted in COLOUR (rrggbb)
+//                                              TITLE mapped and painted in COLOUR (rrggbb),
+//                                              and the resident KiB of COMMAND then
 //   xprobe answers GAME VERDICT... -n N        N times: type 7 in window GAME, then
 //                                              Enter; prints ms from the Enter key
 //                                              press to a VERDICT window mapped, then
@@ -144,6 +145,21 @@ void Focus(Display* display, Window window)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
+// VmRSS of a process, in KiB.
+long ResidentKiB(pid_t pid)
+{
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kib) == 1)
+            break;
+    std::fclose(status);
+    return kib;
+}
+
 int Start(Display* display, char** argv)
 {
     const unsigned long colour = std::strtoul(argv[0], nullptr, 16);
@@ -166,7 +182,8 @@ int Start(Display* display, char** argv)
             Fail("the window was never painted");
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    std::printf("%.2f\n", Millis(begin, Clock::now()));
+    const double millis = Millis(begin, Clock::now());
+    std::printf("%.2f %ld\n", millis, ResidentKiB(child));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Numora beside a floor program (a bare Qt window with the same controls), measured from
 # outside through the X server, alternating the two in one run:
-#   start   process start to the first window mapped and painted (median of RUNS)
+#   start   process start to the first window mapped and painted, and the resident
+#           memory then (medians of RUNS)
 #   answer  Enter in the answer field to the verdict window mapped (median of a game)
 #   memory  peak resident memory (VmHWM) after a whole game
 #   long    resident memory after 10, 100 and 1,000 games (in process, on the X server)
@@ -87,18 +88,22 @@ sound_first=$(head -n 1 "$work/sound-delays")
 sound_rest=$(tail -n +2 "$work/sound-delays" | median)
 sound_count=$(wc -l <"$work/sound-delays")
 
-start_n=$(median <"$work/start-numora")
-start_f=$(median <"$work/start-floor")
+start_n=$(awk '{ print $1 }' "$work/start-numora" | median)
+start_f=$(awk '{ print $1 }' "$work/start-floor" | median)
+paint_n=$(awk '{ print $2 }' "$work/start-numora" | median)
+paint_f=$(awk '{ print $2 }' "$work/start-floor" | median)
 answer_n=$(median <"$work/answer-numora")
 answer_f=$(median <"$work/answer-floor")
 answer_s=$(median <"$work/answer-sound")
 
 printf '\n%-34s %10s %10s %10s   %s\n' "" "Numora" "floor" "ratio" "goal"
 printf '%-34s %10s %10s %10s   %s\n' "start to painted window, ms" "$start_n" "$start_f" \
-    "$(awk -v a="$start_n" -v b="$start_f" 'BEGIN { printf "%.2f", a / b }')" "ratio <= 1.10"
+    "$(awk -v a="$start_n" -v b="$start_f" 'BEGIN { printf "%.2f", a / b }')" "ratio <= 1.00"
 printf '%-34s %10s %10s %10s   %s\n' "Enter to verdict window, ms" "$answer_n" "$answer_f" "" "Numora < 16"
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 difference() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", (a - b) / 1024 }'; }
+printf '%-34s %10s %10s %10s   %s\n' "resident memory at paint, MiB" "$(mib "$paint_n")" \
+    "$(mib "$paint_f")" "$(difference "$paint_n" "$paint_f")" "difference <= +0.5"
 printf '%-34s %10s %10s %10s   %s\n' "peak resident memory, MiB" "$(mib "$memory_numora")" \
     "$(mib "$memory_floor")" "$(difference "$memory_numora" "$memory_floor")" "difference <= +5"
 printf '%-34s %10s %10s %10s   %s\n' "  the same, game with sound" "$(mib "$memory_sound")" \
