@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of a newcomer: `make run` and `make test`. Both install what is
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local

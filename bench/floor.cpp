@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the benchmarks: what any Qt Widgets program with Numora's controls costs.
 // A window with the same 25 check boxes, labels and buttons; OK shows a second window
 // with a large line edit, where Enter opens a modal window. No logic, no files, no sound.

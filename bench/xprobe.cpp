@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a program from outside, through the X server only:
 //   xprobe start COLOUR TITLE -- COMMAND...   ms from starting COMMAND to its window
 //                                              TITLE mapped and painted in COLOUR (rrggbb),

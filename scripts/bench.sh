@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Numora beside a floor program (a bare Qt window with the same controls), measured from
 # outside through the X server, alternating the two in one run:
 #   start   process start to the first window mapped and painted, and the resident

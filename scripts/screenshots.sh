@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a scripted game under Xvfb with real X events and saves a PNG of every window
 # and message box into the folder given (build/screenshots by default).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -24,7 +25,8 @@ public:
 class SystemSounds final : public Sounds {
 public:
     // The folders where the plugin is looked for, the first that has it wins: by default
-    // beside the program (build tree, copy on a USB key), then ../lib/numora (installed).
+    // beside the program (build tree, copy on a USB key), then the installed plugin folder
+    // (../lib/x86_64-linux-gnu/numora on Debian).
     explicit SystemSounds(QStringList pluginFolders = DefaultPluginFolders());
     // Ends the sound player while the application still runs.
     ~SystemSounds() override;

@@ -20,7 +20,7 @@ SystemSounds::~SystemSounds() = default;
 QStringList SystemSounds::DefaultPluginFolders()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return { programDir.path(), programDir.filePath(QStringLiteral("../lib/numora")) };
+    return { programDir.path(), programDir.filePath(QStringLiteral(NUMORA_PLUGIN_DIR)) };
 }
 
 void SystemSounds::PlayExclamation()

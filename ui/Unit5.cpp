@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit5.h"
 
 TForm5::TForm5(const ui::Pictures& pictures)

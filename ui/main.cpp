@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Endings.h"
 #include "Program.h"
 #include "SettingsFolder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays two whole games with the built program under a real X server, from a folder on
 # a small filesystem mounted for the test, so that the settings folder is that
 # filesystem's "Numora KQ". The first game uses the keyboard alone (Tab, Shift+Tab,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a distribution would check: the menu entry and the software-centre description
 # validate, the .deb holds exactly the expected files and dependencies, and the program
 # installed from it starts and shows its settings window.
@@ -18,17 +19,31 @@ deb=$(ls "$work"/out/numora_*_amd64.deb)
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected="./usr/bin/numora
-./usr/lib/numora/numora-sounds.so
+./usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
 ./usr/share/applications/fr.numora.Numora.desktop
+./usr/share/doc/numora/changelog.gz
+./usr/share/doc/numora/copyright
 ./usr/share/icons/hicolor/scalable/apps/fr.numora.Numora.svg
+./usr/share/man/man6/numora.6.gz
 ./usr/share/metainfo/fr.numora.Numora.metainfo.xml"
 if [ "$files" != "$expected" ]; then
     printf 'the package holds:\n%s\nexpected:\n%s\n' "$files" "$expected" >&2
     exit 1
 fi
 
+# Every error and warning fails; of the pedantic notes, only these may stay:
+#   binary-has-unneeded-section       .comment, which the toolchain writes and CPack keeps
+#   hardening-no-fortify-functions    the program calls no function that could be fortified
+#   typo-in-manual-page               "exemple" is French, not a typo of "example"
+allowed='binary-has-unneeded-section|hardening-no-fortify-functions|typo-in-manual-page'
+findings=$(lintian -EvIL +pedantic --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EWIP]: ' || true)
+if grep -vE "^[IP]: numora: ($allowed) " <<<"$findings" | grep .; then
+    echo "lintian finds the package above at fault" >&2
+    exit 1
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libpulse0 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+for needed in libqt6widgets6 libpulse0 libqt6svg6 fonts-liberation qt6-translations-l10n; do
     case ", $depends," in
     *", $needed"[\ ,]*) ;;
     *) echo "the package does not depend on $needed: $depends" >&2; exit 1 ;;
@@ -37,7 +52,7 @@ done
 
 dpkg -x "$deb" "$work/root"
 start_x
-plugin=$work/root/usr/lib/numora/numora-sounds.so
+plugin=$work/root/usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
 
 # Starts the installed program, starts a game (with "Son" ticked when asked), answers
 # once and prints the files the process has mapped.

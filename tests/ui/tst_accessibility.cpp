@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFixture.h"
 #include "Unit4.h"
 #include "Unit5.h"

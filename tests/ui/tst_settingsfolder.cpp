@@ -36,7 +36,7 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("mounting a filesystem needs root");
-        for (const QString& key : { "CLE", "CLE2", "MA CLE", "a\\b" }) {
+        for (const char* key : { "CLE", "CLE2", "MA CLE", "a\\b" }) {
             const QString point = media.filePath(key);
             QVERIFY(QDir().mkpath(point + "/jeux"));
             if (::mount("tmpfs", point.toLocal8Bit(), "tmpfs", 0, "size=64k") != 0)

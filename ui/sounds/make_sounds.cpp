@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's two verdict sounds as small WAV files (16-bit mono PCM):
 // a bright rising chime for the exclamation sound and a low falling buzz for the
 // error sound, so the two always stay distinct.
