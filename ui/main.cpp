@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Endings.h"
+#include "French.h"
 #include "Program.h"
 #include "SettingsFolder.h"
 #include "Sounds.h"
@@ -56,9 +57,11 @@ private:
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = ui::AnswerCommandLine(argc, argv))
+        return *status;
     if (!HasDisplay()) {
-        std::fputs("numora: no graphical display (DISPLAY and WAYLAND_DISPLAY are unset); "
-                   "start Numora from a desktop session.\n",
+        std::fputs("numora : aucun écran graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
+                   "lancez Numora depuis une session de bureau.\n",
             stderr);
         return 1;
     }
@@ -69,6 +72,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
+    ui::SpeakFrench();
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,18 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "French.h"
 #include "ProgramFixture.h"
-
-#include <QClipboard>
-#include <QMimeData>
 #include "Unit4.h"
 #include "Unit5.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 
 class TestWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(ui::SpeakFrench(), "Qt's French catalogue is missing"); }
+
+    // Qt's own texts speak French too: the answer field's context menu.
+    void contextMenuIsFrench()
+    {
+        Numora n;
+        n.StartWithTables678();
+        const std::unique_ptr<QMenu> menu(n.Form2()->Edit1->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().remove('&').section('\t', 0, 0);
+        }
+        QCOMPARE(entries,
+            QStringList({ "Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
+                "Tout sélectionner" }));
+    }
+
     void roadOfOneGame()
     {
         Numora n;
