@@ -3,16 +3,20 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: setup build run test fuzz install package screenshots bench clean
+.PHONY: setup configure build run test fuzz install package screenshots bench clean
 
 setup:
 	@scripts/setup
 
-build: setup
+configure: setup
 	@cmake --preset default >/dev/null
+
+build: configure
 	@cmake --build --preset default
 
-run: build
+# Only the program and its sound plugin: the tests and tools wait for `make test`.
+run: configure
+	@cmake --build --preset default --target numora numora_sounds
 	@build/ui/numora
 
 # Every test twice: in the optimised build, then in the sanitizer build (AddressSanitizer,

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's Windows behaviour, run under wine: the settings folder of a program on a
+// drive or on a share with French letters, the settings file saved and replaced with
+// MoveFileExW, a file held open by another process, and a whole game.
+#include "SafeFile.h"
+#include "Session.h"
+#include "SettingsDir.h"
+#include "SettingsFile.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int passed = 0, failed = 0;
+
+void Check(bool ok, const char* what)
+{
+    ++(ok ? passed : failed);
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
+}
+
+class Boxes final : public settings::Toggles {
+public:
+    bool HasToggle(int number) const override { return settings::IsToggle(number); }
+    bool IsTicked(int number) const override { return ticked.at(number); }
+    void SetTicked(int number, bool value) override { ticked.at(number) = value; }
+    std::array<bool, settings::ToggleCount + 1> ticked {};
+};
+
+std::string Read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool OnlyTheSettingsFile(const std::filesystem::path& folder)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += entry.path().filename() == L"parametres.qdv" ? 1 : 100;
+    return files == 1;
+}
+
+void DriveAndShareRule()
+{
+    Check(settings::WindowsSettingsDir(std::wstring_view(L"C:\\Program Files\\Numora\\numora.exe"))
+            == L"C:\\Numora KQ",
+        "a program on drive C: keeps its settings in C:\\Numora KQ");
+    Check(settings::WindowsSettingsDir(std::wstring_view(L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\cm1\\numora.exe"))
+            == L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\Numora KQ",
+        "a share with French letters keeps them");
+    Check(settings::WindowsSettingsDir(std::wstring_view(L"//SERVEUR/\u00c9l\u00e8ves/numora.exe"))
+            == L"//SERVEUR/\u00c9l\u00e8ves\\Numora KQ",
+        "a share written with forward slashes");
+}
+
+// A folder with French letters under the temporary folder, made for the test.
+std::filesystem::path MakeFolder(const wchar_t* name)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::filesystem::path folder = std::filesystem::path(temp) / name / L"Numora KQ";
+    std::filesystem::remove_all(folder.parent_path());
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void SaveAndReplace()
+{
+    const auto folder = MakeFolder(L"\u00e9l\u00e8ve-\u00e9t\u00e9");
+    Boxes first, second, loaded;
+    first.ticked[1] = first.ticked[2] = true;
+    second.ticked[29] = true;
+    settings::SaveSettings(folder, first);
+    const std::string saved = Read(folder / L"parametres.qdv");
+    Check(saved.size() == 87 && saved.starts_with("1\r\n1\r\n0\r\n"), "saved: 87 bytes, CR LF");
+    settings::SaveSettings(folder, second);
+    settings::LoadSettings(folder, loaded);
+    Check(loaded.ticked == second.ticked, "replaced, and loaded back the same");
+    Check(OnlyTheSettingsFile(folder), "no temporary file left");
+}
+
+// A second process holds the file open without sharing it, as an antivirus or a
+// backup might: the save fails quietly and the old choice stays whole.
+void FileHeldOpen(const wchar_t* self)
+{
+    const auto folder = MakeFolder(L"tenu-ouvert");
+    const auto file = folder / L"parametres.qdv";
+    Boxes old, changed;
+    old.ticked[5] = true;
+    changed.ticked[6] = true;
+    settings::SaveSettings(folder, old);
+    const std::string before = Read(file);
+
+    const auto ready = folder.parent_path() / L"ready";
+    std::wstring command = std::wstring(L"\"") + self + L"\" hold \"" + file.wstring() + L"\" \""
+        + ready.wstring() + L"\"";
+    STARTUPINFOW startup { sizeof startup };
+    PROCESS_INFORMATION holder {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+            &startup, &holder)) {
+        Check(false, "the holding process starts");
+        return;
+    }
+    for (int i = 0; i < 500 && !std::filesystem::exists(ready); ++i)
+        Sleep(10);
+    settings::SaveSettings(folder, changed);
+    TerminateProcess(holder.hProcess, 0);
+    WaitForSingleObject(holder.hProcess, INFINITE);
+    CloseHandle(holder.hProcess);
+    CloseHandle(holder.hThread);
+    std::filesystem::remove(ready);
+    Check(Read(file) == before, "a file held open keeps its old content");
+    Check(OnlyTheSettingsFile(folder), "no temporary file left after the failed save");
+}
+
+int Hold(const wchar_t* file, const wchar_t* ready)
+{
+    HANDLE handle = CreateFileW(
+        file, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 1;
+    CloseHandle(CreateFileW(ready, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    Sleep(INFINITE);
+    return 0;
+}
+
+class Window final : public quiz::GameWindow {
+public:
+    void SetQuestionText(const std::string&) override { }
+    void SetProgressText(const std::string&) override { }
+    void SetScoreText(const std::string&) override { }
+    std::string AnswerText() const override { return answer; }
+    void ClearAnswer() override { answer.clear(); }
+    void PrepareSounds() override { }
+    void PlayExclamationSound() override { }
+    void PlayErrorSound() override { }
+    void ShowRightWindow() override { ++verdicts; }
+    void ShowWrongWindow() override { ++verdicts; }
+    void ShowMessage(const std::string&) override { }
+    void ShowError(const std::string&) override { }
+    void MoveToEndWindow() override { ended = true; }
+    std::string answer;
+    int verdicts = 0;
+    bool ended = false;
+};
+
+class Random final : public quiz::RandomIndex {
+public:
+    int Draw(int count) override { return static_cast<int>(next++ * 7919 % count); }
+    unsigned next = 0;
+};
+
+void WholeGame()
+{
+    Window window;
+    Random random;
+    quiz::Session session(window, random);
+    quiz::ChosenTables chosen;
+    chosen.MultChosen[7] = chosen.AddChosen[3] = chosen.SubChosen[2] = true;
+    Check(session.StartFirstGame(chosen, false), "three tables start a game");
+    session.game.ShowNextQuestion();
+    for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
+        window.answer = std::to_string(session.State.ExpectedAnswer - (k % 4 == 0));
+        session.game.SubmitAnswer();
+    }
+    Check(window.verdicts == 20 && window.ended && session.State.Score == 15,
+        "a whole game: 20 verdicts, the end, 15 of 20");
+}
+
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc == 4 && std::wstring(argv[1]) == L"hold")
+        return Hold(argv[2], argv[3]);
+    DriveAndShareRule();
+    SaveAndReplace();
+    FileHeldOpen(argv[0]);
+    WholeGame();
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
