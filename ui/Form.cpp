@@ -15,6 +15,7 @@ void Form::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // A spontaneous show is the window coming back from the task bar, not a showing.
     if (!event->spontaneous()) {
+        CentreWhenShown(this);
         FitLabels(this);
         FormShow();
     }

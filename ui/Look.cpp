@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -46,14 +48,40 @@ void SetUpWindow(QWidget* window, const QString& title)
     window->setBackgroundRole(QPalette::Button);
 }
 
+QMargins FrameMargins(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (const QWindow* other : windows) {
+        if (other->isVisible() && !other->frameMargins().isNull())
+            return other->frameMargins();
+    }
+    return {};
+}
+
 void CentreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(), window->size());
+    // A top-level window is moved by its frame's corner: the frame is what is centred.
+    QRect frame(QPoint(), window->size().grownBy(FrameMargins(window)));
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void CentreWhenShown(QWidget* window)
+{
+    CentreOnScreen(window);
+    // The very first window learns its frame from the window manager only once it is on
+    // screen: it is centred again then.
+    if (FrameMargins(window).isNull()) {
+        QTimer::singleShot(50, window, [window] {
+            if (!FrameMargins(window).isNull())
+                CentreOnScreen(window);
+        });
+    }
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)

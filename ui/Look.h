@@ -21,8 +21,13 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 // The default look of every window: "MS Sans Serif" 11 pixels on the button face.
 void SetUpWindow(QWidget* window, const QString& title);
 
-// Centres a window on its screen.
+// The window manager's frame around a top-level window: its own once it has been on
+// screen, else that of a window already on screen (they share the manager's look).
+QMargins FrameMargins(const QWidget* window);
+// Centres a window, frame included, on its screen.
 void CentreOnScreen(QWidget* window);
+// Centres a window that is being shown, and again once its frame is known.
+void CentreWhenShown(QWidget* window);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 

@@ -40,6 +40,10 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
         this, "BitBtn6", QStringLiteral("Tout cocher"), pictures.Ok, 304, 200);
     BitBtn7 = ui::MakePictureButton(
         this, "BitBtn7", QStringLiteral("Tout décocher"), pictures.Cancel, 304, 224);
+    // The group buttons overlap the panels' bottom line: the panels stay on top, so that
+    // their raised edge shows on all four sides.
+    for (QFrame* panel : { Panel1, Panel2, Panel3 })
+        panel->raise();
     CheckBox1 = new QCheckBox(QStringLiteral("Son"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(96, 296, 97, 17);
@@ -86,7 +90,9 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation, const
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAccessibleName(QStringLiteral("Tables ") + ui::OfTables(title));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // Raised on its four sides, as a classic panel: light above and left, shadow below
+    // and right, two lines each so that the light side shows on the button face.
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     panel->setGeometry(left, 80, 97, 121);
     // Tables 2 to 5 down the left column, 6 to 9 down the right one.
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ui {
 
@@ -28,6 +29,8 @@ VerdictWindow::VerdictWindow(const Layout& layout, const Pictures& pictures)
 void VerdictWindow::showEvent(QShowEvent* event)
 {
     FitLabels(this);
+    if (!event->spontaneous())
+        CentreWhenShown(this);
     QDialog::showEvent(event);
 }
 
