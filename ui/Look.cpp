@@ -15,9 +15,12 @@ namespace {
 
     constexpr QSize PictureSize { 18, 18 };
 
-    void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+    void ShowBox(
+        QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& spoken = {})
     {
         QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
+        if (!spoken.isEmpty())
+            box.setAccessibleDescription(spoken);
         box.setObjectName(QStringLiteral("MessageBox"));
         // A plain OK, as on the message boxes of the system.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -151,9 +154,9 @@ void ShowMessageBox(QWidget* parent, const QString& text)
     ShowBox(parent, text, QMessageBox::NoIcon);
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text)
+void ShowErrorBox(QWidget* parent, const QString& text, const QString& spoken)
 {
-    ShowBox(parent, text, QMessageBox::Critical);
+    ShowBox(parent, text, QMessageBox::Critical, spoken);
 }
 
 }

@@ -53,7 +53,8 @@ QPushButton* MakePictureButton(
 
 // A message with one OK button and no icon, titled "Numora"; returns once closed.
 void ShowMessageBox(QWidget* parent, const QString& text);
-// The same with the platform's error icon, for an answer that is not a whole number.
-void ShowErrorBox(QWidget* parent, const QString& text);
+// The same with the platform's error icon, for an answer that is not a whole number;
+// `spoken` is what assistive technology reads in place of the visible text.
+void ShowErrorBox(QWidget* parent, const QString& text, const QString& spoken);
 
 }

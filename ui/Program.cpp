@@ -3,6 +3,7 @@
 
 #include "Look.h"
 #include "Sounds.h"
+#include "Spoken.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -24,6 +25,7 @@ Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
     : sounds(sounds)
 {
     UseClassicFonts();
+    InstallAccessibleRoles();
     form1 = std::make_unique<TForm1>(pictures, Random, std::move(settingsDir));
     QObject::connect(form1.get(), &TForm1::StartRequested, form1.get(),
         [this](const quiz::ChosenTables& chosen, bool soundOn) {
@@ -133,7 +135,13 @@ std::string Program::AnswerText() const
     return form2 ? form2->AnswerText().toStdString() : std::string();
 }
 
-void Program::ClearAnswer() { Form2()->ClearAnswer(); }
+// The last step of putting a question on screen: what a screen reader says when the
+// focus comes back to the answer field is set first.
+void Program::ClearAnswer()
+{
+    Form2()->SetSpokenProgress(Session.State.QuestionNo, Session.State.Score);
+    Form2()->ClearAnswer();
+}
 
 void Program::PrepareSounds() { sounds.Prepare(); }
 
@@ -152,7 +160,9 @@ void Program::ShowMessage(const std::string& text)
 
 void Program::ShowError(const std::string& text)
 {
-    ShowErrorBox(Current(), QString::fromStdString(text));
+    ShowErrorBox(Current(), QString::fromStdString(text),
+        QStringLiteral("La réponse %1 n'est pas un nombre entier.")
+            .arg(CharactersInWords(Form2()->AnswerText())));
 }
 
 }

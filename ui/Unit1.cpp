@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "Spoken.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +58,7 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     QPushButton* const groupButtons[] = { BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7 };
     for (int i = 0; i < 6; ++i) {
         groupButtons[i]->setAccessibleName(
-            groupButtons[i]->text() + QStringLiteral(" : tables ") + ui::OfTables(groups[i / 2]));
+            groupButtons[i]->text() + QStringLiteral(" les tables ") + ui::OfTables(groups[i / 2]));
     }
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
@@ -90,6 +92,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation, const
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAccessibleName(QStringLiteral("Tables ") + ui::OfTables(title));
+    ui::MarkAsGroup(panel);
     // Raised on its four sides, as a classic panel: light above and left, shadow below
     // and right, two lines each so that the light side shows on the button face.
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
@@ -164,9 +167,18 @@ void TForm1::BitBtn5Click() { TickGroup(Operation::Addition, false); }
 void TForm1::BitBtn6Click() { TickGroup(Operation::Subtraction, true); }
 void TForm1::BitBtn7Click() { TickGroup(Operation::Subtraction, false); }
 
-// Ticks or unticks the eight table boxes of one operation; "Son" is never touched.
+// Ticks or unticks the eight table boxes of one operation; "Son" is never touched. The
+// button then tells assistive technology what it did.
 void TForm1::TickGroup(Operation operation, bool ticked)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         SetTicked(TableToggle(operation, n), ticked);
+    static const QString names[] = { QStringLiteral("multiplication"),
+        QStringLiteral("addition"), QStringLiteral("soustraction") };
+    if (auto* button = qobject_cast<QPushButton*>(sender())) {
+        button->setAccessibleDescription(
+            QStringLiteral("Les huit tables %1 sont %2.")
+                .arg(ui::OfTables(names[static_cast<int>(operation)]),
+                    ticked ? QStringLiteral("cochées") : QStringLiteral("décochées")));
+    }
 }

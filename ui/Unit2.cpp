@@ -3,6 +3,8 @@
 
 #include "Game.h"
 #include "Look.h"
+#include "Rules.h"
+#include "Spoken.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,7 +67,6 @@ TForm2::TForm2()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Edit1->setPalette(palette);
     Edit1->installEventFilter(this);
-    Edit1->setAccessibleDescription(QStringLiteral("Écris le résultat puis appuie sur Entrée"));
 
     ui::CentreOnScreen(this);
 }
@@ -75,8 +76,11 @@ void TForm2::SetQuestionText(const QString& text)
     Label1->setText(text);
     Label1->adjustSize();
     Label1->move(QuestionRightEdge - Label1->width(), Label1->y());
-    // A screen reader announces the question with the field that takes the answer.
-    Edit1->setAccessibleName(QStringLiteral("Réponse à ") + Label1->text());
+    // A screen reader announces the question, in words, with the field that takes the
+    // answer.
+    const QString words = ui::QuestionInWords(text);
+    Label1->setAccessibleName(words);
+    Edit1->setAccessibleName(QStringLiteral("Combien font %1 ?").arg(words));
 }
 
 void TForm2::SetProgressText(const QString& text)
@@ -92,6 +96,19 @@ void TForm2::SetScoreText(const QString& text)
 }
 
 QString TForm2::AnswerText() const { return Edit1->text(); }
+
+void TForm2::SetSpokenProgress(int questionNo, int score)
+{
+    const QString progress = QStringLiteral("Question %1 sur %2").arg(questionNo).arg(quiz::QuestionsPerGame);
+    const QString points = QStringLiteral("Tu as %1").arg(ui::Points(score));
+    Label2->setAccessibleName(progress);
+    Label4->setAccessibleName(points);
+    QString description = progress + QStringLiteral(". ") + points + u'.';
+    // How to answer is said once, with the first question.
+    if (questionNo == 1)
+        description += QStringLiteral(" Écris le résultat puis appuie sur Entrée.");
+    Edit1->setAccessibleDescription(description);
+}
 
 void TForm2::ClearAnswer()
 {

@@ -26,6 +26,8 @@ public:
     QString AnswerText() const;
     // Empties the answer field and gives it the keyboard focus.
     void ClearAnswer();
+    // What a screen reader says of the question on screen, with the answer field.
+    void SetSpokenProgress(int questionNo, int score);
 
 signals:
     // The window is shown: the next question is to be put on screen.

@@ -51,7 +51,9 @@ void TForm3::FormShow()
 {
     Label2->setText(QStringLiteral("Score Final : %1/%2").arg(finalScore).arg(quiz::QuestionsPerGame));
     Label2->adjustSize();
-    setAccessibleDescription(Label2->text());
+    const QString spoken = QStringLiteral("Ton score final est de %1 sur %2").arg(finalScore).arg(quiz::QuestionsPerGame);
+    Label2->setAccessibleName(spoken);
+    setAccessibleDescription(spoken);
     if (QAbstractButton* selected = items->checkedButton())
         selected->setFocus();
 }

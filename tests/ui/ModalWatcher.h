@@ -25,6 +25,8 @@ public:
     }
 
     Dismiss how = Dismiss::Enter;
+    // What assistive technology was told of each box, where it differs from its text.
+    QStringList spoken;
 
 private:
     void Check()
@@ -36,6 +38,8 @@ private:
             const bool error = box->icon() == QMessageBox::Critical;
             const bool plain = box->icon() == QMessageBox::NoIcon && box->windowTitle() == "Numora";
             log << (error ? "error box: " : plain ? "message: " : "unexpected box: ") + box->text();
+            if (!box->accessibleDescription().isEmpty())
+                spoken << box->accessibleDescription();
         } else {
             log << "window: " + modal->windowTitle();
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFixture.h"
+#include "Spoken.h"
 #include "Unit4.h"
 #include "Unit5.h"
 
@@ -59,9 +60,11 @@ private slots:
         QTest::newRow("sound") << "CheckBox1"
                                << "Son";
         QTest::newRow("tick addition") << "BitBtn4"
-                                       << "Tout cocher : tables d'addition";
+                                       << "Tout cocher les tables d'addition";
         QTest::newRow("untick subtraction") << "BitBtn7"
-                                            << "Tout décocher : tables de soustraction";
+                                            << "Tout décocher les tables de soustraction";
+        QTest::newRow("multiplication panel") << "Panel1"
+                                              << "Tables de multiplication";
         QTest::newRow("OK") << "BitBtn1"
                             << "OK";
     }
@@ -74,14 +77,62 @@ private slots:
         QCOMPARE(Name(n.Form1()->findChild<QWidget*>(control)), name);
     }
 
+    void groupButtonsSayWhatTheyDid()
+    {
+        Numora n;
+        QTest::mouseClick(n.Form1()->BitBtn4, Qt::LeftButton);
+        QCOMPARE(Description(n.Form1()->BitBtn4), "Les huit tables d'addition sont cochées.");
+        QTest::mouseClick(n.Form1()->BitBtn3, Qt::LeftButton);
+        QCOMPARE(Description(n.Form1()->BitBtn3),
+            "Les huit tables de multiplication sont décochées.");
+    }
+
+    void questionInWords_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("multiplication") << "7x8="
+                                        << "7 fois 8";
+        QTest::newRow("addition") << "7+8="
+                                  << "7 plus 8";
+        QTest::newRow("subtraction") << "9-8="
+                                     << "9 moins 8";
+    }
+
+    void questionInWords()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, words);
+        QCOMPARE(ui::QuestionInWords(question), words);
+    }
+
+    // The field says the question in words, where the game stands and, at the first
+    // question, how to answer; the screen keeps "7x8=".
     void answerFieldAnnouncesTheQuestion()
     {
         Numora n;
         n.StartWithTables678();
-        for (int k = 1; k <= 3; ++k) {
-            QCOMPARE(Name(n.Form2()->Edit1), "Réponse à " + n.Form2()->Label1->text());
-            n.Answer(n.WrongAnswer());
+        for (int k = 1; k <= 4; ++k) {
+            const QString shown = n.Form2()->Label1->text();
+            QCOMPARE(Name(n.Form2()->Edit1), "Combien font " + ui::QuestionInWords(shown) + " ?");
+            QVERIFY(shown.contains('x'));
+            const QString where = QString("Question %1 sur 20. Tu as %2.")
+                                      .arg(k)
+                                      .arg(k == 1 ? "0 point" : QString("%1 point%2").arg(k - 1).arg(k > 2 ? "s" : ""));
+            QCOMPARE(Description(n.Form2()->Edit1),
+                k == 1 ? where + " Écris le résultat puis appuie sur Entrée." : where);
+            QCOMPARE(Name(n.Form2()->Label2), QString("Question %1 sur 20").arg(k));
+            n.Answer(n.RightAnswer());
         }
+    }
+
+    void typedTextIsSpokenInTheErrorBox()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.Answer("7-");
+        QCOMPARE(n.watcher.spoken, QStringList { "La réponse sept tiret n'est pas un nombre entier." });
+        QCOMPARE(n.log, QStringList { "error box: '7-' n'est pas une valeur entière correcte." });
     }
 
     void verdictsAndScoreAreExposed()
@@ -93,8 +144,45 @@ private slots:
         QCOMPARE(Name(n.program.Form4()->Label1), "Faux !");
         n.StartWithTables678();
         n.PlayToTheEnd(13);
-        QCOMPARE(Description(n.Form3()), "Score Final : 13/20");
-        QCOMPARE(Name(n.Form3()->Label2), "Score Final : 13/20");
+        QCOMPARE(Description(n.Form3()), "Ton score final est de 13 sur 20");
+        QCOMPARE(Name(n.Form3()->Label2), "Ton score final est de 13 sur 20");
+        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
+    }
+
+    // A screen reader drops the focus of a control inside something it takes for a
+    // window: below its top-level window, no focusable control may have a Border or
+    // Window ancestor, and no name or description may hold punctuation read aloud.
+    void everyWindowCanBeFollowedByEar()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(0);
+        QWidget* windows[]
+            = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4(), n.program.Form5() };
+        for (QWidget* window : windows) {
+            QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog);
+            const auto controls = window->findChildren<QWidget*>();
+            for (QWidget* control : controls) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+                const QString what = window->objectName() + "/" + control->objectName();
+                for (const auto text : { QAccessible::Name, QAccessible::Description }) {
+                    QVERIFY2(!face->text(text).contains(':') && !face->text(text).contains('/'),
+                        qPrintable(what + ": " + face->text(text)));
+                }
+                if (control->focusPolicy() == Qt::NoFocus)
+                    continue;
+                for (QAccessibleInterface* up = face->parent(); up && up->object() != window;
+                     up = up->parent()) {
+                    QVERIFY2(up->role() != QAccessible::Border && up->role() != QAccessible::Window,
+                        qPrintable(what + " sits in a frame read as a window: "
+                            + (up->object() ? up->object()->objectName() : QString("?"))
+                            + QString::number(up->role())));
+                }
+            }
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(n.Form1()->Panel2)->role(),
+            QAccessible::Grouping);
     }
 };
 
