@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A pupil who cannot see the screen plays a whole game with the keyboard alone, under the
+# real screen reader (Orca, in French, under a window manager), and the test checks what
+# Orca said: each box visited with its name and state, each question in words, every
+# verdict, where the game stands at every question, the final score, and no punctuation
+# read aloud. Skipped, saying so, only where Orca cannot start.
+set -euo pipefail
+if [ -z "${NUMORA_OWN_BUS:-}" ]; then
+    NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+source "$here/../../scripts/lib/game.sh"
+
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ! command -v orca >/dev/null; then
+    echo "skipped: Orca is not installed"
+    exit 77
+fi
+
+program_copy "$(dirname "$binary")"
+start_x 1280x1024
+openbox >/dev/null 2>&1 &
+xsession_pids+=($!)
+export LANG=fr_FR.UTF-8 LANGUAGE=fr
+home=$(mktemp -d)
+on_exit "rm -rf '$home'"
+export HOME=$home XDG_CONFIG_HOME=$home/.config
+
+# The accessibility bus, told that a screen reader is on (Qt exposes nothing otherwise).
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+xsession_pids+=($!)
+a11y() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "$@" >/dev/null 2>&1
+}
+for _ in $(seq 100); do a11y --method org.a11y.Bus.GetAddress && break; sleep 0.05; done
+for property in IsEnabled ScreenReaderEnabled; do
+    a11y --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>'
+done
+
+log=$home/orca.log
+mkdir -p "$home/orca"
+/usr/bin/python3 "$here/orca_live_log.py" "$log" -u "$home/orca" >"$home/orca.out" 2>&1 &
+xsession_pids+=($!)
+
+# What Orca said, one utterance a line.
+said() { sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'[ ]*{.*$/\\1/p; s/^.*SPEECH OUTPUT: '\\(.*\\)$/\\1/p" "$log" 2>/dev/null; }
+heard_lines=0
+# Waits until Orca says something matching the extended regular expression, after what
+# was matched before; prints it.
+wait_said() {
+    local line
+    for _ in $(seq 300); do
+        line=$(said | tail -n +$((heard_lines + 1)) | grep -n -E -m 1 -- "$1" || true)
+        if [ -n "$line" ]; then
+            heard_lines=$((heard_lines + ${line%%:*}))
+            echo "${line#*:}"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "Orca never said /$1/; its last words:" >&2
+    said | tail -n 40 >&2
+    exit 1
+}
+
+for _ in $(seq 400); do grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break; sleep 0.05; done
+if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
+    echo "skipped: Orca did not start here: $(tail -n 3 "$home/orca.out")"
+    exit 77
+fi
+
+"$program_dir/numora" 2>/dev/null &
+app=$!
+form1=$(wait_window "$settings_title")
+focus "$form1"
+wait_said '^Table de multiplication de 2 case à cocher non cochée' >/dev/null
+for table in 3 4 5; do
+    xdotool key Tab
+    wait_said "^Table de multiplication de $table case à cocher non cochée" >/dev/null
+    xdotool key space
+    wait_said '^cochée$' >/dev/null
+done
+xdotool key Return
+
+# The right answer to the question Orca just said.
+right_answer() {
+    local a op b
+    read -r a op b <<<"$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1")"
+    case $op in
+    fois) echo $((a * b)) ;;
+    plus) echo $((a + b)) ;;
+    moins) echo $((a - b)) ;;
+    esac
+}
+points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
+
+score=0
+for k in $(seq 20); do
+    question=$(wait_said '^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?')
+    progress=$(wait_said "^Question $k sur 20\\. Tu as $(points $score)\\.")
+    [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$question" "$progress")
+    if [ "$k" -eq 3 ]; then
+        xdotool key Return
+        wait_said "Tu n'as rien écrit" >/dev/null
+        wait_said '^OK bouton' >/dev/null
+        xdotool key Return
+        wait_said "^Question 3 sur 20" >/dev/null
+    fi
+    if [ "$k" -eq 2 ]; then
+        xdotool type "$(($(right_answer "$question") + 1))"
+        xdotool key Return
+        wait_said '^Numora - Faux .*Faux !' >/dev/null
+    else
+        xdotool type "$(right_answer "$question")"
+        xdotool key Return
+        verdict=$(wait_said '^Numora - Juste .*Juste !')
+        score=$((score + 1))
+        [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$excerpt" "$verdict")
+    fi
+    # The verdict's OK button has the focus once Orca names it.
+    wait_said '^OK bouton' >/dev/null
+    xdotool key Return
+done
+final=$(wait_said "^Ton score final est de $score sur 20")
+xdotool key Down Down Return
+wait_exit "$app"
+
+if said | grep -n -E ' : |/|[0-9]x[0-9]|deux points|barre oblique|iks'; then
+    echo "Orca read punctuation aloud in the lines above" >&2
+    exit 1
+fi
+printf 'Measured: Orca transcript, question 1: %s\n' "$(tr '\n' '|' <<<"$excerpt")"
+printf 'Measured: Orca transcript, end window: %s\n' "$final"
