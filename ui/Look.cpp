@@ -57,7 +57,7 @@ QMargins FrameMargins(const QWidget* window)
         return handle->frameMargins();
     const auto windows = QGuiApplication::topLevelWindows();
     for (const QWindow* other : windows) {
-        if (other->isVisible() && !other->frameMargins().isNull())
+        if (!other->frameMargins().isNull())
             return other->frameMargins();
     }
     return {};
@@ -77,14 +77,21 @@ void CentreOnScreen(QWidget* window)
 void CentreWhenShown(QWidget* window)
 {
     CentreOnScreen(window);
-    // The very first window learns its frame from the window manager only once it is on
-    // screen: it is centred again then.
-    if (FrameMargins(window).isNull()) {
-        QTimer::singleShot(50, window, [window] {
-            if (!FrameMargins(window).isNull())
-                CentreOnScreen(window);
-        });
-    }
+    // A window learns its own frame from the window manager only once it is on screen:
+    // it is centred again as soon as it knows it (looked for during a second at most;
+    // without a window manager there is no frame).
+    auto* wait = new QTimer(window);
+    wait->setInterval(20);
+    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
+        const QWindow* handle = window->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            CentreOnScreen(window);
+            wait->deleteLater();
+        } else if (++tries == 50) {
+            wait->deleteLater();
+        }
+    });
+    wait->start();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)

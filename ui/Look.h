@@ -22,7 +22,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 void SetUpWindow(QWidget* window, const QString& title);
 
 // The window manager's frame around a top-level window: its own once it has been on
-// screen, else that of a window already on screen (they share the manager's look).
+// screen, else that of another window of the program (they share the manager's look).
 QMargins FrameMargins(const QWidget* window);
 // Centres a window, frame included, on its screen.
 void CentreOnScreen(QWidget* window);
