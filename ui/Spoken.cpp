@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QStringList>
 
 namespace ui {
@@ -51,10 +53,43 @@ namespace {
 
     constexpr const char* GroupProperty = "accessibleGroup";
 
+    // A choice of a framed group. Qt labels it with the group's caption, and a screen
+    // reader that cannot tell the choices are one group (Qt 6.4 exposes no member-of
+    // relation) then reads the caption again before every choice: the caption is read
+    // once, when the focus enters the group, and each choice says its place.
+    class GroupChoice final : public QAccessibleWidget {
+    public:
+        explicit GroupChoice(QRadioButton* button)
+            : QAccessibleWidget(button, QAccessible::RadioButton)
+        {
+        }
+        QString text(QAccessible::Text t) const override
+        {
+            if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+                return static_cast<QRadioButton*>(widget())->text();
+            return QAccessibleWidget::text(t);
+        }
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.checkable = true;
+            state.checked = static_cast<QRadioButton*>(widget())->isChecked();
+            return state;
+        }
+        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+            QAccessible::Relation match) const override
+        {
+            return QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
+        }
+    };
+
     QAccessibleInterface* Roles(const QString&, QObject* object)
     {
         if (auto* form = qobject_cast<Form*>(object))
             return new QAccessibleWidget(form, QAccessible::Window);
+        auto* choice = qobject_cast<QRadioButton*>(object);
+        if (choice && qobject_cast<QGroupBox*>(choice->parentWidget()))
+            return new GroupChoice(choice);
         auto* frame = qobject_cast<QFrame*>(object);
         if (frame && frame->property(GroupProperty).toBool())
             return new QAccessibleWidget(frame, QAccessible::Grouping);

@@ -3,8 +3,8 @@
 # A pupil who cannot see the screen plays a whole game with the keyboard alone, under the
 # real screen reader (Orca, in French, under a window manager), and the test checks what
 # Orca said: each box visited with its name and state, each question in words, every
-# verdict, where the game stands at every question, the final score, and no punctuation
-# read aloud. Skipped, saying so, only where Orca cannot start.
+# verdict, where the game stands at every question, the final score, the end window's
+# choices with their place, and no punctuation read aloud. Skipped, saying so, only where Orca cannot start.
 set -euo pipefail
 if [ -z "${NUMORA_OWN_BUS:-}" ]; then
     NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -124,8 +124,19 @@ for k in $(seq 20); do
     xdotool key Return
 done
 final=$(wait_said "^Ton score final est de $score sur 20")
-xdotool key Down Down Return
+# The three choices, each once with its place; the group's caption only once.
+wait_said '^Recommencer avec les mêmes paramètres' >/dev/null
+wait_said '^1 sur 3' >/dev/null
+xdotool key Down
+wait_said '^Recommencer en changeant les paramètres' >/dev/null
+wait_said '^2 sur 3' >/dev/null
+xdotool key Down
+wait_said '^Arrêter' >/dev/null
+wait_said '^3 sur 3' >/dev/null
+xdotool key Return
 wait_exit "$app"
+captions=$(said | grep -c 'Que veux-tu faire' || true)
+[ "$captions" -eq 1 ] || { echo "the end window's caption was read $captions times" >&2; exit 1; }
 
 if said | grep -n -E ' : |/|[0-9]x[0-9]|deux points|barre oblique|iks'; then
     echo "Orca read punctuation aloud in the lines above" >&2

@@ -149,6 +149,25 @@ private slots:
         QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
     }
 
+    // Each end choice says its place and its state, and is not labelled again by the
+    // group's caption, which the screen reader reads once on entering the group.
+    void endChoicesSayTheirPlace()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(0);
+        for (int i = 0; i < 3; ++i) {
+            auto* item = n.Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(i));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+            QCOMPARE(face->role(), QAccessible::RadioButton);
+            QCOMPARE(face->text(QAccessible::Name), item->text());
+            QCOMPARE(face->text(QAccessible::Description), QString("%1 sur 3").arg(i + 1));
+            QVERIFY(face->state().checkable);
+            QCOMPARE(bool(face->state().checked), i == 0);
+            QVERIFY(face->relations(QAccessible::Label).isEmpty());
+        }
+    }
+
     // A screen reader drops the focus of a control inside something it takes for a
     // window: below its top-level window, no focusable control may have a Border or
     // Window ancestor, and no name or description may hold punctuation read aloud.
