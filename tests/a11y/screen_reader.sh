@@ -42,7 +42,8 @@ done
 log=$home/orca.log
 mkdir -p "$home/orca"
 /usr/bin/python3 "$here/orca_live_log.py" "$log" -u "$home/orca" >"$home/orca.out" 2>&1 &
-xsession_pids+=($!)
+orca=$!
+xsession_pids+=($orca)
 
 # What Orca said, one utterance a line.
 said() { sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'[ ]*{.*$/\\1/p; s/^.*SPEECH OUTPUT: '\\(.*\\)$/\\1/p" "$log" 2>/dev/null; }
@@ -65,10 +66,18 @@ wait_said() {
     exit 1
 }
 
-for _ in $(seq 400); do grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break; sleep 0.05; done
+# Orca's first words; a busy machine may take a while to start it.
+for _ in $(seq 1200); do
+    grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
+    if ! kill -0 "$orca" 2>/dev/null; then
+        echo "skipped: Orca cannot start here: $(tail -n 3 "$home/orca.out")"
+        exit 77
+    fi
+    sleep 0.05
+done
 if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
-    echo "skipped: Orca did not start here: $(tail -n 3 "$home/orca.out")"
-    exit 77
+    echo "Orca is running but said nothing in a minute: $(tail -n 3 "$home/orca.out")" >&2
+    exit 1
 fi
 
 "$program_dir/numora" 2>/dev/null &
