@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -116,20 +119,35 @@ QString OfTables(const QString& operation)
 
 namespace {
 
-    // The two PNGs drawn at build time from NAME.svg: 18 pixels, and 36 for high density.
-    QIcon Picture(const QString& name)
+    // The pixels drawn at build time from NAME.svg: each size, and twice it for high
+    // density. Taken as they are: no image format to decode, no plugin to look for.
+    QIcon Picture(const QString& name, std::initializer_list<int> sizes)
     {
         QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/%1-18.png").arg(name), PictureSize);
-        icon.addFile(QStringLiteral(":/icons/%1-2x18.png").arg(name), PictureSize * 2);
+        for (const int size : sizes) {
+            for (const int scale : { 1, 2 }) {
+                QFile file(QStringLiteral(":/icons/%1-%2%3.argb")
+                               .arg(name, scale == 2 ? QStringLiteral("2x") : QString())
+                               .arg(size));
+                const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                const int side = size * scale;
+                if (pixels.size() != side * side * 4)
+                    continue;
+                const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                    QImage::Format_ARGB32_Premultiplied);
+                icon.addPixmap(QPixmap::fromImage(image.copy()));
+            }
+        }
         return icon;
     }
 
 }
 
+QIcon ProgramIcon() { return Picture(QStringLiteral("numora"), { 16, 24, 64 }); }
+
 Pictures::Pictures()
-    : Ok(Picture(QStringLiteral("ok")))
-    , Cancel(Picture(QStringLiteral("cancel")))
+    : Ok(Picture(QStringLiteral("ok"), { PictureSize.width() }))
+    , Cancel(Picture(QStringLiteral("cancel"), { PictureSize.width() }))
 {
 }
 

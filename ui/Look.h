@@ -38,6 +38,9 @@ void FitLabels(QWidget* window);
 // "de multiplication", "d'addition", "de soustraction".
 QString OfTables(const QString& operation);
 
+// The program's icon, drawn from SVG at build time at the sizes a desktop asks for.
+QIcon ProgramIcon();
+
 // The button pictures, drawn from SVG at build time; loaded once and shared by every window.
 struct Pictures {
     Pictures();

@@ -7,7 +7,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,7 +71,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
-    ui::SpeakFrench();
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -83,9 +81,10 @@ int main(int argc, char* argv[])
     const ui::Endings endings(
         [&program] { program.Form1()->close(); }, [&program] { program.Form1()->LastSave(); });
 
-    // The window icon is rendered at several sizes for the window manager.
-    new AfterFirstPaint(program.Form1(),
-        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/numora.svg"))); });
+    QApplication::setWindowIcon(ui::ProgramIcon());
+    // Qt's French texts are first needed by a context menu or a message box: they do not
+    // delay the first window.
+    new AfterFirstPaint(program.Form1(), [] { ui::SpeakFrench(); });
     program.Form1()->show();
     return QApplication::exec();
 }

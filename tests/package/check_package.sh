@@ -43,7 +43,7 @@ if grep -vE "^[IP]: numora: ($allowed) " <<<"$findings" | grep .; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libpulse0 libqt6svg6 fonts-liberation qt6-translations-l10n; do
+for needed in libqt6widgets6 libpulse0 fonts-liberation qt6-translations-l10n; do
     case ", $depends," in
     *", $needed"[\ ,]*) ;;
     *) echo "the package does not depend on $needed: $depends" >&2; exit 1 ;;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the button pictures from their SVG sources into PNG files at build time, at
-// the size of a button picture and at twice that size for high-density screens, so that
-// the program draws pixels and never loads the SVG engine for them.
-//   render_pictures SIZE OUT_DIR SVG...   writes NAME-SIZE.png and NAME-2xSIZE.png
+// Renders pictures from their SVG sources at build time into raw pixels (premultiplied
+// 32-bit ARGB, row after row, no header), at a size and at twice that size for
+// high-density screens, so that the program neither loads the SVG engine nor decodes an
+// image format for them.
+//   render_pictures SIZE OUT_DIR SVG...   writes NAME-SIZE.argb and NAME-2xSIZE.argb
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,11 +32,14 @@ int main(int argc, char** argv)
             QPainter painter(&image);
             renderer.render(&painter);
             painter.end();
-            const QString name = QStringLiteral("%1/%2-%3%4.png")
+            const QString name = QStringLiteral("%1/%2-%3%4.argb")
                                      .arg(arguments[2], QFileInfo(source).baseName(),
                                          scale == 2 ? QStringLiteral("2x") : QString())
                                      .arg(size);
-            if (!image.save(name))
+            QFile out(name);
+            const auto bytes = static_cast<qint64>(image.sizeInBytes());
+            if (!out.open(QIODevice::WriteOnly)
+                || out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes)
                 return 1;
         }
     }
