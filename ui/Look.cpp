@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QFile>
-#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -54,35 +54,47 @@ void SetUpWindow(QWidget* window, const QString& title)
     window->setBackgroundRole(QPalette::Button);
 }
 
-QMargins FrameMargins(const QWidget* window)
-{
-    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    const auto windows = QGuiApplication::topLevelWindows();
-    for (const QWindow* other : windows) {
-        if (!other->frameMargins().isNull())
-            return other->frameMargins();
-    }
-    return {};
-}
+namespace {
 
-void CentreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // A top-level window is moved by its frame's corner: the frame is what is centred.
-    QRect frame(QPoint(), window->size().grownBy(FrameMargins(window)));
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The window manager's frame around a top-level window: its own once it has been on
+    // screen, else that of another window of the program (they share the manager's look).
+    QMargins FrameMargins(const QWidget* window)
+    {
+        if (const QWindow* handle = window->windowHandle();
+            handle && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+        const auto windows = QGuiApplication::topLevelWindows();
+        for (const QWindow* other : windows) {
+            if (!other->frameMargins().isNull())
+                return other->frameMargins();
+        }
+        return {};
+    }
+
+    void CentreOnScreen(QWidget* window)
+    {
+        const QScreen* screen
+            = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // A top-level window is moved by its frame's corner: the frame is what is centred.
+        QRect frame(QPoint(), window->size().grownBy(FrameMargins(window)));
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+
 }
 
 void CentreWhenShown(QWidget* window)
 {
     CentreOnScreen(window);
     // A window learns its own frame from the window manager only once it is on screen:
-    // it is centred again as soon as it knows it (looked for during a second at most;
-    // without a window manager there is no frame).
+    // the first time, it is centred again as soon as it knows it (looked for during a
+    // second at most; without a window manager there is no frame). Later showings
+    // already know it.
+    if (window->property("frameLookedFor").toBool())
+        return;
+    window->setProperty("frameLookedFor", true);
     auto* wait = new QTimer(window);
     wait->setInterval(20);
     QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
@@ -112,11 +124,6 @@ void FitLabels(QWidget* window)
         label->adjustSize();
 }
 
-QString OfTables(const QString& operation)
-{
-    return (operation.startsWith(u'a') ? QStringLiteral("d'") : QStringLiteral("de ")) + operation;
-}
-
 namespace {
 
     // The pixels drawn at build time from NAME.svg: each size, and twice it for high
@@ -129,7 +136,8 @@ namespace {
                 QFile file(QStringLiteral(":/icons/%1-%2%3.argb")
                                .arg(name, scale == 2 ? QStringLiteral("2x") : QString())
                                .arg(size));
-                const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                const QByteArray pixels
+                    = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
                 const int side = size * scale;
                 if (pixels.size() != side * side * 4)
                     continue;

@@ -21,12 +21,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 // The default look of every window: "MS Sans Serif" 11 pixels on the button face.
 void SetUpWindow(QWidget* window, const QString& title);
 
-// The window manager's frame around a top-level window: its own once it has been on
-// screen, else that of another window of the program (they share the manager's look).
-QMargins FrameMargins(const QWidget* window);
-// Centres a window, frame included, on its screen.
-void CentreOnScreen(QWidget* window);
-// Centres a window that is being shown, and again once its frame is known.
+// Centres a window that is being shown, frame included, on its screen; the first time,
+// again as soon as the window manager has told the window its frame.
 void CentreWhenShown(QWidget* window);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
@@ -34,9 +30,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 // Sizes every label of the window to its text. Windows do it when they are shown, so
 // that the large faces of the game, verdict and end windows are not loaded at start-up.
 void FitLabels(QWidget* window);
-
-// "de multiplication", "d'addition", "de soustraction".
-QString OfTables(const QString& operation);
 
 // The program's icon, drawn from SVG at build time at the sizes a desktop asks for.
 QIcon ProgramIcon();

@@ -11,6 +11,24 @@
 using settings::Operation;
 using settings::TableToggle;
 
+namespace {
+
+// "de multiplication", "d'addition", "de soustraction": the tables of an operation.
+QString OfTables(Operation operation)
+{
+    switch (operation) {
+    case Operation::Multiplication:
+        return QStringLiteral("de multiplication");
+    case Operation::Addition:
+        return QStringLiteral("d'addition");
+    case Operation::Subtraction:
+        break;
+    }
+    return QStringLiteral("de soustraction");
+}
+
+}
+
 TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     std::filesystem::path settingsDir)
     : random(random)
@@ -24,12 +42,12 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Tables de multiplication"), 40, 56);
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Tables d'addition"), 183, 56);
     Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Tables de soustraction"), 298, 56);
-    Panel1 = MakePanel("Panel1", 48, Operation::Multiplication, QStringLiteral("multiplication"));
-    Panel2 = MakePanel("Panel2", 176, Operation::Addition, QStringLiteral("addition"));
+    Panel1 = MakePanel("Panel1", 48, Operation::Multiplication);
+    Panel2 = MakePanel("Panel2", 176, Operation::Addition);
     BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
     // Enter on a table box or on "Son" starts a game.
     defaultButton = BitBtn1;
-    Panel3 = MakePanel("Panel3", 304, Operation::Subtraction, QStringLiteral("soustraction"));
+    Panel3 = MakePanel("Panel3", 304, Operation::Subtraction);
     BitBtn2 = ui::MakePictureButton(
         this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
     BitBtn3 = ui::MakePictureButton(
@@ -53,12 +71,10 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
 
     // Names for screen readers, where the visible text alone says too little.
     BitBtn1->setAccessibleDescription(QStringLiteral("Commencer une partie de vingt questions"));
-    const QString groups[] = { QStringLiteral("multiplication"), QStringLiteral("addition"),
-        QStringLiteral("soustraction") };
     QPushButton* const groupButtons[] = { BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7 };
     for (int i = 0; i < 6; ++i) {
-        groupButtons[i]->setAccessibleName(
-            groupButtons[i]->text() + QStringLiteral(" les tables ") + ui::OfTables(groups[i / 2]));
+        groupButtons[i]->setAccessibleName(groupButtons[i]->text() + QStringLiteral(" les tables ")
+            + OfTables(static_cast<Operation>(i / 2)));
     }
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
@@ -83,15 +99,14 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
 
-    ui::CentreOnScreen(this);
     FormCreate();
 }
 
-QFrame* TForm1::MakePanel(const char* name, int left, Operation operation, const QString& title)
+QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(QStringLiteral("Tables ") + ui::OfTables(title));
+    panel->setAccessibleName(QStringLiteral("Tables ") + OfTables(operation));
     ui::MarkAsGroup(panel);
     // Raised on its four sides, as a classic panel: light above and left, shadow below
     // and right, two lines each so that the light side shows on the button face.
@@ -103,7 +118,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation, const
         const int toggle = TableToggle(operation, n);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(toggle));
         boxes[toggle] = box;
-        box->setAccessibleName(QStringLiteral("Table %1 de %2").arg(ui::OfTables(title)).arg(n));
+        box->setAccessibleName(QStringLiteral("Table %1 de %2").arg(OfTables(operation)).arg(n));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }
@@ -173,12 +188,10 @@ void TForm1::TickGroup(Operation operation, bool ticked)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         SetTicked(TableToggle(operation, n), ticked);
-    static const QString names[] = { QStringLiteral("multiplication"),
-        QStringLiteral("addition"), QStringLiteral("soustraction") };
     if (auto* button = qobject_cast<QPushButton*>(sender())) {
         button->setAccessibleDescription(
             QStringLiteral("Les huit tables %1 sont %2.")
-                .arg(ui::OfTables(names[static_cast<int>(operation)]),
+                .arg(OfTables(operation),
                     ticked ? QStringLiteral("cochées") : QStringLiteral("décochées")));
     }
 }

@@ -68,8 +68,7 @@ private:
     void BitBtn7Click();
     void TickGroup(settings::Operation operation, bool ticked);
 
-    QFrame* MakePanel(
-        const char* name, int left, settings::Operation operation, const QString& title);
+    QFrame* MakePanel(const char* name, int left, settings::Operation operation);
 
     quiz::ClockSeededRandom& random;
     const std::filesystem::path settingsDir;

@@ -67,8 +67,6 @@ TForm2::TForm2()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Edit1->setPalette(palette);
     Edit1->installEventFilter(this);
-
-    ui::CentreOnScreen(this);
 }
 
 void TForm2::SetQuestionText(const QString& text)
@@ -99,7 +97,8 @@ QString TForm2::AnswerText() const { return Edit1->text(); }
 
 void TForm2::SetSpokenProgress(int questionNo, int score)
 {
-    const QString progress = QStringLiteral("Question %1 sur %2").arg(questionNo).arg(quiz::QuestionsPerGame);
+    const QString progress
+        = QStringLiteral("Question %1 sur %2").arg(questionNo).arg(quiz::QuestionsPerGame);
     const QString points = QStringLiteral("Tu as %1").arg(ui::Points(score));
     Label2->setAccessibleName(progress);
     Label4->setAccessibleName(points);

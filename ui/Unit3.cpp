@@ -41,7 +41,6 @@ TForm3::TForm3(const ui::Pictures& pictures)
     setTabOrder(items->button(0), BitBtn1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    ui::CentreOnScreen(this);
 }
 
 int TForm3::ItemIndex() const { return items->checkedId(); }
@@ -50,9 +49,12 @@ void TForm3::SetFinalScore(int score) { finalScore = score; }
 
 void TForm3::FormShow()
 {
-    Label2->setText(QStringLiteral("Score Final : %1/%2").arg(finalScore).arg(quiz::QuestionsPerGame));
+    Label2->setText(
+        QStringLiteral("Score Final : %1/%2").arg(finalScore).arg(quiz::QuestionsPerGame));
     Label2->adjustSize();
-    const QString spoken = QStringLiteral("Ton score final est de %1 sur %2").arg(finalScore).arg(quiz::QuestionsPerGame);
+    const QString spoken = QStringLiteral("Ton score final est de %1 sur %2")
+                               .arg(finalScore)
+                               .arg(quiz::QuestionsPerGame);
     Label2->setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     if (QAbstractButton* selected = items->checkedButton())

@@ -23,7 +23,6 @@ VerdictWindow::VerdictWindow(const Layout& layout, const Pictures& pictures)
     setAccessibleDescription(layout.word.trimmed());
     BitBtn1 = MakeOkButton(this, pictures, layout.button.x(), layout.button.y(), 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    CentreOnScreen(this);
 }
 
 void VerdictWindow::showEvent(QShowEvent* event)
