@@ -77,10 +77,17 @@ namespace {
             = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        // A top-level window is moved by its frame's corner: the frame is what is centred.
-        QRect frame(QPoint(), window->size().grownBy(FrameMargins(window)));
+        // The frame is what is centred. The client area is placed inside it explicitly:
+        // QWidget::move() takes the frame's corner only once the widget itself has caught
+        // up with the frame the window manager reported, which it may not have yet.
+        const QMargins margins = FrameMargins(window);
+        QRect frame(QPoint(), window->size().grownBy(margins));
         frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+        if (QWindow* handle = window->windowHandle())
+            handle->setPosition(client);
+        else
+            window->move(frame.topLeft());
     }
 
 }
@@ -88,25 +95,30 @@ namespace {
 void CentreWhenShown(QWidget* window)
 {
     CentreOnScreen(window);
-    // A window learns its own frame from the window manager only once it is on screen:
-    // the first time, it is centred again as soon as it knows it (looked for during a
-    // second at most; without a window manager there is no frame). Later showings
-    // already know it.
+    // A window learns its own frame from the window manager only once it is on screen,
+    // and the manager may still place it afterwards: during the first second of its first
+    // showing, the frame the window reports is brought back to the centre whenever it is
+    // off. Later showings already know their frame.
     if (window->property("frameLookedFor").toBool())
         return;
     window->setProperty("frameLookedFor", true);
-    auto* wait = new QTimer(window);
-    wait->setInterval(20);
-    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
-        const QWindow* handle = window->windowHandle();
-        if (handle && !handle->frameMargins().isNull()) {
-            CentreOnScreen(window);
-            wait->deleteLater();
-        } else if (++tries == 50) {
-            wait->deleteLater();
+    auto* watch = new QTimer(window);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, window, [window, watch, ticks = 0]() mutable {
+        QWindow* handle = window->windowHandle();
+        const QScreen* screen = window->screen();
+        if (handle && screen && !handle->frameMargins().isNull()) {
+            QRect frame = handle->frameGeometry();
+            const QPoint centre = screen->availableGeometry().center();
+            if ((frame.center() - centre).manhattanLength() > 1) {
+                frame.moveCenter(centre);
+                handle->setFramePosition(frame.topLeft());
+            }
         }
+        if (++ticks == 50)
+            watch->deleteLater();
     });
-    wait->start();
+    watch->start();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)

@@ -17,10 +17,9 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# Fails unless the frame of the window is centred on the 1280 x 1024 screen (to a pixel).
-check_centred() {
-    local window=$1 name=$2 X Y WIDTH HEIGHT extents left right top bottom info
-    sleep 0.3
+# Prints where the frame of the window is centred.
+frame_centre() {
+    local window=$1 X Y WIDTH HEIGHT extents left right top bottom info
     # The client area's place on the screen, and the frame's sides around it.
     info=$(xwininfo -id "$window")
     X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
@@ -29,13 +28,24 @@ check_centred() {
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r left right top bottom <<<"$extents"
-    local cx=$(((2 * (X - left) + WIDTH + left + right) / 2))
-    local cy=$(((2 * (Y - top) + HEIGHT + top + bottom) / 2))
-    if [ $((cx - 640)) -lt -1 ] || [ $((cx - 640)) -gt 1 ] || [ $((cy - 512)) -lt -1 ] || [ $((cy - 512)) -gt 1 ]; then
-        echo "$name: frame centred at $cx,$cy instead of 640,512 (frame $left $right $top $bottom)" >&2
-        exit 1
-    fi
-    echo "$name: centred"
+    echo "$(((2 * (X - left) + WIDTH + left + right) / 2)) $(((2 * (Y - top) + HEIGHT + top + bottom) / 2))"
+}
+
+# Fails unless the frame of the window settles centred on the 1280 x 1024 screen, to a
+# pixel, within three seconds of the window's appearing (the window manager reports the
+# frame only once the window is on screen; a busy machine may take a while).
+check_centred() {
+    local window=$1 name=$2 cx cy
+    for _ in $(seq 60); do
+        read -r cx cy <<<"$(frame_centre "$window")"
+        if [ $((cx - 640)) -ge -1 ] && [ $((cx - 640)) -le 1 ] && [ $((cy - 512)) -ge -1 ] && [ $((cy - 512)) -le 1 ]; then
+            echo "$name: centred"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "$name: frame centred at $cx,$cy instead of 640,512" >&2
+    exit 1
 }
 
 "$program_dir/numora" 2>/dev/null &
