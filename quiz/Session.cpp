@@ -3,10 +3,11 @@
 
 namespace quiz {
 
-Session::Session(GameWindow& window, RandomIndex& random)
-    : game(State, Lists, window)
-    , window(window)
-    , random(random)
+// The game takes the parameters, not the members, which are declared after it.
+Session::Session(GameWindow& gameWindow, RandomIndex& randomIndex)
+    : game(State, Lists, gameWindow)
+    , window(gameWindow)
+    , random(randomIndex)
 {
 }
 

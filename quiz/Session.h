@@ -11,7 +11,7 @@ namespace quiz {
 // lists, the game state and the game. One instance lives for the whole run.
 class Session {
 public:
-    Session(GameWindow& window, RandomIndex& random);
+    Session(GameWindow& gameWindow, RandomIndex& randomIndex);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

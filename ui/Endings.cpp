@@ -15,24 +15,30 @@ namespace {
 
 }
 
-Endings::Endings(std::function<void()> end, std::function<void()> lastSave)
+Endings::Endings(std::function<void()> end, std::function<void()> save)
     : end(std::move(end))
-    , lastSave(std::move(lastSave))
+    , save(std::move(save))
 {
     running = this;
     static const bool registered = std::atexit(&Endings::AtExit) == 0;
     Q_UNUSED(registered);
+    // Only the data is saved here: the session manager may still cancel the logout, and
+    // it ends the program itself when it goes on.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { this->end(); });
+        [this](QSessionManager&) { this->save(); });
     WatchSignals();
 }
 
-Endings::~Endings() { running = nullptr; }
+Endings::~Endings()
+{
+    UnwatchSignals();
+    running = nullptr;
+}
 
 void Endings::AtExit()
 {
-    if (running && running->lastSave)
-        running->lastSave();
+    if (running && running->save)
+        running->save();
 }
 
 }

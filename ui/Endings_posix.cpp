@@ -3,6 +3,8 @@
 
 #include <QSocketNotifier>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -12,35 +14,53 @@ namespace ui {
 
 namespace {
 
-    // The writing end of the self-pipe: the handler may do nothing but write to it.
-    int signalWriter = -1;
+    constexpr std::array WatchedSignals { SIGTERM, SIGHUP, SIGINT };
+
+    // The self-pipe: the handler may do nothing but write to its writing end.
+    int signalPair[2] = { -1, -1 };
+    // What each watched signal did before, put back when the watch ends.
+    std::array<struct sigaction, WatchedSignals.size()> previous {};
 
     void OnSignal(int)
     {
+        // The interrupted code may be about to read errno (the settings file's save does).
+        const int saved = errno;
         const char byte = 1;
-        [[maybe_unused]] const auto ignored = ::write(signalWriter, &byte, 1);
+        [[maybe_unused]] const auto ignored = ::write(signalPair[0], &byte, 1);
+        errno = saved;
     }
 
 }
 
 void Endings::WatchSignals()
 {
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPair) != 0)
         return;
-    signalWriter = pair[0];
-    auto* notifier = new QSocketNotifier(pair[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, reader = pair[1]] {
+    auto* notifier = new QSocketNotifier(signalPair[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(reader, bytes, sizeof bytes) > 0) { }
+        while (::read(signalPair[1], bytes, sizeof bytes) > 0) { }
         end();
     });
     struct sigaction action {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : { SIGTERM, SIGHUP, SIGINT })
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
+        ::sigaction(WatchedSignals[i], &action, &previous[i]);
+}
+
+void Endings::UnwatchSignals()
+{
+    if (signalPair[0] < 0)
+        return;
+    for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
+        ::sigaction(WatchedSignals[i], &previous[i], nullptr);
+    delete findChild<QSocketNotifier*>();
+    for (int& end : signalPair) {
+        ::close(end);
+        end = -1;
+    }
 }
 
 }

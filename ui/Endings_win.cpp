@@ -5,4 +5,6 @@ namespace ui {
 
 void Endings::WatchSignals() { }
 
+void Endings::UnwatchSignals() { }
+
 }

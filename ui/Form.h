@@ -8,7 +8,8 @@ class QPushButton;
 namespace ui {
 
 // A top-level window of the program: Qt's show and close events reach the window's
-// FormShow and FormClose handlers, and Enter works the window's default button.
+// FormShow and FormClose handlers, and Enter works the window's default button, on a
+// check box or a radio row too, whatever the desktop.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -24,6 +25,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool boxesWatched = false;
 };
 
 }

@@ -39,8 +39,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Affiche cette aide."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
         QStringLiteral("Affiche la version de Numora."));
+    // Qt's own -platform, which the window toolkit reads after this.
+    const QCommandLineOption platform(QStringLiteral("platform"),
+        QStringLiteral("Affiche les fenêtres par ce module de Qt (xcb, wayland…)."),
+        QStringLiteral("module"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(platform);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "numora : %s\nEssayez « numora --help ».\n",
             qUtf8Printable(parser.errorText()));

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace ui {
@@ -30,11 +30,6 @@ namespace {
         box.exec();
     }
 
-}
-
-void UseClassicFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
@@ -92,33 +87,73 @@ namespace {
 
 }
 
+namespace {
+
+    // Keeps one window centred without fighting anyone: the window is placed at each
+    // showing, from the frame it had or that the program's other windows have, and moved
+    // once more when it first appears, should the frame that the window manager then
+    // reports be off centre. After that it is left alone, so a window the pupil moved
+    // stays where it was dropped.
+    class Centring final : public QObject {
+    public:
+        explicit Centring(QWidget* window)
+            : QObject(window)
+            , window(window)
+        {
+        }
+
+        void Place()
+        {
+            CentreOnScreen(window);
+            QWindow* handle = window->windowHandle();
+            if (!handle)
+                return;
+            // A showing may come with a new native window.
+            if (handle != watched) {
+                handle->installEventFilter(this);
+                watched = handle;
+            }
+            awaitingFirstExpose = true;
+        }
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (object == watched && awaitingFirstExpose && event->type() == QEvent::Expose
+                && watched->isExposed()) {
+                awaitingFirstExpose = false;
+                const QScreen* screen = watched->screen();
+                QRect frame = watched->frameGeometry();
+                if (screen) {
+                    const QPoint centre = screen->availableGeometry().center();
+                    if ((frame.center() - centre).manhattanLength() > 1) {
+                        frame.moveCenter(centre);
+                        watched->setFramePosition(frame.topLeft());
+                    }
+                }
+            }
+            return false;
+        }
+
+    private:
+        QWidget* window;
+        QPointer<QWindow> watched;
+        bool awaitingFirstExpose = false;
+    };
+
+}
+
 void CentreWhenShown(QWidget* window)
 {
-    CentreOnScreen(window);
-    // A window learns its own frame from the window manager only once it is on screen,
-    // and the manager may still place it afterwards: during the first second of its first
-    // showing, the frame the window reports is brought back to the centre whenever it is
-    // off. Later showings already know their frame.
-    if (window->property("frameLookedFor").toBool())
-        return;
-    window->setProperty("frameLookedFor", true);
-    auto* watch = new QTimer(window);
-    watch->setInterval(20);
-    QObject::connect(watch, &QTimer::timeout, window, [window, watch, ticks = 0]() mutable {
-        QWindow* handle = window->windowHandle();
-        const QScreen* screen = window->screen();
-        if (handle && screen && !handle->frameMargins().isNull()) {
-            QRect frame = handle->frameGeometry();
-            const QPoint centre = screen->availableGeometry().center();
-            if ((frame.center() - centre).manhattanLength() > 1) {
-                frame.moveCenter(centre);
-                handle->setFramePosition(frame.topLeft());
-            }
-        }
-        if (++ticks == 50)
-            watch->deleteLater();
-    });
-    watch->start();
+    // Centring has no meta-object of its own, which qobject_cast would need.
+    Centring* centring = nullptr;
+    for (QObject* child : window->children()) {
+        if ((centring = dynamic_cast<Centring*>(child)))
+            break;
+    }
+    if (!centring)
+        centring = new Centring(window);
+    centring->Place();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace ui {
 
-// "MS Sans Serif" is not on Linux: stand in a close sans face. "Times New Roman" and
-// "Courier New" resolve through fontconfig to the metric-compatible Liberation faces.
+// The window layouts are made for "MS Sans Serif", "Times New Roman" and "Courier New".
+// Where those are missing, each name is given a close face of the system, the same
+// whatever the desktop.
 void UseClassicFonts();
 
 // Sizes are character heights in device-independent pixels.
@@ -21,8 +22,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 // The default look of every window: "MS Sans Serif" 11 pixels on the button face.
 void SetUpWindow(QWidget* window, const QString& title);
 
-// Centres a window that is being shown, frame included, on its screen; the first time,
-// again as soon as the window manager has told the window its frame.
+// Centres a window that is being shown, frame included, on its screen; once more when it
+// appears, if the window manager's frame turns out to be off centre, and never after.
 void CentreWhenShown(QWidget* window);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);

@@ -93,7 +93,8 @@ TForm5* Program::Form5()
     return form5.get();
 }
 
-// Members go in reverse order: the right window first, the settings window last.
+// Here, where the five windows are complete types. Members end in reverse order: the
+// settings window, the main window, last.
 Program::~Program() = default;
 
 void Program::ShowOnly(QWidget* window)

@@ -10,7 +10,8 @@ namespace ui {
 
 class SoundPlayer;
 
-// The two system sounds of a verdict. Playing never waits and never fails loudly.
+// The two system sounds of a verdict. Playing never waits for the sound server and never
+// fails loudly; the first sound of a run loads the sound plugin, unless Prepare() did.
 class Sounds {
 public:
     virtual ~Sounds() = default;
@@ -42,6 +43,8 @@ private:
     SoundPlayer* Player();
 
     QStringList pluginFolders;
+    // The context of the calls queued by Prepare(): they go with this object.
+    QObject queued;
     std::unique_ptr<QObject> plugin;
     SoundPlayer* player = nullptr;
     bool looked = false;

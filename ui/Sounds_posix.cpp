@@ -37,7 +37,7 @@ void SystemSounds::PlayError()
 
 void SystemSounds::Prepare()
 {
-    QTimer::singleShot(0, [this] { Player(); });
+    QTimer::singleShot(0, &queued, [this] { Player(); });
 }
 
 // Loaded on first use; it stays loaded for the rest of the run.
@@ -48,11 +48,15 @@ SoundPlayer* SystemSounds::Player()
     looked = true;
     for (const QString& folder : std::as_const(pluginFolders)) {
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("numora-sounds")));
-        player = qobject_cast<SoundPlayer*>(loader.instance());
+        QObject* instance = loader.instance();
+        player = qobject_cast<SoundPlayer*>(instance);
         if (player) {
-            plugin.reset(loader.instance());
+            plugin.reset(instance);
             break;
         }
+        // Some other plugin under our name: unloading it ends its instance too.
+        if (instance)
+            loader.unload();
     }
     return player;
 }

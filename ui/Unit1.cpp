@@ -68,6 +68,14 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(96, 296, 97, 17);
     boxes[settings::SoundToggle] = CheckBox1;
+    for (int k = 1; k <= settings::ToggleCount; ++k) {
+        if (QCheckBox* box = boxes[k]) {
+            connect(box, &QCheckBox::toggled, this, [this, k](bool ticked) {
+                choice.SetTicked(k, ticked);
+                saved = false;
+            });
+        }
+    }
 
     // Names for screen readers, where the visible text alone says too little.
     BitBtn1->setAccessibleDescription(QStringLiteral("Commencer une partie de vingt questions"));
@@ -132,11 +140,7 @@ QCheckBox* TForm1::FindToggle(int number) const
 
 bool TForm1::HasToggle(int number) const { return FindToggle(number) != nullptr; }
 
-bool TForm1::IsTicked(int number) const
-{
-    const QCheckBox* box = FindToggle(number);
-    return box && box->isChecked();
-}
+bool TForm1::IsTicked(int number) const { return choice.IsTicked(number); }
 
 void TForm1::SetTicked(int number, bool ticked)
 {
@@ -152,16 +156,16 @@ void TForm1::FormShow() { settings::LoadSettings(settingsDir, *this); }
 // file is written once.
 void TForm1::FormClose()
 {
-    LastSave();
+    SaveChoice();
     emit ProgramEnded();
 }
 
-void TForm1::LastSave()
+void TForm1::SaveChoice()
 {
     if (saved)
         return;
     saved = true;
-    settings::SaveSettings(settingsDir, *this);
+    settings::SaveSettings(settingsDir, choice);
 }
 
 void TForm1::BitBtn1Click()

@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "QuestionLists.h"
 #include "Random.h"
+#include "Choice.h"
 #include "SettingsFile.h"
 
 #include <array>
@@ -24,15 +25,15 @@ public:
     TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
         std::filesystem::path settingsDir);
 
-    // The box with that toggle number ("CheckBox" + number), or none.
+    // The box of that toggle number, named "CheckBox" + number, or none.
     QCheckBox* FindToggle(int number) const;
     bool HasToggle(int number) const override;
     bool IsTicked(int number) const override;
     void SetTicked(int number, bool ticked) override;
 
-    // Writes the settings file unless this run has written it already: for a process
-    // that ends without its windows, once the display is lost.
-    void LastSave();
+    // Writes the settings file unless it already holds the pupil's choice. It reads no
+    // widget, so a process may call it once its windows are gone (the display lost).
+    void SaveChoice();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -74,5 +75,8 @@ private:
     const std::filesystem::path settingsDir;
     // The boxes by toggle number; none for the numbers without a box.
     std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};
+    // What the boxes hold, updated by every toggle.
+    settings::Choice choice;
+    // The file holds `choice`: nothing changed since it was written.
     bool saved = false;
 };

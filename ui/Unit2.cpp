@@ -61,7 +61,8 @@ TForm2::TForm2()
     Edit1->setMaxLength(3);
     Edit1->setValidator(new AnswerCharacters(Edit1));
     Edit1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Only typed characters reach the field, each through the key filter.
+    // No input method composes into the field: typed keys reach it one by one, through
+    // the key filter.
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -157,5 +158,5 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         return Edit1KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Label1 && event->type() == QEvent::MouseButtonPress)
         Label1MouseDown();
-    return QWidget::eventFilter(watched, event);
+    return Form::eventFilter(watched, event);
 }

@@ -7,6 +7,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// A row of the choice answers a click anywhere on it, not only on its circle and words.
+class RadioRow final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}
+
 TForm3::TForm3(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -26,7 +39,7 @@ TForm3::TForm3(const ui::Pictures& pictures)
     const QStringList texts { QStringLiteral("Recommencer avec les mêmes paramètres"),
         QStringLiteral("Recommencer en changeant les paramètres"), QStringLiteral("Arrêter") };
     for (int i = 0; i < texts.size(); ++i) {
-        auto* item = new QRadioButton(texts[i], RadioGroup1);
+        auto* item = new RadioRow(texts[i], RadioGroup1);
         item->setObjectName(QStringLiteral("RadioItem%1").arg(i));
         item->setGeometry(8, 24 + 30 * i, 257, 17);
         item->setAccessibleDescription(QStringLiteral("%1 sur %2").arg(i + 1).arg(texts.size()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Endings.h"
 #include "French.h"
+#include "Platform.h"
 #include "Program.h"
 #include "SettingsFolder.h"
 #include "Sounds.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
 {
     if (const auto status = ui::AnswerCommandLine(argc, argv))
         return *status;
+    ui::PreferXWayland(argc, argv);
     if (!HasDisplay()) {
         std::fputs("numora : aucun écran graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
                    "lancez Numora depuis une session de bureau.\n",
@@ -79,7 +81,7 @@ int main(int argc, char* argv[])
     QObject::connect(program.Form1(), &TForm1::ProgramEnded, &application, &QApplication::quit,
         Qt::QueuedConnection);
     const ui::Endings endings(
-        [&program] { program.Form1()->close(); }, [&program] { program.Form1()->LastSave(); });
+        [&program] { program.Form1()->close(); }, [&program] { program.Form1()->SaveChoice(); });
 
     QApplication::setWindowIcon(ui::ProgramIcon());
     // Qt's French texts are first needed by a context menu or a message box: they do not

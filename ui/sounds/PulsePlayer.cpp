@@ -66,13 +66,21 @@ public:
         , error(ReadSamples(QStringLiteral(":/sounds/error.wav")))
         , loop(pa_threaded_mainloop_new())
     {
-        pa_threaded_mainloop_start(loop);
+        // Without its thread (out of memory, say) the player stays silent.
+        if (loop && pa_threaded_mainloop_start(loop) < 0) {
+            pa_threaded_mainloop_free(loop);
+            loop = nullptr;
+        }
+        if (!loop)
+            return;
         const Lock lock(loop);
         Connect();
     }
 
     ~PulsePlayer() override
     {
+        if (!loop)
+            return;
         pa_threaded_mainloop_stop(loop);
         Disconnect();
         pa_threaded_mainloop_free(loop);
@@ -87,6 +95,8 @@ public:
 private:
     void Play(const QByteArray& samples)
     {
+        if (!loop)
+            return;
         const Lock lock(loop);
         pending = &samples;
         askedAt = Clock::now();
