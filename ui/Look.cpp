@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 namespace ui {
@@ -18,10 +19,25 @@ namespace {
 
     constexpr QSize PictureSize { 18, 18 };
 
+    // Centred on the screen, as the program's windows, rather than over its parent.
+    class CentredMessageBox final : public QMessageBox {
+    public:
+        using QMessageBox::QMessageBox;
+
+    protected:
+        // After the box has taken its size for the text.
+        void showEvent(QShowEvent* event) override
+        {
+            QMessageBox::showEvent(event);
+            if (!event->spontaneous())
+                CentreWhenShown(this);
+        }
+    };
+
     void ShowBox(
         QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& spoken = {})
     {
-        QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
+        CentredMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
         if (!spoken.isEmpty())
             box.setAccessibleDescription(spoken);
         box.setObjectName(QStringLiteral("MessageBox"));

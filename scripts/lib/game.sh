@@ -30,3 +30,36 @@ dismiss() {
     xdotool key Return
     wait_gone "$2"
 }
+
+# Prints where the centre of the window's frame is: the client area's place on the
+# screen, and the sides of the frame that the window manager reports around it.
+frame_centre() {
+    local info X Y WIDTH HEIGHT left=0 right=0 top=0 bottom=0
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; then
+        read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    fi
+    echo "$(((2 * (X - left) + WIDTH + left + right) / 2)) $(((2 * (Y - top) + HEIGHT + top + bottom) / 2))"
+}
+
+# Fails unless the frame of the window settles centred on the screen (of the size given,
+# default 1280x1024) to a pixel, within three seconds of its appearing: the window
+# manager reports the frame only once the window is on screen, and a busy machine may
+# take a while.
+check_centred() {
+    local window=$1 name=$2 size=${3:-1280x1024} cx cy
+    local mx=$((${size%x*} / 2)) my=$((${size#*x} / 2))
+    for _ in $(seq 60); do
+        read -r cx cy <<<"$(frame_centre "$window")"
+        if [ $((cx - mx)) -ge -1 ] && [ $((cx - mx)) -le 1 ] && [ $((cy - my)) -ge -1 ] && [ $((cy - my)) -le 1 ]; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "$name: frame centred at $cx,$cy instead of $mx,$my" >&2
+    exit 1
+}

@@ -2,6 +2,26 @@
 # Shared by the end-to-end tests, the screenshots and the benchmarks: a private X
 # server and a few xdotool helpers. Source it; it cleans up on exit.
 
+# A proof that cannot run here fails, saying why: scripts/setup installs every tool the
+# tests need. A developer who really cannot run it sets NUMORA_ALLOW_SKIP=1; the proof is
+# then skipped (status 77), and `make test` lists it at the end of the run.
+cannot_prove() {
+    if [ "${NUMORA_ALLOW_SKIP:-}" = 1 ]; then
+        echo "Skipped proof: $(basename "$0"): $*"
+        exit 77
+    fi
+    echo "cannot prove it here: $*" >&2
+    exit 1
+}
+
+# Runs the calling script again (its path and arguments given) inside a D-Bus session of
+# its own, as a desktop session has; call before anything else.
+with_session_bus() {
+    if [ -z "${NUMORA_OWN_BUS:-}" ]; then
+        NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+    fi
+}
+
 xsession_pids=()
 xsession_cleanups=()
 
@@ -17,30 +37,28 @@ trap xsession_cleanup EXIT
 # Runs a command on exit, after the ones registered before it.
 on_exit() { xsession_cleanups+=("$1"); }
 
-# Copies the built program (from the folder given) with its sound plugin into a new
-# folder, set in program_dir. Where the machine allows it (as root), that folder is a
-# small filesystem of its own (private_fs=1), so the program's settings folder is
-# program_dir/Numora KQ and no real settings are read or written.
-program_copy() {
+# A new folder, set in program_dir, that is a small filesystem of its own: a program put
+# there keeps its settings in program_dir/Numora KQ, and never reads or writes the
+# machine's own (a school's /Numora KQ). Mounting it needs root.
+private_program_dir() {
     program_dir=$(mktemp -d)
     on_exit "rm -rf '$program_dir'"
-    private_fs=0
-    if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64m tmpfs "$program_dir" 2>/dev/null; then
-        private_fs=1
-        on_exit "umount -l '$program_dir'"
-    fi
+    [ "$(id -u)" -eq 0 ] || cannot_prove "the program's own filesystem cannot be mounted without root"
+    mount -t tmpfs -o size=256m tmpfs "$program_dir" ||
+        cannot_prove "the program's own filesystem cannot be mounted"
+    on_exit "umount -l '$program_dir'"
+}
+
+# Copies the built program (from the folder given) with its sound plugin into a private
+# program_dir; there is no settings folder, so nothing is saved.
+program_copy() {
+    private_program_dir
     cp "$1/numora" "$1/numora-sounds.so" "$program_dir/"
 }
 
-# The program copied onto a small filesystem of its own, with its settings folder made,
-# for an end-to-end test: sets program_dir and settings (the settings file's path).
-# Where no filesystem can be mounted, the test is skipped (status 77).
+# The same with its settings folder made: sets settings (the settings file's path).
 program_with_settings_folder() {
     program_copy "$1"
-    if [ "$private_fs" -ne 1 ]; then
-        echo "skipped: this machine does not let the test mount a filesystem (root needed)"
-        exit 77
-    fi
     mkdir "$program_dir/Numora KQ"
     settings="$program_dir/Numora KQ/parametres.qdv"
 }
@@ -86,6 +104,23 @@ start_sound_server() {
         fi
         sleep 0.05
     done
+    return 1
+}
+
+# Starts a real desktop's window manager (openbox, xfwm4 or metacity) and waits until it
+# manages the screen.
+start_window_manager() {
+    case $1 in
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
+    metacity) metacity >/dev/null 2>&1 & ;;
+    *) "$1" >/dev/null 2>&1 & ;;
+    esac
+    xsession_pids+=($!)
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "the window manager $1 did not start" >&2
     return 1
 }
 

@@ -62,7 +62,11 @@ DISPLAY=:$((${DISPLAY#:} + 1)) tick "$form1" 5
 tables+=(5)
 sleep 0.2
 kill "$lost_x"
-wait_exit "$app" || true
+# The toolkit ends the process with exit(1) when its display goes: any other status (a
+# crash in the exit-time save) fails.
+status=0
+wait_exit "$app" || status=$?
+[ "$status" -eq 1 ] || { echo "with its display lost, the program ended with status $status" >&2; exit 1; }
 check "display lost" "${tables[@]}"
 
 # The administrator's folder (755) with a file every account may write (666), and a

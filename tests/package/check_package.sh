@@ -36,7 +36,15 @@ fi
 #   hardening-no-fortify-functions    the program calls no function that could be fortified
 #   typo-in-manual-page               "exemple" is French, not a typo of "example"
 allowed='binary-has-unneeded-section|hardening-no-fortify-functions|typo-in-manual-page'
-findings=$(lintian -EvIL +pedantic --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EWIP]: ' || true)
+# lintian itself must run to the end: --fail-on none leaves a non-zero status to its own
+# failures (missing, crashed), which fail the test.
+status=0
+report=$(lintian -EvIL +pedantic --fail-on none --tag-display-limit 0 "$deb" 2>"$work/lintian.err") || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "lintian did not check the package (status $status): $(tail -n 5 "$work/lintian.err")" >&2
+    exit 1
+fi
+findings=$(grep -E '^[EWIP]: ' <<<"$report" || true)
 if grep -vE "^[IP]: numora: ($allowed) " <<<"$findings" | grep .; then
     echo "lintian finds the package above at fault" >&2
     exit 1
@@ -50,14 +58,17 @@ for needed in libqt6widgets6 libpulse0 fonts-liberation qt6-translations-l10n; d
     esac
 done
 
-dpkg -x "$deb" "$work/root"
+# Unpacked on a small filesystem of its own: the installed program would otherwise keep
+# its settings in the machine's own /Numora KQ, a school's shared file.
+private_program_dir
+dpkg -x "$deb" "$program_dir/root"
 start_x
-plugin=$work/root/usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
+plugin=$program_dir/root/usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
 
 # Starts the installed program, starts a game (with "Son" ticked when asked), answers
 # once and prints the files the process has mapped.
 answered_once() {
-    "$work/root/usr/bin/numora" 2>/dev/null &
+    "$program_dir/root/usr/bin/numora" 2>/dev/null &
     local app=$! form1 verdict
     form1=$(wait_window "$settings_title")
     tick_tables_678 "$form1"
@@ -68,7 +79,7 @@ answered_once() {
     awk '{ print $6 }' "/proc/$app/maps" | sort -u
     dismiss "$verdict" "$verdict_title"
     kill "$app"
-    wait "$app" || true
+    wait "$app" || { echo "the installed program ended with status $? on SIGTERM" >&2; exit 1; }
 }
 
 silent=$(answered_once silent)

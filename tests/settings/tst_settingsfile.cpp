@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CannotProve.h"
 #include "FakeToggles.h"
 #include "SafeFile.h"
 #include "SettingsFile.h"
@@ -214,11 +215,11 @@ private slots:
         QString dir = parent.path();
         if (failure == "full disk") {
             if (::geteuid() != 0)
-                QSKIP("mounting a small filesystem needs root");
+                CANNOT_PROVE("mounting a small filesystem needs root");
             dir = parent.filePath("tiny");
             QVERIFY(QDir().mkdir(dir));
             if (::mount("tmpfs", dir.toLocal8Bit(), "tmpfs", 0, "size=16k") != 0)
-                QSKIP("this machine does not allow mounting a filesystem");
+                CANNOT_PROVE("this machine does not allow mounting a filesystem");
         }
         const QString file = dir + "/parametres.qdv";
         const QByteArray old = Lines(AllMultiplication);

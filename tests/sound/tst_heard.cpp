@@ -4,6 +4,8 @@
 // recorded live and cut into sounds.
 #include "SoundServer.h"
 
+#include "CannotProve.h"
+
 #include "Program.h"
 #include "Sounds.h"
 #include "Unit1.h"
@@ -112,7 +114,7 @@ private slots:
         clock.start();
         QString why;
         if (!server.Start(why))
-            QSKIP(qPrintable("no sound server to record from, so nothing is heard: " + why));
+            CANNOT_PROVE("no sound server to record from, so nothing is heard: " + why);
         recorder = std::make_unique<Recorder>(clock);
         QVERIFY(recorder->Start());
         QVERIFY(server.Warm());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings folder of a running program, from the filesystems really mounted: small
 // filesystems are mounted for the test (it needs root) in the shapes a school meets.
+#include "CannotProve.h"
 #include "SettingsFolder.h"
 
 #include <QDir>
@@ -35,12 +36,12 @@ private slots:
     void initTestCase()
     {
         if (::geteuid() != 0)
-            QSKIP("mounting a filesystem needs root");
+            CANNOT_PROVE("mounting a filesystem needs root");
         for (const char* key : { "CLE", "CLE2", "MA CLE", "a\\b" }) {
             const QString point = media.filePath(key);
             QVERIFY(QDir().mkpath(point + "/jeux"));
             if (::mount("tmpfs", point.toLocal8Bit(), "tmpfs", 0, "size=64k") != 0)
-                QSKIP("this machine does not allow mounting a filesystem");
+                CANNOT_PROVE("this machine does not allow mounting a filesystem");
             mounted << point;
             QVERIFY(QDir().mkpath(point + "/jeux"));
         }

@@ -189,13 +189,14 @@ private slots:
         QVERIFY(n.log.isEmpty());
     }
 
-    // The other routes into the field meet the same rule as typing.
+    // The other routes into the field meet the same rule as typing. The offscreen platform
+    // has no X selection: the middle click is proven under X by e2e_paste.
     void pasteAndDropMeetTheKeyFilter_data()
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("field");
-        const QStringList routes { "Shift+Insert", "middle click", "drop" };
+        const QStringList routes { "Shift+Insert", "drop" };
         for (const QString& route : routes) {
             QTest::newRow(qPrintable(route + ", letters")) << route << "a+b"
                                                            << "";
@@ -225,11 +226,6 @@ private slots:
         } else if (route == "Shift+Insert") {
             clipboard->setText(offered);
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (route == "middle click") {
-            if (!clipboard->supportsSelection())
-                QSKIP("this platform has no selection to paste with the middle button");
-            clipboard->setText(offered, QClipboard::Selection);
-            QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(10, 10));
         } else {
             QMimeData data;
             data.setText(offered);
