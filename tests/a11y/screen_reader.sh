@@ -4,29 +4,32 @@
 # real screen reader (Orca, in French, under a window manager), and the test checks what
 # Orca said: each box visited with its name and state, each question in words, every
 # verdict, where the game stands at every question, the final score, the end window's
-# choices with their place, and no punctuation read aloud. Skipped, saying so, only where Orca cannot start.
+# choices with their place, and no punctuation read aloud. Everything it needs is its
+# own: the session bus, the X server, the sound server that speech goes to.
 set -euo pipefail
-if [ -z "${NUMORA_OWN_BUS:-}" ]; then
-    NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
+with_session_bus "$0" "$@"
 source "$here/../../scripts/lib/game.sh"
+binary=$1
 
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ! command -v orca >/dev/null; then
-    echo "skipped: Orca is not installed"
-    exit 77
+    cannot_prove "Orca is not installed"
 fi
 
 program_copy "$(dirname "$binary")"
-start_x 1280x1024
-openbox >/dev/null 2>&1 &
-xsession_pids+=($!)
-export LANG=fr_FR.UTF-8 LANGUAGE=fr
 home=$(mktemp -d)
 on_exit "rm -rf '$home'"
-export HOME=$home XDG_CONFIG_HOME=$home/.config
+# speech-dispatcher, started by Orca, keeps its socket in the runtime folder: a private
+# one, so that a speech server left by anything else is not used.
+mkdir -m 700 "$home/runtime"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
+start_x 1280x1024
+start_window_manager openbox
+export LANG=fr_FR.UTF-8 LANGUAGE=fr
+# Orca speaks through speech-dispatcher, which needs somewhere to send its audio: with
+# nothing to play to, Orca stalls after its first few lines.
+start_sound_server || cannot_prove "no sound server can start for the speech"
 
 # The accessibility bus, told that a screen reader is on (Qt exposes nothing otherwise).
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -70,8 +73,8 @@ wait_said() {
 for _ in $(seq 1200); do
     grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
     if ! kill -0 "$orca" 2>/dev/null; then
-        echo "skipped: Orca cannot start here: $(tail -n 3 "$home/orca.out")"
-        exit 77
+        echo "Orca ended before its first word: $(tail -n 3 "$home/orca.out")" >&2
+        exit 1
     fi
     sleep 0.05
 done

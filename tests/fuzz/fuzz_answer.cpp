@@ -32,6 +32,14 @@ std::optional<int> Reference(std::string_view text)
     return static_cast<int>(value);
 }
 
+// The keys the answer field takes, listed: the ten digits, the minus sign, Backspace and
+// Enter. Every other key is discarded (0).
+char ReferenceKey(char c)
+{
+    constexpr std::string_view Taken = "0123456789-\b\r";
+    return Taken.find(c) == std::string_view::npos ? '\0' : c;
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -40,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (quiz::ParseWholeNumber(text) != Reference(text))
         std::abort();
     for (const char c : text) {
-        const bool passes = c == 8 || c == 13 || c == '-' || (c >= '0' && c <= '9');
-        if (quiz::AcceptAnswerKey(c) != (passes ? c : 0))
+        if (quiz::AcceptAnswerKey(c) != ReferenceKey(c))
             std::abort();
     }
     return 0;

@@ -76,7 +76,7 @@ private slots:
         Session session(window, random);
         QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
         QCOMPARE(session.Lists.Questions.size(), 24u);
-        QCOMPARE(random.draws, 2L * 24 * FirstGameShuffle);
+        QCOMPARE(random.draws, 2L * 480);
         QCOMPARE(session.State.QuestionNo, 0);
         QVERIFY(!session.State.SoundOn);
         QVERIFY(window.TakeCalls().isEmpty());
@@ -86,7 +86,7 @@ private slots:
         session.State.QuestionNo = QuestionsPerGame;
         const QuestionLists before = session.Lists;
         session.StartReplay();
-        QCOMPARE(random.draws, 2L * 24 * (FirstGameShuffle + ReplayShuffle));
+        QCOMPARE(random.draws, 2L * (480 + 720));
         QCOMPARE(session.State.QuestionNo, 0);
         QCOMPARE(session.State.Score, 0);
         QVERIFY(std::is_permutation(session.Lists.Questions.begin(), session.Lists.Questions.end(),

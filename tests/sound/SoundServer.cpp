@@ -89,13 +89,22 @@ void SoundServer::Kill()
     if (daemon.state() == QProcess::NotRunning)
         return;
     Resume();
+    pid = 0;
     daemon.kill();
     daemon.waitForFinished();
 }
 
-void SoundServer::Pause() { ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP); }
+void SoundServer::Pause()
+{
+    pid = static_cast<pid_t>(daemon.processId());
+    ::kill(pid, SIGSTOP);
+}
 
-void SoundServer::Resume() { ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT); }
+void SoundServer::Resume()
+{
+    if (pid > 0)
+        ::kill(pid, SIGCONT);
+}
 
 Recorder::Recorder(const QElapsedTimer& clock)
     : clock(clock)

@@ -5,7 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <vector>
+
+#include <sys/types.h>
 
 // A PulseAudio server of the test's own, in a private runtime folder, with one null sink
 // whose monitor the recorder reads. PULSE_SERVER points this process and its children
@@ -21,6 +24,7 @@ public:
     bool Start(QString& why);
     void Kill();
     void Pause();
+    // Safe from any thread.
     void Resume();
     // A fresh server is slow to play its first stream, whoever plays it: a short sound
     // played once, while the recorder runs, makes the timings that follow those of a
@@ -30,6 +34,8 @@ public:
 private:
     QTemporaryDir runtime;
     QProcess daemon;
+    // The server's process, read once when it is paused: Resume() may come from a thread.
+    std::atomic<pid_t> pid = 0;
 };
 
 // One verdict sound as the sink played it.

@@ -23,6 +23,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -192,15 +195,29 @@ private slots:
         QVERIFY(Press([&] { pupil.Answer(true); }));
         Settle();
 
+        // The server is stopped; another thread lets it go on a while later, whatever the
+        // window thread is doing. The verdict must have come and gone before that: a
+        // window thread that waited for the server would show it only afterwards.
         server.Pause();
+        std::atomic<bool> resumed = false;
+        std::thread resumer([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            resumed = true;
+            server.Resume();
+        });
+        giveUp = 0;
         Press([&] { pupil.Answer(false); });
+        giveUp = 1500;
+        const bool resumedBeforeTheVerdictWent = resumed;
+        resumer.join();
+        QVERIFY2(!resumedBeforeTheVerdictWent, "the verdict waited for the stalled server");
         QCOMPARE(pupil.program.Session.State.QuestionNo, 3);
-        server.Resume();
         Settle();
 
+        // Killed: the verdict comes alone, without a word to the pupil (Press counts one
+        // modal window), and its sound is dropped, not kept for later.
         server.Kill();
-        const auto lost = Press([&] { pupil.Answer(true); });
-        QVERIFY(!lost);
+        Press([&] { pupil.Answer(true); });
         QCOMPARE(pupil.program.Session.State.QuestionNo, 4);
         QString why;
         QVERIFY2(server.Start(why), qPrintable(why));
@@ -210,7 +227,8 @@ private slots:
         Settle();
         const auto back = Press([&] { pupil.Answer(false); });
         QVERIFY2(back, "no sound after the server came back");
-        QVERIFY(!back->bright);
+        QCOMPARE(recorder->Sounds().size(), std::size_t(1));
+        QVERIFY2(!back->bright, "the sound of the verdict given while the server was away came late");
         QVERIFY2(back->at <= LongestDelay, qPrintable(QString::number(back->at)));
     }
 };

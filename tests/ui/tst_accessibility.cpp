@@ -28,23 +28,57 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyControlHasAFrenchName()
+    // Every control the keyboard reaches, in every window, with the French name it is read
+    // by; none is missing and none is extra.
+    void everyControlHasItsFrenchName()
     {
         Numora n;
         n.StartWithTables678();
+        const QString question = n.Form2()->Label1->text();
+        const QString edit = Name(n.Form2()->Edit1);
         n.PlayToTheEnd(0);
+        QStringList named;
         QWidget* windows[]
             = { n.Form1(), n.Form2(), n.Form3(), n.program.Form4(), n.program.Form5() };
         for (QWidget* window : windows) {
             const auto controls = window->findChildren<QWidget*>();
             for (QWidget* control : controls) {
-                if (control->focusPolicy() == Qt::NoFocus)
-                    continue;
-                const QString name = Name(control);
-                QVERIFY2(!name.trimmed().isEmpty() && name != control->objectName(),
-                    qPrintable(control->objectName() + " has no name"));
+                if (control->focusPolicy() != Qt::NoFocus && control->objectName() != "Edit1")
+                    named << window->objectName() + "." + control->objectName() + ": " + Name(control);
             }
         }
+        QStringList expected;
+        const QStringList tables { "de multiplication", "d'addition", "de soustraction" };
+        for (int operation = 0; operation < 3; ++operation) {
+            for (int n = 2; n <= 9; ++n)
+                expected << QString("Form1.CheckBox%1: Table %2 de %3")
+                                .arg(10 * operation + n)
+                                .arg(tables[operation])
+                                .arg(n);
+            expected << QString("Form1.BitBtn%1: Tout cocher les tables %2")
+                            .arg(2 + 2 * operation)
+                            .arg(tables[operation])
+                     << QString("Form1.BitBtn%1: Tout décocher les tables %2")
+                            .arg(3 + 2 * operation)
+                            .arg(tables[operation]);
+        }
+        expected << "Form1.CheckBox1: Son"
+                 << "Form1.BitBtn1: OK"
+                 << "Form3.RadioItem0: Recommencer avec les mêmes paramètres"
+                 << "Form3.RadioItem1: Recommencer en changeant les paramètres"
+                 << "Form3.RadioItem2: Arrêter"
+                 << "Form3.BitBtn1: OK"
+                 << "Form4.BitBtn1: OK"
+                 << "Form5.BitBtn1: OK";
+        named.sort();
+        expected.sort();
+        QCOMPARE(named, expected);
+        // The answer field is named by the question on screen, in words.
+        QCOMPARE(edit, "Combien font " + ui::QuestionInWords(question) + " ?");
+        QVERIFY2(QRegularExpression("^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\?$")
+                     .match(edit)
+                     .hasMatch(),
+            qPrintable(edit));
     }
 
     void namesOfTheSettingsWindow_data()

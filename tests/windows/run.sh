@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core for Windows and runs its test program under wine, in a wine
-# prefix of its own. Skipped (77), saying so, only where wine cannot start.
+# prefix of its own.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/xsession.sh"
 source_dir=$1
 build=$2/windows-core
 cmake -S "$source_dir/tests/windows" -B "$build" -G Ninja \
@@ -10,9 +11,7 @@ cmake -S "$source_dir/tests/windows" -B "$build" -G Ninja \
 cmake --build "$build" >/dev/null
 
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
-if ! wine cmd /c exit >/dev/null 2>&1; then
-    echo "skipped: wine cannot start on this machine"
-    exit 77
-fi
+wine cmd /c exit >/dev/null 2>&1 || cannot_prove "wine cannot start on this machine"
+
 cd "$build"
 wine windows_core.exe 2>/dev/null | tr -d '\r'
