@@ -22,10 +22,7 @@ Endings::Endings(std::function<void()> end, std::function<void()> save)
     running = this;
     static const bool registered = std::atexit(&Endings::AtExit) == 0;
     Q_UNUSED(registered);
-    // Only the data is saved here: the session manager may still cancel the logout, and
-    // it ends the program itself when it goes on.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { this->save(); });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Endings::SessionEnding);
     WatchSignals();
 }
 
@@ -34,6 +31,8 @@ Endings::~Endings()
     UnwatchSignals();
     running = nullptr;
 }
+
+void Endings::SessionEnding() { save(); }
 
 void Endings::AtExit()
 {

@@ -22,6 +22,10 @@ public:
     Endings(const Endings&) = delete;
     Endings& operator=(const Endings&) = delete;
 
+    // A logout: the choice is saved, and only that. The session manager may still cancel
+    // the logout, and it ends the program itself when it goes on.
+    void SessionEnding();
+
 private:
     // Signals on POSIX; nothing to watch on Windows, where a logout is a session end.
     void WatchSignals();

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +50,44 @@ namespace {
         box.exec();
     }
 
+}
+
+namespace {
+
+    class ClearBoxes final : public QProxyStyle {
+    public:
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+            QPainter* painter, const QWidget* widget) const override
+        {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            const bool box = element == PE_IndicatorCheckBox;
+            if (!box && element != PE_IndicatorRadioButton)
+                return;
+            const QPalette& palette = option->palette;
+            if (palette.color(QPalette::WindowText).lightness()
+                <= palette.color(QPalette::Window).lightness())
+                return;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, !box);
+            QColor edge = palette.color(QPalette::WindowText);
+            edge.setAlpha(option->state & State_Enabled ? 170 : 90);
+            painter->setPen(edge);
+            painter->setBrush(Qt::NoBrush);
+            const QRectF inside = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (box)
+                painter->drawRect(inside);
+            else
+                painter->drawEllipse(inside);
+            painter->restore();
+        }
+    };
+
+}
+
+void UseClearBoxes()
+{
+    if (!dynamic_cast<ClearBoxes*>(QApplication::style()))
+        QApplication::setStyle(new ClearBoxes);
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)

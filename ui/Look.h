@@ -16,6 +16,11 @@ namespace ui {
 // whatever the desktop.
 void UseClassicFonts();
 
+// On a dark palette (Adwaita-dark, say) the desktop's style draws an empty check box or
+// radio circle barely darker than the window: each gets an edge in the text's colour.
+// Light palettes are drawn as the style draws them.
+void UseClearBoxes();
+
 // Sizes are character heights in device-independent pixels.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 

@@ -25,6 +25,7 @@ Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
     : sounds(sounds)
 {
     UseClassicFonts();
+    UseClearBoxes();
     InstallAccessibleRoles();
     form1 = std::make_unique<TForm1>(pictures, Random, std::move(settingsDir));
     QObject::connect(form1.get(), &TForm1::StartRequested, form1.get(),

@@ -124,6 +124,24 @@ start_window_manager() {
     return 1
 }
 
+# Starts the accessibility bus of the session (with_session_bus first) and tells it that a
+# screen reader is on: Qt exposes its windows to assistive technology only then.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    xsession_pids+=($!)
+    local property
+    for _ in $(seq 100); do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    for property in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
+            >/dev/null || return 1
+    done
+}
+
 # Prints the id of the visible window whose title matches the regular expression,
 # waiting up to 10 seconds for it.
 wait_window() {

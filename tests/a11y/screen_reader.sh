@@ -31,16 +31,7 @@ export LANG=fr_FR.UTF-8 LANGUAGE=fr
 # nothing to play to, Orca stalls after its first few lines.
 start_sound_server || cannot_prove "no sound server can start for the speech"
 
-# The accessibility bus, told that a screen reader is on (Qt exposes nothing otherwise).
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-xsession_pids+=($!)
-a11y() {
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "$@" >/dev/null 2>&1
-}
-for _ in $(seq 100); do a11y --method org.a11y.Bus.GetAddress && break; sleep 0.05; done
-for property in IsEnabled ScreenReaderEnabled; do
-    a11y --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>'
-done
+start_accessibility_bus
 
 log=$home/orca.log
 mkdir -p "$home/orca"

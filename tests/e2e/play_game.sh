@@ -3,37 +3,64 @@
 # Plays two whole games with the built program under a real X server, from a folder on
 # a small filesystem mounted for the test, so that the settings folder is that
 # filesystem's "Numora KQ". The first game uses the keyboard alone (Tab, Shift+Tab,
-# Space, digits, Enter, arrows); the second the mouse wherever it can.
+# Space, digits, Enter, arrows); the second the mouse wherever it can. Each question is
+# read from the game window as assistive technology reads it, and answered right or
+# wrong in turn: every verdict and the final score must follow.
 set -euo pipefail
-binary=$1
-lib=$(dirname "$0")/../../scripts/lib
+lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
 source "$lib/xsession.sh"
+with_session_bus "$0" "$@"
 source "$lib/game.sh"
+binary=$1
 
 program_with_settings_folder "$(dirname "$binary")"
-
 start_x
+start_accessibility_bus
 
-# Answers 7 twenty times and checks that exactly twenty verdicts came before the end
-# window. With "mouse", verdicts are dismissed by a click on their OK button.
+fail() { echo "$*" >&2; exit 1; }
+
+# What the game window says: its question in words ("7 fois 8"), progress and score.
+game_names() { /usr/bin/python3 "$lib/window_names.py" 'Numora - Jeu'; }
+points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
+
+# Plays the twenty questions: right answers to the odd ones, wrong to the even ones.
+# With "mouse", verdicts are dismissed by a click on their OK button.
 play() {
-    local verdicts=0 game verdict title
-    for _ in $(seq 20); do
-        verdict=$(answer 7)
-        verdicts=$((verdicts + 1))
+    local k names question a op b right typed verdict title score=0
+    for k in $(seq 20); do
+        names=$(game_names)
+        grep -qx "Question $k sur 20" <<<"$names" || fail "question $k: the game window says: $names"
+        grep -qx "Tu as $(points "$score")" <<<"$names" || fail "question $k, score $score: $names"
+        question=$(grep -E -m 1 -x '[0-9]+ (fois|plus|moins) [0-9]+' <<<"$names") ||
+            fail "question $k: no question on the game window: $names"
+        read -r a op b <<<"$question"
+        case $op in
+        fois) right=$((a * b)) ;;
+        plus) right=$((a + b)) ;;
+        moins) right=$((a - b)) ;;
+        esac
+        typed=$right
+        [ $((k % 2)) -eq 0 ] && typed=$((right + 1))
+        verdict=$(answer "$typed")
+        title=$(xdotool getwindowname "$verdict")
+        if [ "$typed" = "$right" ]; then
+            [ "$title" = "Numora - Juste" ] || fail "$question = $typed was judged: $title"
+            score=$((score + 1))
+        else
+            [ "$title" = "Numora - Faux" ] || fail "$question = $typed was judged: $title"
+        fi
         if [ "$1" = mouse ]; then
-            title=$(xdotool getwindowname "$verdict")
             if [ "$title" = "Numora - Juste" ]; then click_at "$verdict" 365 172; else click_at "$verdict" 341 196; fi
             wait_gone "$verdict_title"
         else
             dismiss "$verdict" "$verdict_title"
         fi
     done
-    [ "$verdicts" -eq 20 ]
     end=$(wait_window '^Numora - Fin$')
+    /usr/bin/python3 "$lib/window_names.py" 'Numora - Fin' | grep -qx "Ton score final est de $score sur 20" ||
+        fail "the end window does not give the score of $score"
     if xdotool search --onlyvisible --name '^Numora - Jeu$' >/dev/null 2>&1; then
-        echo "the game window is still on screen beside the end window" >&2
-        return 1
+        fail "the game window is still on screen beside the end window"
     fi
 }
 

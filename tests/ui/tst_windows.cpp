@@ -397,6 +397,31 @@ private slots:
         QVERIFY(!n.Form3()->isVisible());
     }
 
+    // A click on the blank part of a row, right of its words, selects that row.
+    void endChoiceRowsAnswerAClickAnywhere_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("Recommencer avec les mêmes paramètres") << 0;
+        QTest::newRow("Recommencer en changeant les paramètres") << 1;
+        QTest::newRow("Arrêter") << 2;
+    }
+
+    void endChoiceRowsAnswerAClickAnywhere()
+    {
+        QFETCH(int, item);
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(0);
+        // Start from another row than the one clicked.
+        const int other = item == 1 ? 2 : 1;
+        n.Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(other))->setChecked(true);
+        auto* row = n.Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(item));
+        const QPoint blank(row->width() - 4, row->height() / 2);
+        QVERIFY(row->fontMetrics().horizontalAdvance(row->text()) + 30 < blank.x());
+        QTest::mouseClick(row, Qt::LeftButton, {}, blank);
+        QCOMPARE(n.Form3()->ItemIndex(), item);
+    }
+
     void endWindowWithNoChoice()
     {
         Numora n;
