@@ -21,13 +21,14 @@ run: configure
 
 # Every test twice: in the optimised build, then in the sanitizer build (AddressSanitizer,
 # UndefinedBehaviorSanitizer), which also runs each fuzz target for a bounded time. The
-# figures measured on the way (sounds heard, inputs fuzzed) close the run.
+# figures measured on the way (sounds heard, inputs fuzzed) close the run, and so does
+# every proof skipped with NUMORA_ALLOW_SKIP=1.
 test: build
 	@ctest --preset default
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	@ctest --preset sanitize
-	@grep -ho 'Measured: .*' build/Testing/Temporary/LastTest.log \
+	@grep -ho 'Measured: .*\|Skipped proof: .*' build/Testing/Temporary/LastTest.log \
 		build-sanitize/Testing/Temporary/LastTest.log || true
 
 # The fuzz targets for longer: FUZZ_SECONDS each (default 600).

@@ -74,6 +74,11 @@ if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
     exit 1
 fi
 
+# In the sanitizer build, Qt's AT-SPI bridge leaks the last key events at exit.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    cat "$here/../lsan.supp" "$here/lsan-atspi.supp" >"$home/lsan.supp"
+    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$home/lsan.supp"
+fi
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
