@@ -3,7 +3,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: setup configure build run test fuzz install package screenshots bench clean
+.PHONY: setup configure build run test fuzz install package windows screenshots bench clean
 
 setup:
 	@scripts/setup
@@ -46,6 +46,12 @@ install: build
 package: build
 	@cd build && cpack
 
+# The Windows program in build-windows/: numora.exe in its folder, the portable ZIP and the
+# MSI. Qt for Windows is built from Debian's qt6-base source once per machine (about 50
+# minutes on 2 cores) and kept in /var/cache/numora.
+windows: build
+	@scripts/windows.sh
+
 # PNGs of every window and message box, from a scripted game under Xvfb.
 screenshots: build
 	@scripts/screenshots.sh build/screenshots
@@ -55,4 +61,4 @@ bench: build
 	@scripts/bench.sh
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-windows
