@@ -17,23 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-class Silent final : public ui::Sounds {
-public:
-    void PlayExclamation() override { }
-    void PlayError() override { }
-    void Prepare() override { }
-};
-
-}
-
 class TestFonts : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir dir;
-    Silent sounds;
+    // No folder to find the sound plugin in: silent.
+    ui::SystemSounds sounds { QStringList() };
     std::unique_ptr<ui::Program> program;
 
 private slots:
