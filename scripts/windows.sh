@@ -15,9 +15,17 @@ cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/build"
 rm -rf "$out/numora"
 cmake --install "$out/build" --prefix "$out/numora" --strip >/dev/null
+# The libraries beside it too: the compiler's and Qt's come with their symbols.
+find "$out/numora" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 cp "$out/numora/numora.exe" "$out/numora.exe"
-(cd "$out/build" && cpack -B "$out" >/dev/null)
 version=$(sed -n 's/^project(Numora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+# The portable ZIP: the program folder under a name that says what it is.
+portable=numora-$version-windows
+rm -rf "${out:?}/$portable" "$out/$portable.zip"
+cp -r "$out/numora" "$out/$portable"
+(cd "$out" && cmake -E tar cf "$portable.zip" --format=zip "$portable")
+rm -rf "${out:?}/$portable"
 
 # The MSI. wixl takes the files' sources relative to the current folder, and writes
 # neither a feature's condition nor a custom action run in a folder: those two rows are
@@ -37,5 +45,4 @@ query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES
 query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('OpenSettingsFolderToUsers', 3170, 'SETTINGSDIR', '\"[SystemFolder]icacls.exe\" \"[SETTINGSDIR].\" /grant *S-1-5-32-545:(OI)(CI)M')"
 query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', 'SHAREDSETTINGS = 1 AND NOT REMOVE', 3710)"
 rm -f files.wxs
-rm -rf "$out/_CPack_Packages"
 ls -1 "$out"/numora.exe "$out"/*.zip "$out"/*.msi

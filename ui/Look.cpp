@@ -143,10 +143,6 @@ namespace {
             window->move(frame.topLeft());
     }
 
-}
-
-namespace {
-
     // Keeps one window centred without fighting anyone: the window is placed at each
     // showing, from the frame it had or that the program's other windows have, and moved
     // once more when it first appears, should the frame that the window manager then

@@ -27,10 +27,12 @@ mv "$program_dir"/unzip/numora-*-windows/* "$drive/"
 mkdir "$drive/Numora KQ"
 settings="$drive/Numora KQ/parametres.qdv"
 
-# Wine keeps everything in the test's prefix; no Linux menu entry is made for the MSI's.
-export HOME=$program_dir/home WINEPREFIX=$program_dir/prefix WINEDEBUG=-all \
+# Wine keeps everything in the test's own prefix, C: included; no Linux menu entry is
+# made for the MSI's.
+wine_home=$(mktemp -d)
+on_exit "rm -rf '$wine_home'"
+export HOME=$wine_home WINEPREFIX=$wine_home/prefix WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-mkdir "$HOME"
 start_x 1280x1024
 start_window_manager openbox
 wineboot -i >/dev/null 2>&1 || cannot_prove "wine cannot start on this machine"
