@@ -28,8 +28,8 @@ cp -r "$out/numora" "$out/$portable"
 rm -rf "${out:?}/$portable"
 
 # The MSI. wixl takes the files' sources relative to the current folder, and writes
-# neither a feature's condition nor a custom action run in a folder: those two rows are
-# added to its tables afterwards.
+# neither a feature's condition, nor a custom action run in a folder, nor the folder a
+# RemoveFolder names: those rows are mended in its tables afterwards.
 msi=$out/numora-$version.msi
 cd "$out"
 find numora -type f | sort | wixl-heat --directory-ref INSTALLDIR --component-group ProgramFiles \
@@ -44,5 +44,7 @@ query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES
 # run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).
 query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('OpenSettingsFolderToUsers', 3170, 'SETTINGSDIR', '\"[SystemFolder]icacls.exe\" \"[SETTINGSDIR].\" /grant *S-1-5-32-545:(OI)(CI)M')"
 query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', 'SHAREDSETTINGS = 1 AND NOT REMOVE', 3710)"
+# The program's folder itself goes on uninstalling (wixl puts the component's folder).
+query "UPDATE \`RemoveFile\` SET \`DirProperty\` = 'INSTALLDIR' WHERE \`FileKey\` = 'RemoveInstallFolder'"
 rm -f files.wxs
 ls -1 "$out"/numora.exe "$out"/*.zip "$out"/*.msi

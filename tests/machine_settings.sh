@@ -3,65 +3,67 @@
 # Run first and last by CTest around every other test: the settings files that belong to
 # the machine, where a program started from the build tree or from a temporary folder
 # would keep them (/Numora KQ on a machine where / holds both), keep their bytes and their
-# modification time. Where there is no such file, one is planted for the run and taken
-# away after it, with the folder if the folder was planted too.
+# modification time, or stay absent. Where there is no such folder, one is planted for the
+# run, with a file and a mark that says so, and taken away after it; a folder left by an
+# interrupted run is known by its mark and taken away first.
 # Usage: machine_settings.sh before|after BUILD_DIR
 set -euo pipefail
 step=$1
 state=$2/machine-settings.state
+mark=.planted-by-numora-tests
 source "$(dirname "$0")/../scripts/lib/xsession.sh"
 
-# Each settings file, once: that of the filesystem holding the build tree, the temporary
+# Each settings folder, once: that of the filesystem holding the build tree, the temporary
 # folder, and the root.
-settings_files() {
+settings_folders() {
     local place
-    for place in / "$2" "${TMPDIR:-/tmp}"; do
-        printf '%s/Numora KQ/parametres.qdv\n' "$(findmnt -n -o TARGET -T "$place" | sed 's|/$||')"
+    for place in / "$1" "${TMPDIR:-/tmp}"; do
+        printf '%s/Numora KQ\n' "$(findmnt -n -o TARGET -T "$place" | sed 's|/$||')"
     done | sort -u
 }
-fingerprint() { printf '%s %s\n' "$(sha256sum <"$1" | cut -d' ' -f1)" "$(stat -c %y "$1")"; }
-
-# What an earlier run planted and did not take away (it was interrupted) goes first.
+fingerprint() {
+    if [ -e "$1" ]; then
+        printf '%s %s\n' "$(sha256sum <"$1" | cut -d' ' -f1)" "$(stat -c %y "$1")"
+    else
+        echo absent
+    fi
+}
 take_away_planted() {
-    [ -f "$state" ] || return 0
-    while IFS=$'\t' read -r file planted _; do
-        [ "$planted" = no ] && continue
-        rm -f "$file"
-        [ "$planted" = folder ] && rmdir "$(dirname "$file")" 2>/dev/null
-    done <"$state"
-    rm -f "$state"
+    local folder
+    while read -r folder; do
+        [ -f "$folder/$mark" ] && rm -rf "$folder"
+    done < <(settings_folders "$1")
+    return 0
 }
 
 case $step in
 before)
-    take_away_planted
-    [ "$(id -u)" -eq 0 ] || cannot_prove "planting a settings file at the root of a filesystem needs root"
-    while read -r file; do
-        folder=$(dirname "$file") planted=no
+    [ "$(id -u)" -eq 0 ] || cannot_prove "planting a settings folder at the root of a filesystem needs root"
+    take_away_planted "$2"
+    : >"$state"
+    while read -r folder; do
         if [ ! -e "$folder" ]; then
             mkdir "$folder"
-            planted=folder
+            touch "$folder/$mark"
+            printf '1\r\n0\r\n1\r\n%.0s' $(seq 10) | head -c 87 >"$folder/parametres.qdv"
+            touch -d '2001-09-03 08:30:00' "$folder/parametres.qdv"
         fi
-        if [ ! -e "$file" ]; then
-            printf '1\r\n0\r\n1\r\n%.0s' $(seq 10) | head -c 87 >"$file"
-            touch -d '2001-09-03 08:30:00' "$file"
-            [ "$planted" = no ] && planted=file
-        fi
-        printf '%s\t%s\t%s\n' "$file" "$planted" "$(fingerprint "$file")" >>"$state"
-        echo "watched: $file"
-    done < <(settings_files "$@")
+        printf '%s\t%s\n' "$folder/parametres.qdv" "$(fingerprint "$folder/parametres.qdv")" >>"$state"
+        echo "watched: $folder/parametres.qdv"
+    done < <(settings_folders "$2")
     ;;
 after)
     [ -f "$state" ] || { echo "no record of the settings files from before the tests" >&2; exit 1; }
     changed=0
-    while IFS=$'\t' read -r file _ before; do
-        now=$(fingerprint "$file" 2>/dev/null || echo gone)
+    while IFS=$'\t' read -r file before; do
+        now=$(fingerprint "$file")
         if [ "$now" != "$before" ]; then
             echo "the tests changed $file: $before, now $now" >&2
             changed=1
         fi
     done <"$state"
-    take_away_planted
+    take_away_planted "$2"
+    rm -f "$state"
     [ "$changed" -eq 0 ]
     echo "the machine's settings files kept their bytes and their time"
     ;;
