@@ -6,6 +6,7 @@
 # build (build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 out=$root/build-windows
 qt=$("$root/scripts/qt-mingw")
 cmake --build --preset default --target render_pictures >/dev/null
