@@ -9,12 +9,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QStyleOption>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOption>
 #include <QWindow>
 
 namespace ui {
@@ -84,10 +84,14 @@ namespace {
 
 }
 
+// Once per application. The desktop's style is built inside the proxy, when first drawn
+// with: asking for the application's style here would build another one for nothing.
 void UseClearBoxes()
 {
-    if (!dynamic_cast<ClearBoxes*>(QApplication::style()))
-        QApplication::setStyle(new ClearBoxes);
+    if (qApp->property("numoraClearBoxes").toBool())
+        return;
+    qApp->setProperty("numoraClearBoxes", true);
+    QApplication::setStyle(new ClearBoxes);
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Form.h"
+#include "Choice.h"
 #include "Look.h"
 #include "QuestionLists.h"
 #include "Random.h"
-#include "Choice.h"
 #include "SettingsFile.h"
 
 #include <array>

@@ -56,22 +56,26 @@ expect_bells() {
     [ "$(bells)" -eq "$1" ] || fail "$2: $(bells) bells rung, $1 expected"
 }
 
-# The question on the game window, read from the screen: "7x8=" and the like. Two
-# readings at two scales must agree.
+# Reads a part of a window (GEOMETRY, as import's -crop takes it) from the screen, at a
+# SCALE, with tesseract; the characters may be limited to a set. import runs -silent: it
+# would ring the bell itself.
+read_screen() {
+    local window=$1 geometry=$2 scale=$3 characters=${4:-} image=$program_dir/screen.png
+    import -silent -window "$window" -crop "$geometry" +repage "$image"
+    convert "$image" -colorspace gray -threshold 50% -resize "$scale" -bordercolor white \
+        -border 20 "$image"
+    tesseract "$image" - --psm 7 ${characters:+-c tessedit_char_whitelist="$characters"} \
+        2>/dev/null | tr -d ' \n'
+}
+# The question on the game window: "7x8=" and the like. Two readings at two scales must
+# agree.
 read_question() {
-    local game=$1 scale reading readings=()
-    # -silent: import would ring the bell itself.
-    import -silent -window "$game" -crop 360x130+60+140 +repage "$program_dir/question.png"
-    for scale in 50% 35%; do
-        convert "$program_dir/question.png" -colorspace gray -threshold 50% -resize "$scale" \
-            -bordercolor white -border 20 "$program_dir/question-$scale.png"
-        reading=$(tesseract "$program_dir/question-$scale.png" - --psm 7 \
-            -c tessedit_char_whitelist='0123456789x+-=' 2>/dev/null | tr -d ' \n')
-        readings+=("$reading")
-    done
-    [ "${readings[0]}" = "${readings[1]}" ] && [[ "${readings[0]}" =~ ^[0-9]+x[0-9]+=$ ]] ||
-        fail "the question could not be read from the screen: ${readings[*]}"
-    echo "${readings[0]}"
+    local first second
+    first=$(read_screen "$1" 360x130+60+140 50% '0123456789x+-=')
+    second=$(read_screen "$1" 360x130+60+140 35% '0123456789x+-=')
+    [ "$first" = "$second" ] && [[ "$first" =~ ^[0-9]+x[0-9]+=$ ]] ||
+        fail "the question could not be read from the screen: $first $second"
+    echo "$first"
 }
 start_program() {
     (cd "$drive" && wine 'N:\numora.exe' >/dev/null 2>&1) &
@@ -114,10 +118,7 @@ for k in $(seq 20); do
     dismiss "$verdict" "$verdict_title"
 done
 end=$(wait_window '^Numora - Fin$')
-import -silent -window "$end" -crop 540x90+40+160 +repage "$program_dir/score.png"
-convert "$program_dir/score.png" -colorspace gray -threshold 50% -resize 50% -bordercolor white \
-    -border 20 "$program_dir/score-50.png"
-final=$(tesseract "$program_dir/score-50.png" - --psm 7 2>/dev/null | tr -d '\n')
+final=$(read_screen "$end" 540x90+40+160 50%)
 [[ "$final" == *"$score/20"* ]] || fail "the end window reads '$final', not a score of $score/20"
 focus "$end"
 xdotool key Down Down Return
