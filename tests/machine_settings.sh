@@ -8,6 +8,7 @@
 # interrupted run is known by its mark and taken away first.
 # Usage: machine_settings.sh before|after BUILD_DIR
 set -euo pipefail
+trap 'echo "machine_settings.sh: the command on line $LINENO failed" >&2' ERR
 step=$1
 state=$2/machine-settings.state
 mark=.planted-by-numora-tests
@@ -45,7 +46,9 @@ before)
         if [ ! -e "$folder" ]; then
             mkdir "$folder"
             touch "$folder/$mark"
-            printf '1\r\n0\r\n1\r\n%.0s' $(seq 10) | head -c 87 >"$folder/parametres.qdv"
+            # 29 lines, as the program writes them; no pipeline, whose writer could be cut
+            # short by its reader and end the script with nothing said.
+            for line in $(seq 29); do printf '%d\r\n' $((line % 2)); done >"$folder/parametres.qdv"
             touch -d '2001-09-03 08:30:00' "$folder/parametres.qdv"
         fi
         printf '%s\t%s\n' "$folder/parametres.qdv" "$(fingerprint "$folder/parametres.qdv")" >>"$state"
