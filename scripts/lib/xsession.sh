@@ -63,19 +63,28 @@ program_with_settings_folder() {
     settings="$program_dir/Numora KQ/parametres.qdv"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
-start_x() {
-    local size=${1:-1280x1024}
+# Starts an Xvfb of the given size on a free display, which it picks itself (a lock left by
+# a killed server does not fool it), and waits until it answers: sets xvfb_display (":N")
+# and xvfb_pid. Ended on exit like every server started here.
+start_xvfb() {
     local file
     file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$file" 2>/dev/null &
-    xsession_pids+=($!)
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$file" 2>/dev/null &
+    xvfb_pid=$!
+    xsession_pids+=("$xvfb_pid")
     for _ in $(seq 100); do
         [ -s "$file" ] && break
         sleep 0.05
     done
-    export DISPLAY=":$(head -n 1 "$file")"
+    xvfb_display=":$(head -n 1 "$file")"
     rm -f "$file"
+    [ "$xvfb_display" != ":" ] || { echo "Xvfb did not start" >&2; return 1; }
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x() {
+    start_xvfb "${1:-1280x1024}"
+    export DISPLAY=$xvfb_display
     unset WAYLAND_DISPLAY XAUTHORITY
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         XDG_RUNTIME_DIR=$(mktemp -d)

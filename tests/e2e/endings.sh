@@ -12,6 +12,10 @@ source "$lib/game.sh"
 program_with_settings_folder "$(dirname "$binary")"
 chmod 755 "$program_dir"
 start_x
+# What the program wrote on its error output, shown when a step fails.
+log=$(mktemp)
+on_exit "rm -f '$log'"
+trap 'echo "the program said:" >&2; cat "$log" >&2' ERR
 
 # The file for "Son" off and the given multiplication tables ticked.
 choice() {
@@ -40,7 +44,7 @@ check() {
 tables=()
 for signal in TERM HUP INT; do
     table=$((${#tables[@]} + 2))
-    "$program_dir/numora" 2>/dev/null &
+    "$program_dir/numora" 2>>"$log" &
     app=$!
     form1=$(wait_window "$settings_title")
     tick "$form1" "$table"
@@ -52,16 +56,14 @@ for signal in TERM HUP INT; do
 done
 
 # A display of its own, ended under the program.
-Xvfb :$((${DISPLAY#:} + 1)) -nolisten tcp 2>/dev/null &
-lost_x=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$((${DISPLAY#:} + 1))" ] && break; sleep 0.05; done
-DISPLAY=:$((${DISPLAY#:} + 1)) "$program_dir/numora" 2>/dev/null &
+start_xvfb 1280x1024
+DISPLAY=$xvfb_display "$program_dir/numora" 2>>"$log" &
 app=$!
-form1=$(DISPLAY=:$((${DISPLAY#:} + 1)) wait_window "$settings_title")
-DISPLAY=:$((${DISPLAY#:} + 1)) tick "$form1" 5
+form1=$(DISPLAY=$xvfb_display wait_window "$settings_title")
+DISPLAY=$xvfb_display tick "$form1" 5
 tables+=(5)
 sleep 0.2
-kill "$lost_x"
+kill "$xvfb_pid"
 # The toolkit ends the process with exit(1) when its display goes: any other status (a
 # crash in the exit-time save) fails.
 status=0
@@ -76,7 +78,7 @@ chmod 755 "$program_dir/Numora KQ"
 chmod 666 "$settings"
 # setpriv, unlike runuser, runs the program itself: the signal below reaches it.
 setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/nonexistent \
-    "$program_dir/numora" 2>/dev/null &
+    "$program_dir/numora" 2>>"$log" &
 app=$!
 form1=$(wait_window "$settings_title")
 tick "$form1" 9
