@@ -47,7 +47,7 @@ package: build
 	@cd build && cpack
 
 # The Windows program in build-windows/: numora.exe in its folder, the portable ZIP and the
-# MSI. Qt for Windows is built from Debian's qt6-base source once per machine (about 50
+# MSI. Qt for Windows is built from Debian's qt6-base source once per machine (about 35
 # minutes on 2 cores) and kept in /var/cache/numora.
 windows: build
 	@scripts/windows.sh
