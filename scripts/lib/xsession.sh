@@ -117,17 +117,30 @@ start_sound_server() {
 }
 
 # Starts a real desktop's window manager (openbox, xfwm4 or metacity) and waits until it
-# manages the screen.
+# manages the screen. One that has not done so after 200 looks is reported with what it
+# said and started once more: the proofs are about the program, not the manager's start.
 start_window_manager() {
-    case $1 in
-    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
-    metacity) metacity >/dev/null 2>&1 & ;;
-    *) "$1" >/dev/null 2>&1 & ;;
-    esac
-    xsession_pids+=($!)
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    local log pid
+    log=$(mktemp)
+    on_exit "rm -f '$log'"
+    for _ in 1 2; do
+        case $1 in
+        xfwm4) xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
+        metacity) metacity >"$log" 2>&1 & ;;
+        *) "$1" >"$log" 2>&1 & ;;
+        esac
+        pid=$!
+        xsession_pids+=("$pid")
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            sleep 0.05
+        done
+        echo "the window manager $1 does not manage the screen:" \
+            "$(kill -0 "$pid" 2>/dev/null && echo running || echo ended)," \
+            "the X server $(xdpyinfo >/dev/null 2>&1 && echo answers || echo "does not answer");" \
+            "it said: $(cat "$log")" >&2
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     echo "the window manager $1 did not start" >&2
     return 1
