@@ -50,14 +50,10 @@ namespace {
         box.exec();
     }
 
-}
-
-namespace {
-
     class ClearBoxes final : public QProxyStyle {
     public:
-        void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-            QPainter* painter, const QWidget* widget) const override
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
         {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             const bool box = element == PE_IndicatorCheckBox;
