@@ -3,21 +3,21 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: setup configure build run test fuzz install package windows screenshots bench clean
+.PHONY: run build test fuzz install package windows screenshots bench bench-windows clean
 
-setup:
-	@scripts/setup
-
-configure: setup
-	@cmake --preset default >/dev/null
-
-build: configure
-	@cmake --build --preset default
-
-# Only the program and its sound plugin: the tests and tools wait for `make test`.
-run: configure
+# Only what builds and runs the program: its packages, and no test or tool target.
+run:
+	@scripts/setup run
+	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build --preset default --target numora numora_sounds
 	@build/ui/numora
+
+# Every package the tests, the packages and the Windows program need, and a build with
+# the tests.
+build:
+	@scripts/setup test
+	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
+	@cmake --build --preset default
 
 # Every test twice: in the optimised build, then in the sanitizer build (AddressSanitizer,
 # UndefinedBehaviorSanitizer), which also runs each fuzz target for a bounded time. The
@@ -33,7 +33,7 @@ test: build
 
 # The fuzz targets for longer: FUZZ_SECONDS each (default 600).
 FUZZ_SECONDS ?= 600
-fuzz: setup
+fuzz: build
 	@cmake --preset sanitize -DNUMORA_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	@cmake --build --preset sanitize
 	@ctest --preset sanitize -R '^fuzz_' --verbose | grep -h 'Measured: '
@@ -46,9 +46,9 @@ install: build
 package: build
 	@cd build && cpack
 
-# The Windows program in build-windows/: numora.exe in its folder, the portable ZIP and the
-# MSI. Qt for Windows is built from Debian's qt6-base source once per machine (about 35
-# minutes on 2 cores) and kept in /var/cache/numora.
+# The Windows program in build-windows/: numora.exe, one file; the portable ZIP; the MSI and
+# the "partage" MSI for a group policy. Qt for Windows is built from Debian's qt6-base
+# source once per machine (about 15 minutes on 2 cores) and kept in /var/cache/numora.
 windows: build
 	@scripts/windows.sh
 
@@ -59,6 +59,10 @@ screenshots: build
 # Start, answer and memory figures beside a floor program, under Xvfb.
 bench: build
 	@scripts/bench.sh
+
+# The Windows program's start and memory under wine, beside a bare Qt program.
+bench-windows: build
+	@scripts/bench-windows.sh
 
 clean:
 	@rm -rf build build-sanitize build-windows

@@ -60,9 +60,9 @@ play() {
         return 1
     fi
     tick_tables_678 "$window"
-    [ "$sound" = sound ] && click_at "$window" 102 304
+    [ "$sound" = sound ] && click_at "$window" $(at_son)
     if [ "$program" = floor ]; then
-        click_at "$window" 429 324
+        click_at "$window" $(at_settings_ok)
     else
         xdotool key Return
     fi

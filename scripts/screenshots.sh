@@ -21,7 +21,7 @@ shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 form1=$(wait_window "$settings_title")
 focus "$form1"
 xdotool key Tab Tab Tab Tab Tab space Tab space
-click_at "$form1" 102 304
+click_at "$form1" $(at_son)
 shot "$form1" settings-window
 xdotool key Return
 box=$(wait_window '^Numora$')
@@ -30,8 +30,8 @@ dismiss "$box" '^Numora$'
 
 # All subtraction tables: answering 0 is right now and then, wrong most of the time.
 focus "$form1"
-click_at "$form1" 356 212
-click_at "$form1" 429 324
+click_at "$form1" $(at_check_all 2)
+click_at "$form1" $(at_settings_ok)
 game=$(wait_window "$game_title")
 focus "$game"
 shot "$game" game-window-question

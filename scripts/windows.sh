@@ -1,51 +1,61 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program, built on Linux into build-windows/: numora.exe in its program
-# folder (numora/), the portable ZIP and the MSI. Qt for Windows comes from
-# scripts/qt-mingw (built once per machine); the build-time tools are those of the Linux
-# build (build/).
+# The Windows program, built on Linux: numora.exe, one file with Qt inside; the portable
+# ZIP (numora.exe and its licence); and two MSIs, numora-VERSION.msi and
+# numora-VERSION-partage.msi, which makes the shared settings folder without being asked
+# (for a group policy). Qt for Windows comes from scripts/qt-mingw (built once per
+# machine); the build-time tools are those of the Linux build (build/).
+# Usage: windows.sh [VERSION OUT_DIR]: by default the project's version, in build-windows/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-out=$root/build-windows
+out=${2:-$root/build-windows}
 qt=$("$root/scripts/qt-mingw")
 cmake --build --preset default --target render_pictures >/dev/null
-cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+if [ -n "${1:-}" ]; then version_option=-DNUMORA_VERSION=$1; else version_option=-UNUMORA_VERSION; fi
+cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DNUMORA_HOST_BUILD="$root/build" >/dev/null
+    -DQT_HOST_PATH=/usr -DNUMORA_HOST_BUILD="$root/build" "$version_option" >/dev/null
 cmake --build "$out/build"
 rm -rf "$out/numora"
 cmake --install "$out/build" --prefix "$out/numora" --strip >/dev/null
-# The libraries beside it too: the compiler's and Qt's come with their symbols.
-find "$out/numora" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 cp "$out/numora/numora.exe" "$out/numora.exe"
-version=$(sed -n 's/^project(Numora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$out/build/CMakeCache.txt"; }
+version=$(setting NUMORA_VERSION)
 
-# The portable ZIP: the program folder under a name that says what it is.
-portable=numora-$version-windows
-rm -rf "${out:?}/$portable" "$out/$portable.zip"
-cp -r "$out/numora" "$out/$portable"
-(cd "$out" && cmake -E tar cf "$portable.zip" --format=zip "$portable")
-rm -rf "${out:?}/$portable"
+# The portable ZIP, with the commit's time on its files, so that two builds of one commit
+# give the same archive.
+commit_time=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
+zip=$out/numora-$version-windows.zip
+rm -f "$zip"
+(cd "$out/numora" && cmake -E tar cf "$zip" --format=zip \
+    --mtime="$(date -u -d "@${SOURCE_DATE_EPOCH:-$commit_time}" '+%Y-%m-%d %H:%M:%S UTC')" \
+    numora.exe COPYING)
 
-# The MSI. wixl takes the files' sources relative to the current folder, and writes
+# The MSIs. wixl takes the files' sources relative to the current folder, and writes
 # neither a feature's condition, nor a custom action run in a folder, nor the folder a
 # RemoveFolder names: those rows are mended in its tables afterwards.
-msi=$out/numora-$version.msi
 cd "$out"
-find numora -type f | sort | wixl-heat --directory-ref INSTALLDIR --component-group ProgramFiles \
-    --var var.Folder --win64 -p numora/ >files.wxs
-rm -f "$msi"
-wixl -a x64 -D Win64=yes -D Version="$version" -D Folder=numora -o "$msi" \
-    "$root/data/windows/numora.wxs" files.wxs
-query() { msibuild "$msi" -q "$1"; }
-query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
-query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 1, 'SHAREDSETTINGS = 1')"
-# Every account of the computer (the Users group) may write in the shared folder: icacls,
-# run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).
-query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('OpenSettingsFolderToUsers', 3170, 'SETTINGSDIR', '\"[SystemFolder]icacls.exe\" \"[SETTINGSDIR].\" /grant *S-1-5-32-545:(OI)(CI)M')"
-query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', 'SHAREDSETTINGS = 1 AND NOT REMOVE', 3710)"
-# The program's folder itself goes on uninstalling (wixl puts the component's folder).
-query "UPDATE \`RemoveFile\` SET \`DirProperty\` = 'INSTALLDIR' WHERE \`FileKey\` = 'RemoveInstallFolder'"
-rm -f files.wxs
-ls -1 "$out"/numora.exe "$out"/*.zip "$out"/*.msi
+msis=()
+for shared in 0 1; do
+    msi=$out/numora-$version$([ "$shared" -eq 1 ] && echo -partage).msi
+    rm -f "$msi"
+    wixl -a x64 -D Version="$version" -D Folder=numora -D Shared="$shared" \
+        -D Icon="$out/build/ui/windows/numora.ico" -D Website="$(setting NUMORA_WEBSITE)" \
+        -o "$msi" "$root/data/windows/numora.wxs"
+    query() { msibuild "$msi" -q "$1"; }
+    query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
+    query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 1, 'SHAREDSETTINGS = 1')"
+    # Every account of the computer (the Users group) may write in the shared folder:
+    # icacls, run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).
+    query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('OpenSettingsFolderToUsers', 3170, 'SETTINGSDIR', '\"[SystemFolder]icacls.exe\" \"[SETTINGSDIR].\" /grant *S-1-5-32-545:(OI)(CI)M')"
+    query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', 'SHAREDSETTINGS = 1 AND NOT REMOVE', 3710)"
+    # The program's folder itself goes on uninstalling (wixl puts the component's folder).
+    query "UPDATE \`RemoveFile\` SET \`DirProperty\` = 'INSTALLDIR' WHERE \`FileKey\` = 'RemoveInstallFolder'"
+    # A managed install (a group policy, a deployment tool) passes only the properties
+    # listed here to the installer's service.
+    secure=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "SecureCustomProperties" { print $2 }')
+    query "UPDATE \`Property\` SET \`Value\` = '$secure;SHAREDSETTINGS' WHERE \`Property\` = 'SecureCustomProperties'"
+    msis+=("$msi")
+done
+ls -1 "$out/numora.exe" "$zip" "${msis[@]}"

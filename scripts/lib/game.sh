@@ -7,6 +7,26 @@ settings_title='^Bienvenue dans ce progrmme'
 game_title='^Numora - Jeu$'
 verdict_title='^Numora - (Juste|Faux)$'
 
+# Where a pupil clicks, in a window's client area: each prints "X Y" for click_at.
+# Operations are numbered 0 (multiplication), 1 (addition) and 2 (subtraction), as the
+# settings window shows their panels from left to right.
+at_son() { echo 102 304; }
+at_settings_ok() { echo 429 324; }
+# The box of table N of an operation: at_table OPERATION N.
+at_table() {
+    local row=$((($2 - 2) % 4)) column=$((($2 < 6) ? 16 : 56))
+    echo "$((48 + 128 * $1 + column + 6)) $((80 + 16 + 24 * row + 8))"
+}
+# "Tout cocher" and "Tout décocher" under an operation's panel.
+at_check_all() { echo "$((48 + 128 * $1 + 52)) 212"; }
+at_uncheck_all() { echo "$((48 + 128 * $1 + 52)) 236"; }
+# The OK button of the verdict windows.
+at_verdict_ok() { if [ "$1" = "Numora - Juste" ]; then echo 365 172; else echo 341 196; fi; }
+# Row I (0 to 2) of the end window's choices, X pixels into the row (6 by default: on the
+# radio button); and its OK button.
+at_end_row() { echo "$((80 + 8 + ${2:-6})) $((280 + 24 + 30 * $1 + 8))"; }
+at_end_ok() { echo 496 372; }
+
 # On a fresh settings window (the focus on table 2 of the multiplication), ticks the
 # multiplication tables 6, 7 and 8 with the keyboard.
 tick_tables_678() {
@@ -36,8 +56,7 @@ dismiss() {
 frame_centre() {
     local info X Y WIDTH HEIGHT left=0 right=0 top=0 bottom=0
     info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    read -r X Y <<<"$(client_origin "$1")"
     WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
     if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; then

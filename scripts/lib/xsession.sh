@@ -193,11 +193,19 @@ wait_gone() {
 # Gives the window the keyboard focus (there is no window manager to do it).
 focus() { xdotool windowfocus --sync "$1"; }
 
-# Clicks at a point of the window's client area.
+# Prints where the window's client area begins on the screen ("X Y"), as the X server
+# reports it: under a window manager, xdotool getwindowgeometry adds the frame's offset
+# once more.
+client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        END { print x, y }'
+}
+
+# Clicks at a point (X Y) of the window's client area.
 click_at() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+    local x y
+    read -r x y <<<"$(client_origin "$1")"
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
 
 # Waits up to 10 seconds for a process to end; fails if it does not.

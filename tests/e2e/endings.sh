@@ -25,10 +25,7 @@ choice() {
     done
 }
 # Clicks the box of multiplication table $2 on the settings window $1.
-tick() {
-    local row=$((($2 - 2) % 4)) column=$((($2 < 6) ? 16 : 56))
-    click_at "$1" $((48 + column + 6)) $((80 + 16 + 24 * row + 8))
-}
+tick() { click_at "$1" $(at_table 0 "$2"); }
 check() {
     if [ "$(cat "$settings")" != "$(choice "${@:2}")" ]; then
         echo "$1: the settings file does not hold tables ${*:2}" >&2

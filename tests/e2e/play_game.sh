@@ -50,7 +50,7 @@ play() {
             [ "$title" = "Numora - Faux" ] || fail "$question = $typed was judged: $title"
         fi
         if [ "$1" = mouse ]; then
-            if [ "$title" = "Numora - Juste" ]; then click_at "$verdict" 365 172; else click_at "$verdict" 341 196; fi
+            click_at "$verdict" $(at_verdict_ok "$title")
             wait_gone "$verdict_title"
         else
             dismiss "$verdict" "$verdict_title"
@@ -89,10 +89,10 @@ echo "second run, with the mouse: the saved tables are ticked, so OK starts a ga
 "$program_dir/numora" &
 app=$!
 form1=$(wait_window "$settings_title")
-click_at "$form1" 429 324
+click_at "$form1" $(at_settings_ok)
 play mouse
-click_at "$end" 94 372
-click_at "$end" 496 372
+click_at "$end" $(at_end_row 2)
+click_at "$end" $(at_end_ok)
 wait_exit "$app"
 check_settings "second run"
 echo "two games played, settings kept"

@@ -72,7 +72,7 @@ answered_once() {
     local app=$! form1 verdict
     form1=$(wait_window "$settings_title")
     tick_tables_678 "$form1"
-    [ "$1" = sound ] && click_at "$form1" 102 304
+    [ "$1" = sound ] && click_at "$form1" $(at_son)
     focus "$form1"
     xdotool key Return
     verdict=$(answer 7)

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make windows` (scripts/windows.sh) first: Qt for Windows is built from Debian's source
-# the first time on a machine. Then the real numora.exe, unpacked from the portable ZIP onto a wine drive of its own (N:,
-# a private folder), played under wine with the keyboard on a real X server with a window
-# manager, in a wine prefix of the test's own. Wine offers no accessibility bus: each
-# question is read from the screen (tesseract), and the system sounds are counted as X
-# bells (MessageBeep rings the X bell under wine). Then the MSI is installed silently,
-# started, and uninstalled, with and without the shared settings folder.
+# the first time on a machine. Then the real numora.exe, unpacked from the portable ZIP
+# onto a wine drive of its own (N:, a private folder), played under wine on a real X
+# server with a window manager, in a wine prefix of the test's own: the first game as a
+# pupil plays it, with the mouse (boxes, "Tout cocher", OK, the verdicts' OK, the end
+# window's rows) and the answers typed; the second with the keyboard alone. Wine offers
+# no accessibility bus: each question is read from the screen (tesseract), and the system
+# sounds are counted as X bells (MessageBeep rings the X bell under wine). Then the MSIs,
+# silently: installed, started and uninstalled; a newer one replacing an older one with
+# the school's choice kept; an older one refused; the shared folder made by the
+# "partage" one without a property.
 # Usage: play.sh SOURCE_DIR BELLS_LISTENER
 set -euo pipefail
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
@@ -14,16 +18,34 @@ source "$lib/xsession.sh"
 source "$lib/game.sh"
 "$1/scripts/windows.sh"
 out=$1/build-windows
+version=$(sed -n 's/^NUMORA_VERSION:[A-Z]*=//p' "$out/build/CMakeCache.txt")
+# The same program as a later version, for the upgrade.
+next_version=${version%.*}.$((${version##*.} + 1))
+"$1/scripts/windows.sh" "$next_version" "$out/next" >/dev/null
 bells_listener=$2
-zip=$(ls "$out"/numora-*-windows.zip)
-msi=$(ls "$out"/numora-*.msi)
+zip=$out/numora-$version-windows.zip
+msi=$out/numora-$version.msi
+shared_msi=$out/numora-$version-partage.msi
+next_msi=$out/next/numora-$next_version.msi
 fail() { echo "$*" >&2; exit 1; }
+
+# One file: the ZIP holds the program and its licence, and the program needs nothing
+# that Windows does not have.
+[ "$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')" = "COPYING numora.exe " ] ||
+    fail "the ZIP holds $(cmake -E tar tf "$zip" | tr '\n' ' ')"
+# The version that Explorer shows in the program's details.
+file_version() {
+    wrestool -x --raw -t 16 "$1" | iconv -f UTF-16LE -t UTF-8 | tr '\0' '\n' |
+        grep -a -A3 'FileVersion$' | grep -a -m1 -xE '[0-9]+(\.[0-9]+)+'
+}
+[ "$(file_version "$out/numora.exe")" = "$version" ] || fail "numora.exe does not carry version $version"
+wrestool -l -t 14 "$out/numora.exe" | grep -q . || fail "numora.exe has no icon"
 
 private_program_dir
 drive=$program_dir/N
 mkdir -p "$drive" "$program_dir/unzip"
 (cd "$program_dir/unzip" && cmake -E tar xf "$zip")
-mv "$program_dir"/unzip/numora-*-windows/* "$drive/"
+mv "$program_dir"/unzip/* "$drive/"
 mkdir "$drive/Numora KQ"
 settings="$drive/Numora KQ/parametres.qdv"
 
@@ -84,21 +106,22 @@ start_program() {
     focus "$form1"
 }
 
-echo "first run: too few tables without and with Son, then 6, 7, 8, a whole game, Arrêter"
+echo "first run, with the mouse: too few tables without and with Son, then 6, 7, 8, a whole game, Arrêter"
 start_program
 # Too few tables: the refusal rings the bell only with Son ticked.
-xdotool key Return
+click_at "$form1" $(at_settings_ok)
 box=$(wait_window '^Numora$') || fail "no too-few-tables message"
 dismiss "$box" '^Numora$'
 expect_bells 0 "the too-few-tables message without Son"
-focus "$form1"
-# Son is the last stop of the tab order, just before table 2 of the multiplication.
-xdotool key shift+Tab space Return
+click_at "$form1" $(at_son)
+click_at "$form1" $(at_settings_ok)
 box=$(wait_window '^Numora$') || fail "no too-few-tables message"
 expect_bells 1 "the too-few-tables message with Son"
 dismiss "$box" '^Numora$'
-focus "$form1"
-xdotool key Tab Tab Tab Tab Tab space Tab space Tab space Return
+# Every multiplication table, then all but 6, 7 and 8 unticked one by one.
+click_at "$form1" $(at_check_all 0)
+for n in 2 3 4 5 9; do click_at "$form1" $(at_table 0 "$n"); done
+click_at "$form1" $(at_settings_ok)
 score=0
 for k in $(seq 20); do
     game=$(wait_window "$game_title")
@@ -115,19 +138,21 @@ for k in $(seq 20); do
         [ "$title" = "Numora - Faux" ] || fail "$question $typed was judged: $title"
     fi
     expect_bells $((1 + k)) "verdict $k"
-    dismiss "$verdict" "$verdict_title"
+    click_at "$verdict" $(at_verdict_ok "$title")
+    wait_gone "$verdict_title" || fail "a click on the OK of '$title' did not close it"
 done
 end=$(wait_window '^Numora - Fin$')
 final=$(read_screen "$end" 540x90+40+160 50%)
 [[ "$final" == *"$score/20"* ]] || fail "the end window reads '$final', not a score of $score/20"
-focus "$end"
-xdotool key Down Down Return
+# "Arrêter" chosen by a click on its row, past the end of its text.
+click_at "$end" $(at_end_row 2 200)
+click_at "$end" $(at_end_ok)
 wait "$app" || fail "the program ended with status $? on Arrêter"
 expected=$(printf '1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n'; for _ in $(seq 20); do printf '0\r\n'; done)
 [ "$(stat -c %s "$settings")" -eq 87 ] || fail "the settings file is not 87 bytes"
 [ "$(cat "$settings")" = "$expected" ] || fail "the settings file holds another choice"
 
-echo "second run: the tables come back ticked; without Son, no bell"
+echo "second run, with the keyboard alone: the tables come back ticked; without Son, no bell"
 start_program
 # On table 2, Shift+Tab reaches Son: unticked; Enter starts a game with the saved tables.
 xdotool key shift+Tab space Return
@@ -141,35 +166,74 @@ wait "$app" || fail "the program ended with status $? on Alt+F4"
 [ "$(head -c 2 "$settings")" = $'0\r' ] || fail "Alt+F4 did not save Son unticked"
 echo "a whole game under wine: $score/20, 21 bells, the choice kept"
 
-echo "the MSI, silently: installed, started, uninstalled; the shared folder only when asked"
+echo "the MSIs, silently: installed, started, upgraded, a downgrade refused, uninstalled"
 c=$WINEPREFIX/drive_c
 installed="$c/Program Files/Numora"
-msi_windows=$(winepath -w "$msi")
-for shared in 0 1; do
-    wine msiexec /i "$msi_windows" /qn SHAREDSETTINGS=$shared || fail "msiexec /i ended with $?"
-    [ -f "$installed/numora.exe" ] || fail "numora.exe is not in Program Files"
-    [ -f "$installed/platforms/qwindows.dll" ] || fail "the platform plugin was not installed"
-    find "$c" -path '*Start Menu/Programs/Numora.lnk' | grep -q . || fail "no Start-menu entry"
+windows_path() { winepath -w "$1"; }
+uninstall_entries() {
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-        grep -q 'DisplayName.*Numora' || fail "no uninstall entry"
-    if [ "$shared" -eq 1 ]; then
-        [ -d "$c/Numora KQ" ] || fail "SHAREDSETTINGS=1 did not make C:\\Numora KQ"
-    else
-        [ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
-    fi
+        grep -c 'DisplayName.*Numora' || true
+}
+start_menu_entry() { find "$c" -path '*Start Menu/Programs/Numora.lnk' | grep -q .; }
+check_installed() {
+    [ -f "$installed/numora.exe" ] || fail "$1: numora.exe is not in Program Files"
+    [ "$(file_version "$installed/numora.exe")" = "$2" ] || fail "$1: the installed program is not version $2"
+    start_menu_entry || fail "$1: no Start-menu entry"
+    [ "$(uninstall_entries)" -eq 1 ] || fail "$1: $(uninstall_entries) entries in the list of programs"
+}
+check_uninstalled() {
+    [ -z "$(find "$installed" -type f 2>/dev/null)" ] || fail "$1: files are left in Program Files: $(find "$installed" -type f)"
+    ! start_menu_entry || fail "$1: the Start-menu entry is still there"
+    [ "$(uninstall_entries)" -eq 0 ] || fail "$1: Numora is still in the list of programs"
+}
+# Starts the installed program, ticks the first box (table 2 of the multiplication) and
+# ends it with Alt+F4, which saves.
+start_installed_and_tick() {
     (wine 'C:\Program Files\Numora\numora.exe' >/dev/null 2>&1) &
     app=$!
     form1=$(wait_window "$settings_title") || fail "the installed program did not start"
+    click_at "$form1" $(at_table 0 2)
     focus "$form1"
-    xdotool key space alt+F4
+    xdotool key alt+F4
     wait "$app" || fail "the installed program ended with status $?"
-    if [ "$shared" -eq 1 ]; then
-        [ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
-            fail "the installed program did not save into C:\\Numora KQ"
-    fi
-    wine msiexec /x "$msi_windows" /qn || fail "msiexec /x ended with $?"
-    [ -z "$(find "$installed" -type f 2>/dev/null)" ] || fail "files are left in Program Files: $(find "$installed" -type f)"
-    ! find "$c" -path '*Start Menu/Programs/Numora.lnk' | grep -q . || fail "the Start-menu entry is still there"
-done
-[ -f "$c/Numora KQ/parametres.qdv" ] || fail "uninstalling took the school's settings away"
-echo "the MSI installs, runs and uninstalls silently"
+}
+
+wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
+check_installed "without SHAREDSETTINGS" "$version"
+[ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
+start_installed_and_tick
+wine msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x ended with $?"
+check_uninstalled "uninstalled"
+
+wine msiexec /i "$(windows_path "$msi")" /qn SHAREDSETTINGS=1 || fail "msiexec /i SHAREDSETTINGS=1 ended with $?"
+check_installed "with SHAREDSETTINGS=1" "$version"
+[ -d "$c/Numora KQ" ] || fail "SHAREDSETTINGS=1 did not make C:\\Numora KQ"
+start_installed_and_tick
+[ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
+    fail "the installed program did not save into C:\\Numora KQ"
+choice=$(cat "$c/Numora KQ/parametres.qdv")
+
+wine msiexec /i "$(windows_path "$next_msi")" /qn || fail "the upgrade to $next_version ended with $?"
+check_installed "upgraded to $next_version" "$next_version"
+[ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "the upgrade lost the school's choice"
+if wine msiexec /i "$(windows_path "$msi")" /qn; then
+    fail "$version was installed over $next_version"
+fi
+check_installed "after the refused downgrade" "$next_version"
+wine msiexec /x "$(windows_path "$next_msi")" /qn || fail "msiexec /x of $next_version ended with $?"
+check_uninstalled "$next_version uninstalled"
+[ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "uninstalling took the school's choice away"
+
+# The MSI for a group policy, which passes no property: the shared folder all the same.
+rm -rf "$c/Numora KQ"
+msiinfo export "$shared_msi" Property | grep -q $'^SecureCustomProperties\t.*SHAREDSETTINGS' ||
+    fail "SHAREDSETTINGS is not passed on a managed install"
+wine msiexec /i "$(windows_path "$shared_msi")" /qn || fail "msiexec /i of the partage MSI ended with $?"
+check_installed "the partage MSI" "$version"
+[ -d "$c/Numora KQ" ] || fail "the partage MSI did not make C:\\Numora KQ"
+start_installed_and_tick
+[ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
+    fail "the program from the partage MSI did not save into C:\\Numora KQ"
+wine msiexec /x "$(windows_path "$shared_msi")" /qn || fail "msiexec /x of the partage MSI ended with $?"
+check_uninstalled "the partage MSI uninstalled"
+echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently"
