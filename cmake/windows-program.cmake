@@ -7,12 +7,12 @@ set(windows_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
 
 # Qt looks for qt.conf at :/qt/etc/qt.conf before looking beside the program.
 file(WRITE ${windows_dir}/qt.conf "[Paths]\nTranslations = :/translations\n")
-qt_add_resources(numora qt_conf PREFIX /qt/etc BASE ${windows_dir} FILES ${windows_dir}/qt.conf)
+numora_add_resources(numora qt_conf PREFIX /qt/etc BASE ${windows_dir} FILES ${windows_dir}/qt.conf)
 # The catalogue is the same file for every platform of this version.
 find_file(qtbase_fr qtbase_fr.qm PATHS /usr/share/qt6/translations
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 cmake_path(GET qtbase_fr PARENT_PATH translations_dir)
-qt_add_resources(numora qt_french PREFIX /translations BASE ${translations_dir} FILES ${qtbase_fr})
+numora_add_resources(numora qt_french PREFIX /translations BASE ${translations_dir} FILES ${qtbase_fr})
 
 # The icon at the sizes Windows shows: the list view, the Start menu, the taskbar and
 # Explorer's large icons; the largest kept as PNG inside the icon, as Windows does.

@@ -28,6 +28,10 @@ char AcceptAnswerKey(char key)
     return 0;
 }
 
+// Questions are taken from positions 1 to QuestionsPerGame: the smallest choice of tables
+// must give that many entries and one more.
+static_assert(MinimumTables * (LastTable - FirstTable + 1) >= QuestionsPerGame + 1);
+
 Game::Game(GameState& state, const QuestionLists& lists, GameWindow& window)
     : state(state)
     , lists(lists)

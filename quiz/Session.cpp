@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Session.h"
 
+#include <string>
+
 namespace quiz {
 
 // The game takes the parameters, not the members, which are declared after it.
@@ -20,7 +22,8 @@ bool Session::StartFirstGame(const ChosenTables& chosen, bool soundOn)
     if (!EnoughTables(Chosen)) {
         if (State.SoundOn)
             window.PlayErrorSound();
-        window.ShowMessage("Erreur ! tu doit choisir au minimum 3 tables à réviser !");
+        window.ShowMessage("Erreur ! tu doit choisir au minimum " + std::to_string(MinimumTables)
+            + " tables à réviser !");
         return false;
     }
     BuildQuestionLists(Chosen, Lists);

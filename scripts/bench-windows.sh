@@ -16,14 +16,14 @@ cmake --build --preset default --target xprobe >/dev/null
 xprobe=$root/build/bench/xprobe
 
 work=$(mktemp -d)
-on_exit "rm -rf '$work'"
+on_exit rm -rf "$work"
 cp "$root/build-windows/numora.exe" "$build/bench/floor.exe" "$work/"
 export HOME=$work WINEPREFIX=$work/prefix WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 start_x 1280x1024
 wineboot -i >/dev/null 2>&1
 wineserver -p
-on_exit "wineserver -k 2>/dev/null"
+on_exit wineserver -k
 # The face of a window under wine's default colours.
 face=f0f0f0
 

@@ -18,6 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 runs=${RUNS:-15}
 source "$root/scripts/lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$root/scripts/lib/game.sh"
 
 start_x 1280x1024

@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${NUMORA:-$root/build/ui/numora}
 out=${1:-$root/build/screenshots}
 source "$root/scripts/lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$root/scripts/lib/game.sh"
 mkdir -p "$out"
 

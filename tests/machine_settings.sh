@@ -3,16 +3,16 @@
 # Run first and last by CTest around every other test: the settings files that belong to
 # the machine, where a program started from the build tree or from a temporary folder
 # would keep them (/Numora KQ on a machine where / holds both), keep their bytes and their
-# modification time, or stay absent. Where there is no such folder, one is planted for the
-# run, with a file and a mark that says so, and taken away after it; a folder left by an
-# interrupted run is known by its mark and taken away first.
+# modification time, or stay absent. Where there is no such folder and the user may make
+# one (root may), one is planted for the run, with a file and a mark that says so, and
+# taken away after it; a folder left by an interrupted run is known by its mark and taken
+# away first. Where the user may not, the file is watched staying absent.
 # Usage: machine_settings.sh before|after BUILD_DIR
 set -euo pipefail
 trap 'echo "machine_settings.sh: the command on line $LINENO failed" >&2' ERR
 step=$1
 state=$2/machine-settings.state
 mark=.planted-by-numora-tests
-source "$(dirname "$0")/../scripts/lib/xsession.sh"
 
 # Each settings folder, once: that of the filesystem holding the build tree, the temporary
 # folder, and the root.
@@ -39,11 +39,10 @@ take_away_planted() {
 
 case $step in
 before)
-    [ "$(id -u)" -eq 0 ] || cannot_prove "planting a settings folder at the root of a filesystem needs root"
     take_away_planted "$2"
     : >"$state"
     while read -r folder; do
-        if [ ! -e "$folder" ]; then
+        if [ ! -e "$folder" ] && [ -w "$(dirname "$folder")" ]; then
             mkdir "$folder"
             touch "$folder/$mark"
             # 29 lines, as the program writes them; no pipeline, whose writer could be cut

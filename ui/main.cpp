@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Endings.h"
 #include "French.h"
-#include "Platform.h"
+#include "Pictures.h"
 #include "Program.h"
 #include "SettingsFolder.h"
 #include "Sounds.h"
 #include "Unit1.h"
+#include "XWayland.h"
 
 #include <QApplication>
 #include <QTimer>

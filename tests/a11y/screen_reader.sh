@@ -9,6 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
+with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$here/../../scripts/lib/game.sh"
 binary=$1
@@ -19,7 +20,7 @@ fi
 
 program_copy "$(dirname "$binary")"
 home=$(mktemp -d)
-on_exit "rm -rf '$home'"
+on_exit rm -rf "$home"
 # speech-dispatcher, started by Orca, keeps its socket in the runtime folder: a private
 # one, so that a speech server left by anything else is not used.
 mkdir -m 700 "$home/runtime"

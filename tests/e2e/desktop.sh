@@ -10,6 +10,7 @@
 set -euo pipefail
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
 source "$lib/xsession.sh"
+with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$lib/game.sh"
 binary=$1 wm=$2
@@ -19,7 +20,7 @@ fail() { echo "$XDG_CURRENT_DESKTOP under $wm: $*" >&2; exit 1; }
 program_with_settings_folder "$(dirname "$binary")"
 start_x 1280x1024
 home=$(mktemp -d)
-on_exit "rm -rf '$home'"
+on_exit rm -rf "$home"
 export HOME=$home
 start_window_manager "$wm"
 

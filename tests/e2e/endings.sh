@@ -7,6 +7,7 @@ set -euo pipefail
 binary=$1
 lib=$(dirname "$0")/../../scripts/lib
 source "$lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$lib/game.sh"
 
 program_with_settings_folder "$(dirname "$binary")"
@@ -14,7 +15,7 @@ chmod 755 "$program_dir"
 start_x
 # What the program wrote on its error output, shown when a step fails.
 log=$(mktemp)
-on_exit "rm -f '$log'"
+on_exit rm -f "$log"
 trap 'echo "the program said:" >&2; cat "$log" >&2' ERR
 
 # The file for "Son" off and the given multiplication tables ticked.

@@ -7,6 +7,7 @@ set -euo pipefail
 binary=$1
 lib=$(dirname "$0")/../../scripts/lib
 source "$lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$lib/game.sh"
 
 program_copy "$(dirname "$binary")"

@@ -9,6 +9,7 @@
 set -euo pipefail
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
 source "$lib/xsession.sh"
+with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$lib/game.sh"
 binary=$1

@@ -7,13 +7,14 @@ set -euo pipefail
 source_dir=$1
 build_dir=$2
 source "$source_dir/scripts/lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$source_dir/scripts/lib/game.sh"
 
 desktop-file-validate "$source_dir/data/fr.numora.Numora.desktop"
 appstreamcli validate --no-net --no-color "$build_dir/data/fr.numora.Numora.metainfo.xml"
 
 work=$(mktemp -d)
-on_exit "rm -rf '$work'"
+on_exit rm -rf "$work"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/numora_*_amd64.deb)
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sounds/SoundPlayer.h"
+#include "SoundPlayer.h"
 
 #include <QFile>
 #include <QPluginLoader>

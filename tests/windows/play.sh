@@ -15,6 +15,7 @@
 set -euo pipefail
 lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
 source "$lib/xsession.sh"
+with_private_mounts "$0" "$@"
 source "$lib/game.sh"
 "$1/scripts/windows.sh"
 out=$1/build-windows
@@ -52,7 +53,7 @@ settings="$drive/Numora KQ/parametres.qdv"
 # Wine keeps everything in the test's own prefix, C: included; no Linux menu entry is
 # made for the MSI's.
 wine_home=$(mktemp -d)
-on_exit "rm -rf '$wine_home'"
+on_exit rm -rf "$wine_home"
 export HOME=$wine_home WINEPREFIX=$wine_home/prefix WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 start_x 1280x1024
@@ -65,7 +66,7 @@ for face in "Microsoft Sans Serif:Liberation Sans" "MS Sans Serif:Liberation San
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face#*:}" /f >/dev/null 2>&1
 done
 ln -s "$drive" "$WINEPREFIX/dosdevices/n:"
-on_exit "wineserver -k 2>/dev/null"
+on_exit wineserver -k
 
 "$bells_listener" >"$program_dir/bells" &
 xsession_pids+=($!)

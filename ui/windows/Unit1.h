@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Form.h"
 #include "Choice.h"
-#include "Look.h"
+#include "Form.h"
+#include "Pictures.h"
 #include "QuestionLists.h"
 #include "Random.h"
 #include "SettingsFile.h"

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Look.h"
+#include "Fonts.h"
+
+#include <QFont>
+#include <QString>
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sounds.h"
 
-#include "sounds/SoundPlayer.h"
+#include "SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "Look.h"
+#include "Pictures.h"
 
 #include "Spoken.h"
 
@@ -10,6 +12,11 @@
 
 using settings::Operation;
 using settings::TableToggle;
+
+// The boxes are numbered over the tables that the game knows: from table 2 of the
+// multiplication, after "Son", to table 9 of the subtraction, the last box.
+static_assert(TableToggle(Operation::Multiplication, quiz::FirstTable) > settings::SoundToggle);
+static_assert(TableToggle(Operation::Subtraction, quiz::LastTable) == settings::ToggleCount);
 
 namespace {
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
+#include "Look.h"
+#include "MessageBoxes.h"
+#include "Pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

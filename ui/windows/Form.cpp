@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "Centring.h"
 #include "Look.h"
 
 #include <QAbstractButton>

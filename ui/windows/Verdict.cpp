@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Verdict.h"
 
+#include "Centring.h"
 #include "Look.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

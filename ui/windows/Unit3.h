@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Form.h"
-#include "Look.h"
+#include "Pictures.h"
 #include "Rules.h"
 
 class QButtonGroup;

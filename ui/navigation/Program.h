@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game.h"
-#include "Look.h"
+#include "Pictures.h"
 #include "Random.h"
 #include "Session.h"
 

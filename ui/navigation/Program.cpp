@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
-#include "Look.h"
+#include "ClearBoxes.h"
+#include "Fonts.h"
+#include "MessageBoxes.h"
 #include "Sounds.h"
 #include "Spoken.h"
 #include "Unit1.h"

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The buses of a desktop session: D-Bus, and the accessibility bus on it.
+
+# Runs the calling script again (its path and arguments given) inside a D-Bus session of
+# its own, as a desktop session has; call before anything else but with_private_mounts.
+with_session_bus() {
+    if [ -z "${NUMORA_OWN_BUS:-}" ]; then
+        NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+    fi
+}
+
+# Starts the accessibility bus of the session (with_session_bus first) and tells it that a
+# screen reader is on: Qt exposes its windows to assistive technology only then.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    xsession_pids+=($!)
+    local property
+    for _ in $(seq 100); do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    for property in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
+            >/dev/null || return 1
+    done
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Look.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace ui {
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetUpWindow(QWidget* window, const QString& title)
+{
+    window->setWindowTitle(title);
+    window->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    window->setAutoFillBackground(true);
+    window->setBackgroundRole(QPalette::Button);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    return label;
+}
+
+void FitLabels(QWidget* window)
+{
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        label->adjustSize();
+}
+
+}
