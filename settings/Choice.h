@@ -18,6 +18,7 @@ public:
         if (HasToggle(number))
             ticked[number] = value;
     }
+    bool operator==(const Choice&) const = default;
 
 private:
     std::array<bool, ToggleCount + 1> ticked {};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CannotProve.h"
-#include "FakeToggles.h"
+#include "ChoicePattern.h"
 #include "SafeFile.h"
 #include "SettingsFile.h"
 
@@ -74,8 +74,7 @@ private slots:
     void savesTwentyNineCrLfLines()
     {
         QTemporaryDir dir;
-        FakeToggles toggles;
-        toggles.SetPattern(AllMultiplication);
+        settings::Choice toggles = ChoiceOf(AllMultiplication);
         SaveSettings(dir.path().toStdString(), toggles);
         const QByteArray bytes = ReadFile(dir.filePath("parametres.qdv"));
         QCOMPARE(bytes.size(), 87);
@@ -121,10 +120,9 @@ private slots:
         QFETCH(QString, after);
         QTemporaryDir dir;
         WriteFile(dir.filePath("parametres.qdv"), file);
-        FakeToggles toggles;
-        toggles.SetPattern(before);
+        settings::Choice toggles = ChoiceOf(before);
         LoadSettings(dir.path().toStdString(), toggles);
-        QCOMPARE(toggles.Pattern(), after);
+        QCOMPARE(Pattern(toggles), after);
     }
 
     void unreadableSettingsChangeNothing_data()
@@ -155,17 +153,15 @@ private slots:
         if (setup == "fifo")
             QCOMPARE(::mkfifo(file.toLocal8Bit(), 0666), 0);
 
-        FakeToggles toggles;
-        toggles.SetPattern("010101010--10101010--01010101");
+        settings::Choice toggles = ChoiceOf("010101010--10101010--01010101");
         LoadSettings(dir.toStdString(), toggles);
-        QCOMPARE(toggles.Pattern(), "010101010--10101010--01010101");
+        QCOMPARE(Pattern(toggles), "010101010--10101010--01010101");
     }
 
     void saveWithoutFolderWritesNothing()
     {
         QTemporaryDir parent;
-        FakeToggles toggles;
-        toggles.SetPattern(EverythingTicked);
+        settings::Choice toggles = ChoiceOf(EverythingTicked);
         SaveSettings(parent.filePath("Numora KQ").toStdString(), toggles);
         QVERIFY(FolderContents(parent.path()).isEmpty());
     }
@@ -173,12 +169,11 @@ private slots:
     void saveThenLoadGivesTheSameChoice()
     {
         QTemporaryDir dir;
-        FakeToggles saved;
-        saved.SetPattern("100100100--01001001--11000011");
+        settings::Choice saved = ChoiceOf("100100100--01001001--11000011");
         SaveSettings(dir.path().toStdString(), saved);
-        FakeToggles loaded;
+        settings::Choice loaded;
         LoadSettings(dir.path().toStdString(), loaded);
-        QCOMPARE(loaded.Pattern(), saved.Pattern());
+        QCOMPARE(Pattern(loaded), Pattern(saved));
     }
 
     void saveReplacesALinkInsteadOfWritingThroughIt()
@@ -190,8 +185,7 @@ private slots:
         const QString settingsFile = dir.filePath("Numora KQ/parametres.qdv");
         QVERIFY(QFile::link(victim, settingsFile));
 
-        FakeToggles toggles;
-        toggles.SetPattern(AllMultiplication);
+        settings::Choice toggles = ChoiceOf(AllMultiplication);
         SaveSettings(dir.filePath("Numora KQ").toStdString(), toggles);
 
         QCOMPARE(ReadFile(victim), QByteArray("precious"));
@@ -242,8 +236,7 @@ private slots:
             ::setrlimit(RLIMIT_FSIZE, &tiny);
         }
 
-        FakeToggles toggles;
-        toggles.SetPattern(EverythingTicked);
+        settings::Choice toggles = ChoiceOf(EverythingTicked);
         const bool replaced
             = ReplaceFileContents((dir + "/parametres.qdv").toStdString(), SettingsText(toggles));
         SaveSettings(dir.toStdString(), toggles);
@@ -287,8 +280,7 @@ private slots:
                     0);
         }
 
-        FakeToggles toggles;
-        toggles.SetPattern(AllMultiplication);
+        settings::Choice toggles = ChoiceOf(AllMultiplication);
         SaveSettings(dir.path().toStdString(), toggles);
 
         QStringList left = FolderContents(dir.path());
@@ -306,9 +298,8 @@ private slots:
     {
         QTemporaryDir dir;
         const std::filesystem::path folder = dir.path().toStdString();
-        FakeToggles first, second;
-        first.SetPattern(AllMultiplication);
-        second.SetPattern(EverythingTicked);
+        settings::Choice first = ChoiceOf(AllMultiplication);
+        settings::Choice second = ChoiceOf(EverythingTicked);
         SaveSettings(folder, first);
         const QByteArray choices[] = { Lines(AllMultiplication), Lines(EverythingTicked) };
         std::mt19937 random(12345);

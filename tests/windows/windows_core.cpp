@@ -2,6 +2,7 @@
 // The core's Windows behaviour, run under wine: the settings folder of a program on a
 // drive or on a share with French letters, the settings file saved and replaced with
 // MoveFileExW, a file held open by another process, and a whole game.
+#include "Choice.h"
 #include "SafeFile.h"
 #include "Session.h"
 #include "SettingsDir.h"
@@ -25,14 +26,6 @@ void Check(bool ok, const char* what)
     ++(ok ? passed : failed);
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
 }
-
-class Boxes final : public settings::Toggles {
-public:
-    bool HasToggle(int number) const override { return settings::IsToggle(number); }
-    bool IsTicked(int number) const override { return ticked.at(number); }
-    void SetTicked(int number, bool value) override { ticked.at(number) = value; }
-    std::array<bool, settings::ToggleCount + 1> ticked {};
-};
 
 std::string Read(const std::filesystem::path& file)
 {
@@ -77,15 +70,16 @@ std::filesystem::path MakeFolder(const wchar_t* name)
 void SaveAndReplace()
 {
     const auto folder = MakeFolder(L"\u00e9l\u00e8ve-\u00e9t\u00e9");
-    Boxes first, second, loaded;
-    first.ticked[1] = first.ticked[2] = true;
-    second.ticked[29] = true;
+    settings::Choice first, second, loaded;
+    first.SetTicked(1, true);
+    first.SetTicked(2, true);
+    second.SetTicked(29, true);
     settings::SaveSettings(folder, first);
     const std::string saved = Read(folder / L"parametres.qdv");
     Check(saved.size() == 87 && saved.starts_with("1\r\n1\r\n0\r\n"), "saved: 87 bytes, CR LF");
     settings::SaveSettings(folder, second);
     settings::LoadSettings(folder, loaded);
-    Check(loaded.ticked == second.ticked, "replaced, and loaded back the same");
+    Check(loaded == second, "replaced, and loaded back the same");
     Check(OnlyTheSettingsFile(folder), "no temporary file left");
 }
 
@@ -95,9 +89,9 @@ void FileHeldOpen(const wchar_t* self)
 {
     const auto folder = MakeFolder(L"tenu-ouvert");
     const auto file = folder / L"parametres.qdv";
-    Boxes old, changed;
-    old.ticked[5] = true;
-    changed.ticked[6] = true;
+    settings::Choice old, changed;
+    old.SetTicked(5, true);
+    changed.SetTicked(6, true);
     settings::SaveSettings(folder, old);
     const std::string before = Read(file);
 
