@@ -6,7 +6,7 @@
 set(windows_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
 
 # Qt looks for qt.conf at :/qt/etc/qt.conf before looking beside the program.
-file(WRITE ${windows_dir}/qt.conf "[Paths]\nTranslations = :/translations\n")
+file(CONFIGURE OUTPUT ${windows_dir}/qt.conf CONTENT "[Paths]\nTranslations = :/translations\n")
 numora_add_resources(numora qt_conf PREFIX /qt/etc BASE ${windows_dir} FILES ${windows_dir}/qt.conf)
 # The catalogue is the same file for every platform of this version.
 find_file(qtbase_fr qtbase_fr.qm PATHS /usr/share/qt6/translations

@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-out=${2:-$root/build-windows}
+out=$(realpath -m "${2:-$root/build-windows}")
 qt=$("$root/scripts/qt-mingw")
 cmake --build --preset default --target render_pictures >/dev/null
 if [ -n "${1:-}" ]; then version_option=-DNUMORA_VERSION=$1; else version_option=-UNUMORA_VERSION; fi
@@ -38,18 +38,19 @@ rm -f "$zip"
 cd "$out"
 msis=()
 for shared in 0 1; do
-    msi=$out/numora-$version$([ "$shared" -eq 1 ] && echo -partage).msi
+    msi=$out/numora-$version.msi
+    [ "$shared" -eq 0 ] || msi=$out/numora-$version-partage.msi
     rm -f "$msi"
     wixl -a x64 -D Version="$version" -D Folder=numora -D Shared="$shared" \
-        -D Icon="$out/build/ui/windows/numora.ico" -D Website="$(setting NUMORA_WEBSITE)" \
+        -D Icon=build/ui/windows/numora.ico -D Website="$(setting NUMORA_WEBSITE)" \
         -o "$msi" "$root/data/windows/numora.wxs"
     query() { msibuild "$msi" -q "$1"; }
     query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
-    query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 1, 'SHAREDSETTINGS = 1')"
+    query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 0, 'NOT SHAREDSETTINGS = 1 AND NOT SHAREDSETTINGSBEFORE = 1 AND NOT Installed')"
     # Every account of the computer (the Users group) may write in the shared folder:
     # icacls, run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).
     query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('OpenSettingsFolderToUsers', 3170, 'SETTINGSDIR', '\"[SystemFolder]icacls.exe\" \"[SETTINGSDIR].\" /grant *S-1-5-32-545:(OI)(CI)M')"
-    query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', 'SHAREDSETTINGS = 1 AND NOT REMOVE', 3710)"
+    query "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('OpenSettingsFolderToUsers', '(SHAREDSETTINGS = 1 OR SHAREDSETTINGSBEFORE = 1) AND NOT REMOVE', 3710)"
     # The program's folder itself goes on uninstalling (wixl puts the component's folder).
     query "UPDATE \`RemoveFile\` SET \`DirProperty\` = 'INSTALLDIR' WHERE \`FileKey\` = 'RemoveInstallFolder'"
     # A managed install (a group policy, a deployment tool) passes only the properties

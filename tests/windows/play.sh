@@ -199,13 +199,7 @@ start_installed_and_tick() {
     wait "$app" || fail "the installed program ended with status $?"
 }
 
-wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
-check_installed "without SHAREDSETTINGS" "$version"
-[ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
-start_installed_and_tick
-wine msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x ended with $?"
-check_uninstalled "uninstalled"
-
+# A school's computer: installed with the shared folder, a choice saved, upgraded.
 wine msiexec /i "$(windows_path "$msi")" /qn SHAREDSETTINGS=1 || fail "msiexec /i SHAREDSETTINGS=1 ended with $?"
 check_installed "with SHAREDSETTINGS=1" "$version"
 [ -d "$c/Numora KQ" ] || fail "SHAREDSETTINGS=1 did not make C:\\Numora KQ"
@@ -225,16 +219,28 @@ wine msiexec /x "$(windows_path "$next_msi")" /qn || fail "msiexec /x of $next_v
 check_uninstalled "$next_version uninstalled"
 [ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "uninstalling took the school's choice away"
 
-# The MSI for a group policy, which passes no property: the shared folder all the same.
+# Without SHAREDSETTINGS, the folder is neither made nor touched.
 rm -rf "$c/Numora KQ"
+wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
+check_installed "without SHAREDSETTINGS" "$version"
+[ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
+start_installed_and_tick
+wine msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x ended with $?"
+check_uninstalled "uninstalled"
+
+# The MSI for a group policy, which passes no property: the shared folder all the same.
 msiinfo export "$shared_msi" Property | grep -q $'^SecureCustomProperties\t.*SHAREDSETTINGS' ||
     fail "SHAREDSETTINGS is not passed on a managed install"
 wine msiexec /i "$(windows_path "$shared_msi")" /qn || fail "msiexec /i of the partage MSI ended with $?"
 check_installed "the partage MSI" "$version"
 [ -d "$c/Numora KQ" ] || fail "the partage MSI did not make C:\\Numora KQ"
+# A later version, deployed with no property, keeps the shared folder, empty as it is.
+wine msiexec /i "$(windows_path "$next_msi")" /qn || fail "the upgrade of the partage MSI ended with $?"
+check_installed "the partage MSI upgraded" "$next_version"
+[ -d "$c/Numora KQ" ] || fail "the upgrade took the shared folder away"
 start_installed_and_tick
 [ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
-    fail "the program from the partage MSI did not save into C:\\Numora KQ"
-wine msiexec /x "$(windows_path "$shared_msi")" /qn || fail "msiexec /x of the partage MSI ended with $?"
-check_uninstalled "the partage MSI uninstalled"
+    fail "the program upgraded from the partage MSI did not save into C:\\Numora KQ"
+wine msiexec /x "$(windows_path "$next_msi")" /qn || fail "msiexec /x of $next_version ended with $?"
+check_uninstalled "the partage MSI, upgraded, uninstalled"
 echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently"
