@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails unless the program imports only libraries that come with Windows 10 and 11:
+# Fails, and removes the program, unless it imports only libraries that come with
+# Windows 10 and 11:
 # cmake -D objdump=OBJDUMP -D program=EXE -P windows-imports.cmake
 cmake_minimum_required(VERSION 3.25)
 set(windows_own
@@ -19,6 +20,8 @@ foreach(line IN LISTS imports)
     endif()
 endforeach()
 if(foreign)
+    # Taken away, so that the next build links it again rather than keeping it.
+    file(REMOVE ${program})
     message(FATAL_ERROR "${program} needs libraries that Windows does not have: ${foreign}")
 endif()
 list(JOIN names " " names)
