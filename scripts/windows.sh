@@ -13,7 +13,13 @@ out=$(realpath -m "${2:-$root/build-windows}")
 qt=$("$root/scripts/qt-mingw")
 cmake --build --preset default --target render_pictures >/dev/null
 if [ -n "${1:-}" ]; then version_option=-DNUMORA_VERSION=$1; else version_option=-UNUMORA_VERSION; fi
-cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+# A build made with another Qt is configured afresh: CMake keeps where it found Qt.
+fresh=()
+if [ -f "$out/build/CMakeCache.txt" ] &&
+    ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$out/build/CMakeCache.txt"; then
+    fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DNUMORA_HOST_BUILD="$root/build" "$version_option" >/dev/null
 cmake --build "$out/build"

@@ -18,7 +18,7 @@ public:
         if (HasToggle(number))
             ticked[number] = value;
     }
-    bool operator==(const Choice&) const = default;
+    bool operator==(const Choice& other) const { return ticked == other.ticked; }
 
 private:
     std::array<bool, ToggleCount + 1> ticked {};
