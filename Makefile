@@ -48,7 +48,7 @@ package: build
 
 # The Windows program in build-windows/: numora.exe, one file; the portable ZIP; the MSI and
 # the "partage" MSI for a group policy. Qt for Windows is built from Debian's qt6-base
-# source once per machine (about 15 minutes on 2 cores) and kept in /var/cache/numora.
+# source once per machine (about 12 minutes on 2 cores) and kept in /var/cache/numora.
 windows: build
 	@scripts/windows.sh
 
