@@ -7,6 +7,16 @@ settings_title='^Bienvenue dans ce progrmme'
 game_title='^Numora - Jeu$'
 verdict_title='^Numora - (Juste|Faux)$'
 
+# The settings file as the program writes it: 29 lines of "1" or "0", each ended by CR LF,
+# line K for toggle K (1 is "Son", K the multiplication table K, K + 10 and K + 20 the
+# addition and subtraction tables). settings_file K... prints it with those toggles ticked.
+settings_file() {
+    local k
+    for k in $(seq 29); do
+        if [[ " $* " == *" $k "* ]]; then printf '1\r\n'; else printf '0\r\n'; fi
+    done
+}
+
 # Where a pupil clicks, in a window's client area: each prints "X Y" for click_at.
 # Operations are numbered 0 (multiplication), 1 (addition) and 2 (subtraction), as the
 # settings window shows their panels from left to right.

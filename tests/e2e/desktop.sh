@@ -82,6 +82,6 @@ check_centred "$game" "game window, second game"
 focus "$game"
 xdotool key alt+F4
 wait_exit "$app" || fail "the program did not end well when its game window was closed"
-expected=$(printf '0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n'; for _ in $(seq 20); do printf '0\r\n'; done)
+expected=$(settings_file 6 7 8)
 [ "$(cat "$settings")" = "$expected" ] || fail "the saved choice is not tables 6, 7 and 8"
 echo "$XDG_CURRENT_DESKTOP under $wm: Enter starts and replays, every window centred, a dragged window stays"

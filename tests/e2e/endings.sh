@@ -18,17 +18,10 @@ log=$(mktemp)
 on_exit rm -f "$log"
 trap 'echo "the program said:" >&2; cat "$log" >&2' ERR
 
-# The file for "Son" off and the given multiplication tables ticked.
-choice() {
-    local k
-    for k in $(seq 29); do
-        if [[ " $* " == *" $k "* ]]; then printf '1\r\n'; else printf '0\r\n'; fi
-    done
-}
 # Clicks the box of multiplication table $2 on the settings window $1.
 tick() { click_at "$1" $(at_table 0 "$2"); }
 check() {
-    if [ "$(cat "$settings")" != "$(choice "${@:2}")" ]; then
+    if [ "$(cat "$settings")" != "$(settings_file "${@:2}")" ]; then
         echo "$1: the settings file does not hold tables ${*:2}" >&2
         exit 1
     fi

@@ -65,7 +65,7 @@ play() {
     fi
 }
 
-expected=$(printf '1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n'; for _ in $(seq 20); do printf '0\r\n'; done)
+expected=$(settings_file 1 6 7 8)
 check_settings() {
     [ "$(stat -c %s "$settings")" -eq 87 ] || { echo "$1: the settings file is not 87 bytes" >&2; exit 1; }
     [ "$(cat "$settings")" = "$expected" ] || { echo "$1: the settings file holds another choice" >&2; exit 1; }

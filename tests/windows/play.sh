@@ -149,7 +149,7 @@ final=$(read_screen "$end" 540x90+40+160 50%)
 click_at "$end" $(at_end_row 2 200)
 click_at "$end" $(at_end_ok)
 wait "$app" || fail "the program ended with status $? on Arrêter"
-expected=$(printf '1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n'; for _ in $(seq 20); do printf '0\r\n'; done)
+expected=$(settings_file 1 6 7 8)
 [ "$(stat -c %s "$settings")" -eq 87 ] || fail "the settings file is not 87 bytes"
 [ "$(cat "$settings")" = "$expected" ] || fail "the settings file holds another choice"
 
