@@ -4,10 +4,12 @@
 # Starts an Xvfb of the given size on a free display, which it picks itself (a lock left by
 # a killed server does not fool it), and waits until it answers: sets xvfb_display (":N")
 # and xvfb_pid. Ended on exit like every server started here.
+# It keeps running as it is when its last client leaves (-noreset): a server reset run as
+# root of a user namespace ends the server.
 start_xvfb() {
     local file
     file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$file" 2>/dev/null &
     xvfb_pid=$!
     xsession_pids+=("$xvfb_pid")
     for _ in $(seq 100); do

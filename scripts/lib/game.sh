@@ -17,6 +17,21 @@ settings_file() {
     done
 }
 
+# The right answer to a question, in words or in signs: "7 fois 8", "7 x 8", "9 moins 2".
+right_answer() {
+    local a op b
+    read -r a op b <<<"$1"
+    case $op in
+    fois | x) echo $((a * b)) ;;
+    plus | +) echo $((a + b)) ;;
+    moins | -) echo $((a - b)) ;;
+    *) echo "no question in '$1'" >&2; return 1 ;;
+    esac
+}
+
+# The score as the game window says it: "0 point", "1 point", "3 points".
+points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
+
 # Where a pupil clicks, in a window's client area: each prints "X Y" for click_at.
 # Operations are numbered 0 (multiplication), 1 (addition) and 2 (subtraction), as the
 # settings window shows their panels from left to right.

@@ -8,8 +8,18 @@
 # with_session_bus.
 with_private_mounts() {
     if [ -z "${NUMORA_PRIVATE_MOUNTS:-}" ]; then
-        local user=()
-        [ "$(id -u)" -eq 0 ] || user=(--user --map-root-user)
+        local user=() name subuid subgid
+        if [ "$(id -u)" -ne 0 ]; then
+            user=(--map-root-user)
+            # The user's subordinate ids (/etc/subuid, /etc/subgid) stand for the other
+            # accounts there, nobody among them.
+            name=$(id -un)
+            subuid=$(awk -F: -v u="$name" '$1 == u { print $2 "," 1 "," $3; exit }' /etc/subuid 2>/dev/null)
+            subgid=$(awk -F: -v u="$name" '$1 == u { print $2 "," 1 "," $3; exit }' /etc/subgid 2>/dev/null)
+            if [ -n "$subuid" ] && [ -n "$subgid" ] && command -v newuidmap >/dev/null; then
+                user+=(--map-users="$subuid" --map-groups="$subgid")
+            fi
+        fi
         NUMORA_PRIVATE_MOUNTS=1 exec unshare "${user[@]}" --mount --propagation private -- bash "$@"
     fi
 }

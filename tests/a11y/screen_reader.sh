@@ -93,17 +93,10 @@ for table in 3 4 5; do
 done
 xdotool key Return
 
-# The right answer to the question Orca just said.
-right_answer() {
-    local a op b
-    read -r a op b <<<"$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1")"
-    case $op in
-    fois) echo $((a * b)) ;;
-    plus) echo $((a + b)) ;;
-    moins) echo $((a - b)) ;;
-    esac
+# The right answer to the question Orca just said ("Combien font 7 fois 8 ?").
+orca_right_answer() {
+    right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1")"
 }
-points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
 
 score=0
 for k in $(seq 20); do
@@ -118,11 +111,11 @@ for k in $(seq 20); do
         wait_said "^Question 3 sur 20" >/dev/null
     fi
     if [ "$k" -eq 2 ]; then
-        xdotool type "$(($(right_answer "$question") + 1))"
+        xdotool type "$(($(orca_right_answer "$question") + 1))"
         xdotool key Return
         wait_said '^Numora - Faux .*Faux !' >/dev/null
     else
-        xdotool type "$(right_answer "$question")"
+        xdotool type "$(orca_right_answer "$question")"
         xdotool key Return
         verdict=$(wait_said '^Numora - Juste .*Juste !')
         score=$((score + 1))

@@ -22,7 +22,6 @@ fail() { echo "$*" >&2; exit 1; }
 
 # What the game window says: its question in words ("7 fois 8"), progress and score.
 game_names() { /usr/bin/python3 "$lib/window_names.py" 'Numora - Jeu'; }
-points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
 
 # Plays the twenty questions: right answers to the odd ones, wrong to the even ones.
 # With "mouse", verdicts are dismissed by a click on their OK button.
@@ -34,12 +33,7 @@ play() {
         grep -qx "Tu as $(points "$score")" <<<"$names" || fail "question $k, score $score: $names"
         question=$(grep -E -m 1 -x '[0-9]+ (fois|plus|moins) [0-9]+' <<<"$names") ||
             fail "question $k: no question on the game window: $names"
-        read -r a op b <<<"$question"
-        case $op in
-        fois) right=$((a * b)) ;;
-        plus) right=$((a + b)) ;;
-        moins) right=$((a - b)) ;;
-        esac
+        right=$(right_answer "$question")
         typed=$right
         [ $((k % 2)) -eq 0 ] && typed=$((right + 1))
         verdict=$(answer "$typed")
@@ -58,7 +52,8 @@ play() {
         fi
     done
     end=$(wait_window '^Numora - Fin$')
-    /usr/bin/python3 "$lib/window_names.py" 'Numora - Fin' | grep -qx "Ton score final est de $score sur 20" ||
+    names=$(/usr/bin/python3 "$lib/window_names.py" 'Numora - Fin')
+    grep -qx "Ton score final est de $score sur 20" <<<"$names" ||
         fail "the end window does not give the score of $score"
     if xdotool search --onlyvisible --name '^Numora - Jeu$' >/dev/null 2>&1; then
         fail "the game window is still on screen beside the end window"

@@ -128,8 +128,8 @@ for k in $(seq 20); do
     game=$(wait_window "$game_title")
     question=$(read_question "$game")
     a=${question%%x*} b=${question#*x} b=${b%=}
-    typed=$((a * b))
-    [ $((k % 2)) -eq 0 ] && typed=$((a * b + 1))
+    typed=$(right_answer "$a x $b")
+    [ $((k % 2)) -eq 0 ] && typed=$((typed + 1))
     verdict=$(answer "$typed")
     title=$(xdotool getwindowname "$verdict")
     if [ $((k % 2)) -eq 1 ]; then
