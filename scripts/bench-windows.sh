@@ -18,14 +18,16 @@ xprobe=$root/build/bench/xprobe
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 cp "$root/build-windows/numora.exe" "$build/bench/floor.exe" "$work/"
+x86_64-w64-mingw32-strip "$work/floor.exe"
 export HOME=$work WINEPREFIX=$work/prefix WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 start_x 1280x1024
-wineboot -i >/dev/null 2>&1
+mkdir -p "$WINEPREFIX"
 wineserver -p
 on_exit wineserver -k
+wineboot -i >/dev/null 2>&1
 # The face of a window under wine's default colours.
-face=f0f0f0
+face=f5f5f5
 
 median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m }'; }
 : >"$work/numora"
