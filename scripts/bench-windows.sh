@@ -3,11 +3,12 @@
 # The Windows program beside the floor program (bench/floor.cpp: a bare Qt Widgets window
 # with the same controls) built with the same Qt and the same options, both under wine,
 # measured from outside through the X server and alternated in one run: from launch to
-# the first window mapped and painted, and the resident memory then (medians of RUNS).
+# the first window mapped and painted, and the resident memory then (medians of RUNS,
+# default 25: with 15, the ratio of two runs was seen to differ by 0.13).
 # wineserver is kept running through the run, as on a desktop where wine already runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${RUNS:-15}
+runs=${RUNS:-25}
 source "$root/scripts/lib/xsession.sh"
 "$root/scripts/windows.sh" >/dev/null
 build=$root/build-windows/build
