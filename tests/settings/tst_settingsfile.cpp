@@ -209,7 +209,8 @@ private slots:
         QString dir = parent.path();
         if (failure == "full disk") {
             if (::geteuid() != 0)
-                CANNOT_PROVE("mounting a small filesystem needs root");
+                CANNOT_PROVE("mounting a small filesystem needs root (ctest runs this test through "
+                             "with_private_mounts.sh)");
             dir = parent.filePath("tiny");
             QVERIFY(QDir().mkdir(dir));
             if (::mount("tmpfs", dir.toLocal8Bit(), "tmpfs", 0, "size=16k") != 0)
@@ -266,8 +267,8 @@ private slots:
         WriteFile(victim, "precious");
         const QStringList stale { "parametres.qdv.123.tmp", "parametres.qdv.4294967295.tmp" };
         const QStringList kept { "parametres.qdv.77.tmp", "parametres.qdv.x1.tmp",
-            "parametres.qdv..tmp", "autre.qdv.123.tmp", "parametres.qdv.123", "parametres.qdv.9.tmp",
-            "victim" };
+            "parametres.qdv..tmp", "autre.qdv.123.tmp", "parametres.qdv.123",
+            "parametres.qdv.9.tmp", "victim" };
         for (const QString& name : stale + kept.mid(1, 4))
             WriteFile(dir.filePath(name), "1\r\n");
         WriteFile(dir.filePath("parametres.qdv.77.tmp"), "a save still running");
@@ -275,8 +276,8 @@ private slots:
         const timespec old[2] = { { ::time(nullptr) - 120, 0 }, { ::time(nullptr) - 120, 0 } };
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System)) {
             if (name != "parametres.qdv.77.tmp")
-                QCOMPARE(::utimensat(AT_FDCWD, dir.filePath(name).toLocal8Bit(), old,
-                             AT_SYMLINK_NOFOLLOW),
+                QCOMPARE(::utimensat(
+                             AT_FDCWD, dir.filePath(name).toLocal8Bit(), old, AT_SYMLINK_NOFOLLOW),
                     0);
         }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings folder of a running program, from the filesystems really mounted: small
-// filesystems are mounted for the test (it needs root) in the shapes a school meets.
+// filesystems are mounted for the test in the shapes a school meets, in mounts of its own
+// (ctest runs it through with_private_mounts.sh).
 #include "CannotProve.h"
 #include "SettingsFolder.h"
 
@@ -36,7 +37,8 @@ private slots:
     void initTestCase()
     {
         if (::geteuid() != 0)
-            CANNOT_PROVE("mounting a filesystem needs root");
+            CANNOT_PROVE("mounting a filesystem needs root (ctest runs this test through "
+                         "with_private_mounts.sh)");
         for (const char* key : { "CLE", "CLE2", "MA CLE", "a\\b" }) {
             const QString point = media.filePath(key);
             QVERIFY(QDir().mkpath(point + "/jeux"));

@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() == 5 && arguments[1] == QLatin1String("--png")) {
         QSvgRenderer renderer(arguments[4]);
-        return renderer.isValid() && Render(renderer, arguments[2].toInt()).save(arguments[3], "PNG")
+        return renderer.isValid()
+                && Render(renderer, arguments[2].toInt()).save(arguments[3], "PNG")
             ? 0
             : 1;
     }
