@@ -10,6 +10,7 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
 
     program.Form1()->show();
     for (int k : { 6, 7, 8 })
-        program.Form1()->SetTicked(k, true);
+        program.Form1()->FindToggle(k)->setChecked(true);
     program.Form1()->BitBtn1->click();
     long after10 = 0, after100 = 0;
     for (int game = 1; game <= 1000; ++game) {

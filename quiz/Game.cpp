@@ -32,33 +32,29 @@ char AcceptAnswerKey(char key)
 // must give that many entries and one more.
 static_assert(MinimumTables * (LastTable - FirstTable + 1) >= QuestionsPerGame + 1);
 
-Game::Game(GameState& state, const QuestionLists& lists, GameWindow& window)
-    : state(state)
-    , lists(lists)
+Game::Game(const QuestionLists& lists, GameWindow& window)
+    : lists(lists)
     , window(window)
 {
 }
 
 void Game::StartGame()
 {
-    state.QuestionNo = 0;
-    state.Score = 0;
+    questionNo = 0;
+    score = 0;
 }
 
 void Game::ShowNextQuestion()
 {
-    if (state.QuestionNo == QuestionsPerGame) {
+    if (questionNo == QuestionsPerGame) {
         ShowEndWindow();
         return;
     }
-    ++state.QuestionNo;
+    ++questionNo;
     // Question k is the entry at position k: position 0 is never asked.
-    const auto position = static_cast<std::size_t>(state.QuestionNo);
-    window.SetQuestionText(lists.Questions.at(position));
-    state.ExpectedAnswer = ParseWholeNumber(lists.Answers.at(position)).value();
-    const std::string outOf = std::to_string(QuestionsPerGame);
-    window.SetProgressText("Question n°" + std::to_string(state.QuestionNo) + " sur " + outOf);
-    window.SetScoreText("Score : " + std::to_string(state.Score) + "/" + outOf);
+    const auto position = static_cast<std::size_t>(questionNo);
+    expectedAnswer = ParseWholeNumber(lists.Answers.at(position)).value();
+    window.ShowQuestion(TextsForQuestion(lists.Questions.at(position), questionNo, score));
     window.ClearAnswer();
 }
 
@@ -66,16 +62,15 @@ void Game::SubmitAnswer()
 {
     const std::string text = window.AnswerText();
     if (text.empty()) {
-        window.ShowMessage("Erreur ! Tu n'as rien écrit ! !\n"
-                           "Ecris quelquechose avant d'appuyer sur Entrée !");
+        window.ShowMessage(EmptyAnswerMessage());
         return;
     }
     const std::optional<int> value = ParseWholeNumber(text);
     if (!value) {
-        window.ShowError("'" + text + "' n'est pas une valeur entière correcte.");
+        window.ShowError(NotAWholeNumberMessage(text));
         return;
     }
-    if (*value == state.ExpectedAnswer)
+    if (*value == expectedAnswer)
         AnswerRight();
     else
         AnswerWrong();
@@ -84,19 +79,19 @@ void Game::SubmitAnswer()
 
 void Game::AnswerRight()
 {
-    if (state.SoundOn)
+    if (soundOn)
         window.PlayExclamationSound();
     window.ShowRightWindow();
-    ++state.Score;
+    ++score;
 }
 
 void Game::AnswerWrong()
 {
-    if (state.SoundOn)
+    if (soundOn)
         window.PlayErrorSound();
     window.ShowWrongWindow();
 }
 
-void Game::ShowEndWindow() { window.MoveToEndWindow(); }
+void Game::ShowEndWindow() { window.MoveToEndWindow(FinalScoreText(score)); }
 
 }

@@ -3,6 +3,7 @@
 
 #include "QuestionLists.h"
 #include "Rules.h"
+#include "Texts.h"
 
 #include <optional>
 #include <string>
@@ -10,22 +11,13 @@
 
 namespace quiz {
 
-// Program-wide game state; one instance lives for the whole run.
-struct GameState {
-    int QuestionNo = 0;
-    int Score = 0;
-    int ExpectedAnswer = 0;
-    bool SoundOn = false;
-};
-
 // What the game needs of the windows. The game window implements it.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
 
-    virtual void SetQuestionText(const std::string& text) = 0;
-    virtual void SetProgressText(const std::string& text) = 0;
-    virtual void SetScoreText(const std::string& text) = 0;
+    // The question, the progress and the score, as shown and as said.
+    virtual void ShowQuestion(const QuestionTexts& texts) = 0;
 
     virtual std::string AnswerText() const = 0;
     // Empties the answer field and gives it the keyboard focus.
@@ -43,10 +35,10 @@ public:
     // A plain message box with one OK button, modal.
     virtual void ShowMessage(const std::string& text) = 0;
     // The platform's error box (error icon), modal.
-    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowError(const Text& text) = 0;
 
-    // Hides the game window and shows the end window.
-    virtual void MoveToEndWindow() = 0;
+    // Hides the game window and shows the end window with the final score.
+    virtual void MoveToEndWindow(const Text& finalScore) = 0;
 };
 
 // An optional leading minus and one or more ASCII digits; anything else, or a value
@@ -59,9 +51,20 @@ char AcceptAnswerKey(char key);
 constexpr char KeyBackspace = 8;
 constexpr char KeyEnter = 13;
 
+// One game of QuestionsPerGame questions at a time, played again and again over the same
+// lists; one instance lives for the whole run.
 class Game {
 public:
-    Game(GameState& state, const QuestionLists& lists, GameWindow& window);
+    Game(const QuestionLists& lists, GameWindow& window);
+
+    // Sound or not for the games to come.
+    void SetSoundOn(bool on) { soundOn = on; }
+    bool SoundOn() const { return soundOn; }
+    // 0 before the first question of a game, then the question on screen.
+    int QuestionNo() const { return questionNo; }
+    int Score() const { return score; }
+    // The answer to the question on screen.
+    int ExpectedAnswer() const { return expectedAnswer; }
 
     void StartGame();
     void ShowNextQuestion();
@@ -72,7 +75,10 @@ public:
     void ShowEndWindow();
 
 private:
-    GameState& state;
+    int questionNo = 0;
+    int score = 0;
+    int expectedAnswer = 0;
+    bool soundOn = false;
     const QuestionLists& lists;
     GameWindow& window;
 };

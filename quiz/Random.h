@@ -7,7 +7,7 @@
 
 namespace quiz {
 
-// The one generator of the run, seeded from the clock when the settings window is created.
+// The one generator of the run, seeded from the clock when the program starts.
 class ClockSeededRandom final : public RandomIndex {
 public:
     void SeedFromClock();

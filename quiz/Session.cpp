@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Session.h"
 
-#include <string>
+#include "Texts.h"
 
 namespace quiz {
 
-// The game takes the parameters, not the members, which are declared after it.
 Session::Session(GameWindow& gameWindow, RandomIndex& randomIndex)
-    : game(State, Lists, gameWindow)
+    : game(lists, gameWindow)
     , window(gameWindow)
     , random(randomIndex)
 {
@@ -15,18 +14,16 @@ Session::Session(GameWindow& gameWindow, RandomIndex& randomIndex)
 
 bool Session::StartFirstGame(const ChosenTables& chosen, bool soundOn)
 {
-    State.SoundOn = soundOn;
+    game.SetSoundOn(soundOn);
     if (soundOn)
         window.PrepareSounds();
-    Chosen = chosen;
-    if (!EnoughTables(Chosen)) {
-        if (State.SoundOn)
+    if (!EnoughTables(chosen)) {
+        if (soundOn)
             window.PlayErrorSound();
-        window.ShowMessage("Erreur ! tu doit choisir au minimum " + std::to_string(MinimumTables)
-            + " tables à réviser !");
+        window.ShowMessage(TooFewTablesMessage());
         return false;
     }
-    BuildQuestionLists(Chosen, Lists);
+    BuildQuestionLists(chosen, lists);
     StartGame(FirstGameShuffle);
     return true;
 }
@@ -35,7 +32,7 @@ void Session::StartReplay() { StartGame(ReplayShuffle); }
 
 void Session::StartGame(int shuffleFactor)
 {
-    ShuffleLists(Lists, shuffleFactor, random);
+    ShuffleLists(lists, shuffleFactor, random);
     game.StartGame();
 }
 

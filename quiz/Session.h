@@ -7,8 +7,8 @@
 
 namespace quiz {
 
-// Everything a run plays with: the tables chosen at the last OK, the question and answer
-// lists, the game state and the game. One instance lives for the whole run.
+// Everything a run plays with: the question and answer lists built at the last OK that
+// started a game, and the game. One instance lives for the whole run.
 class Session {
 public:
     Session(GameWindow& gameWindow, RandomIndex& randomIndex);
@@ -22,16 +22,17 @@ public:
     // "Recommencer avec les mêmes paramètres": the same lists, in a new order.
     void StartReplay();
 
-    ChosenTables Chosen;
-    QuestionLists Lists;
-    GameState State;
-    Game game;
+    const QuestionLists& Lists() const { return lists; }
+    Game& CurrentGame() { return game; }
+    const Game& CurrentGame() const { return game; }
 
 private:
     // Shuffles the lists and resets the game; the game window's show event then puts
     // question 1 on screen.
     void StartGame(int shuffleFactor);
 
+    QuestionLists lists;
+    Game game;
     GameWindow& window;
     RandomIndex& random;
 };

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SettingsFile.h"
+#include "ToggleMap.h"
 
 #include <array>
 
 namespace settings {
 
-// The pupil's choice as plain data: one flag per toggle number, kept apart from any
-// window, so that it can be saved when the windows are already gone.
-class Choice : public Toggles {
+// The pupil's choice as plain data, one flag per box of the settings window, addressed by
+// toggle number. It is kept apart from any window, so that it can be saved when the
+// windows are already gone.
+class Choice {
 public:
-    bool HasToggle(int number) const override { return IsToggle(number); }
-    bool IsTicked(int number) const override { return HasToggle(number) && ticked[number]; }
-    void SetTicked(int number, bool value) override
+    // False for the numbers that have no box (10, 11, 20, 21, above 29).
+    static constexpr bool HasToggle(int number) { return IsToggle(number); }
+    bool IsTicked(int number) const { return HasToggle(number) && ticked[number]; }
+    void SetTicked(int number, bool value)
     {
         if (HasToggle(number))
             ticked[number] = value;

@@ -23,7 +23,7 @@ namespace {
 
 }
 
-void ApplySettingsText(std::string_view text, Toggles& toggles)
+void ApplySettingsText(std::string_view text, Choice& choice)
 {
     int number = 1;
     while (!text.empty() && number <= ToggleCount) {
@@ -32,29 +32,29 @@ void ApplySettingsText(std::string_view text, Toggles& toggles)
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (!line.empty() && toggles.HasToggle(number))
-            toggles.SetTicked(number, line.front() == '1');
+        if (!line.empty() && choice.HasToggle(number))
+            choice.SetTicked(number, line.front() == '1');
         ++number;
     }
 }
 
-std::string SettingsText(const Toggles& toggles)
+std::string SettingsText(const Choice& choice)
 {
     std::string text;
     for (int number = 1; number <= ToggleCount; ++number)
-        text += toggles.HasToggle(number) && toggles.IsTicked(number) ? "1\r\n" : "0\r\n";
+        text += choice.HasToggle(number) && choice.IsTicked(number) ? "1\r\n" : "0\r\n";
     return text;
 }
 
-void LoadSettings(const std::filesystem::path& settingsDir, Toggles& toggles)
+void LoadSettings(const std::filesystem::path& settingsDir, Choice& choice)
 {
     if (const auto text = ReadWholeFile(settingsDir / SettingsFileName))
-        ApplySettingsText(*text, toggles);
+        ApplySettingsText(*text, choice);
 }
 
-void SaveSettings(const std::filesystem::path& settingsDir, const Toggles& toggles)
+void SaveSettings(const std::filesystem::path& settingsDir, const Choice& choice)
 {
-    ReplaceFileContents(settingsDir / SettingsFileName, SettingsText(toggles));
+    ReplaceFileContents(settingsDir / SettingsFileName, SettingsText(choice));
 }
 
 }

@@ -10,6 +10,7 @@
 # Usage: machine_settings.sh before|after BUILD_DIR
 set -euo pipefail
 trap 'echo "machine_settings.sh: the command on line $LINENO failed" >&2' ERR
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/game.sh"
 step=$1
 state=$2/machine-settings.state
 mark=.planted-by-numora-tests
@@ -45,9 +46,9 @@ before)
         if [ ! -e "$folder" ] && [ -w "$(dirname "$folder")" ]; then
             mkdir "$folder"
             touch "$folder/$mark"
-            # 29 lines, as the program writes them; no pipeline, whose writer could be cut
-            # short by its reader and end the script with nothing said.
-            for line in $(seq 29); do printf '%d\r\n' $((line % 2)); done >"$folder/parametres.qdv"
+            # A file as the program writes it, odd toggles ticked; no pipeline, whose writer
+            # could be cut short by its reader and end the script with nothing said.
+            settings_file $(seq 1 2 29) >"$folder/parametres.qdv"
             touch -d '2001-09-03 08:30:00' "$folder/parametres.qdv"
         fi
         printf '%s\t%s\n' "$folder/parametres.qdv" "$(fingerprint "$folder/parametres.qdv")" >>"$state"

@@ -78,11 +78,12 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     ui::SystemSounds sounds;
-    ui::Program program(ui::SettingsFolderForProgram(QCoreApplication::applicationFilePath()), sounds);
-    QObject::connect(program.Form1(), &TForm1::ProgramEnded, &application, &QApplication::quit,
-        Qt::QueuedConnection);
-    const ui::Endings endings(
-        [&program] { program.Form1()->close(); }, [&program] { program.Form1()->SaveChoice(); });
+    ui::Program program(
+        ui::SettingsFolderForProgram(QCoreApplication::applicationFilePath()), sounds);
+    // The settings window has saved the choice when it closes.
+    QObject::connect(
+        program.Form1(), &TForm1::Closed, &application, &QApplication::quit, Qt::QueuedConnection);
+    const auto endings = program.WatchEndings();
 
     QApplication::setWindowIcon(ui::ProgramIcon());
     // Qt's French texts are first needed by a context menu or a message box: they do not

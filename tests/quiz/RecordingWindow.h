@@ -8,14 +8,12 @@
 // Records every window operation the game asks for, in order.
 class RecordingWindow final : public quiz::GameWindow {
 public:
-    explicit RecordingWindow(const quiz::GameState& state)
-        : state(state)
+    void ShowQuestion(const quiz::QuestionTexts& texts) override
     {
+        Record("question", texts.Question.Shown);
+        Record("progress", texts.Progress.Shown);
+        Record("score", texts.Score.Shown);
     }
-
-    void SetQuestionText(const std::string& text) override { Record("question", text); }
-    void SetProgressText(const std::string& text) override { Record("progress", text); }
-    void SetScoreText(const std::string& text) override { Record("score", text); }
     std::string AnswerText() const override { return answer; }
     void ClearAnswer() override
     {
@@ -26,21 +24,31 @@ public:
     void PlayExclamationSound() override { calls << "exclamation sound"; }
     void PlayErrorSound() override { calls << "error sound"; }
     // The score the game holds while the verdict is on screen.
-    void ShowRightWindow() override { Record("right window, score", std::to_string(state.Score)); }
-    void ShowWrongWindow() override { Record("wrong window, score", std::to_string(state.Score)); }
+    void ShowRightWindow() override
+    {
+        Record("right window, score", std::to_string(game->Score()));
+    }
+    void ShowWrongWindow() override
+    {
+        Record("wrong window, score", std::to_string(game->Score()));
+    }
     void ShowMessage(const std::string& text) override { Record("message", text); }
-    void ShowError(const std::string& text) override { Record("error box", text); }
-    void MoveToEndWindow() override { calls << "end window"; }
+    void ShowError(const quiz::Text& text) override { Record("error box", text.Shown); }
+    void MoveToEndWindow(const quiz::Text& finalScore) override
+    {
+        Record("end window", finalScore.Shown);
+    }
 
     QStringList TakeCalls() { return std::exchange(calls, {}); }
 
     std::string answer;
     QStringList calls;
+    // The game that calls this window, for the score it holds.
+    const quiz::Game* game = nullptr;
 
 private:
     void Record(const char* what, const std::string& text)
     {
         calls << QString::fromUtf8(what) + ": " + QString::fromStdString(text);
     }
-    const quiz::GameState& state;
 };

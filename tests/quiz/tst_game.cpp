@@ -24,6 +24,7 @@ struct Fixture {
     explicit Fixture(QuestionLists given = NumberedLists())
         : lists(std::move(given))
     {
+        window.game = &game;
         game.StartGame();
         game.ShowNextQuestion();
         window.TakeCalls();
@@ -33,10 +34,9 @@ struct Fixture {
         window.answer = text;
         game.SubmitAnswer();
     }
-    GameState state;
     QuestionLists lists;
-    RecordingWindow window { state };
-    Game game { state, lists, window };
+    RecordingWindow window;
+    Game game { lists, window };
 };
 
 }
@@ -45,30 +45,33 @@ class TestGame : public QObject {
     Q_OBJECT
 
 private slots:
+    // A game started again after some answers begins from nothing, at position 1.
     void firstQuestionIsListPositionOne()
     {
-        GameState state { 7, 5, 0, false };
-        QuestionLists lists = NumberedLists();
-        RecordingWindow window(state);
-        Game game(state, lists, window);
-        game.StartGame();
-        QCOMPARE(state.QuestionNo, 0);
-        QCOMPARE(state.Score, 0);
-        game.ShowNextQuestion();
-        QCOMPARE(window.TakeCalls(),
+        Fixture f;
+        f.Answer("-9");
+        f.Answer("0");
+        QCOMPARE(f.game.QuestionNo(), 3);
+        QCOMPARE(f.game.Score(), 1);
+        f.window.TakeCalls();
+        f.game.StartGame();
+        QCOMPARE(f.game.QuestionNo(), 0);
+        QCOMPARE(f.game.Score(), 0);
+        f.game.ShowNextQuestion();
+        QCOMPARE(f.window.TakeCalls(),
             QStringList({ "question: q1", "progress: Question n°1 sur 20", "score: Score : 0/20",
                 "clear" }));
-        QCOMPARE(state.QuestionNo, 1);
-        QCOMPARE(state.ExpectedAnswer, -9);
+        QCOMPARE(f.game.QuestionNo(), 1);
+        QCOMPARE(f.game.ExpectedAnswer(), -9);
     }
 
     void wholeGameEndsAfterTwentyVerdicts()
     {
         Fixture f;
-        f.state.SoundOn = true;
+        f.game.SetSoundOn(true);
         QStringList verdicts;
         for (int k = 1; k <= 20; ++k) {
-            QCOMPARE(f.state.QuestionNo, k);
+            QCOMPARE(f.game.QuestionNo(), k);
             // Right for every third question, wrong otherwise.
             const int answer = k % 3 == 0 ? k - 10 : k + 50;
             f.Answer(std::to_string(answer));
@@ -80,7 +83,7 @@ private slots:
                 QCOMPARE(calls.at(3), QString("progress: Question n°%1 sur 20").arg(k + 1));
                 QCOMPARE(calls.at(4), QString("score: Score : %1/20").arg(k / 3));
             } else {
-                QCOMPARE(calls.mid(2), QStringList({ "end window" }));
+                QCOMPARE(calls.mid(2), QStringList({ "end window: Score Final : 6/20" }));
             }
         }
         QCOMPARE(verdicts.size(), 20);
@@ -88,8 +91,8 @@ private slots:
         QCOMPARE(verdicts.at(2), "right window, score: 0");
         QCOMPARE(verdicts.at(5), "right window, score: 1");
         QCOMPARE(verdicts.at(19), "wrong window, score: 6");
-        QCOMPARE(f.state.Score, 6);
-        QCOMPARE(f.state.QuestionNo, 20);
+        QCOMPARE(f.game.Score(), 6);
+        QCOMPARE(f.game.QuestionNo(), 20);
     }
 
     void rightAnswerToTheLastQuestionCounts()
@@ -99,8 +102,9 @@ private slots:
             f.Answer("99");
         f.window.TakeCalls();
         f.Answer("10");
-        QCOMPARE(f.window.TakeCalls(), QStringList({ "right window, score: 0", "end window" }));
-        QCOMPARE(f.state.Score, 1);
+        QCOMPARE(f.window.TakeCalls(),
+            QStringList({ "right window, score: 0", "end window: Score Final : 1/20" }));
+        QCOMPARE(f.game.Score(), 1);
     }
 
     void judgesTheValueOfTheAnswer_data()
@@ -133,8 +137,8 @@ private slots:
         f.Answer(typed.toStdString());
         QCOMPARE(
             f.window.calls.first(), right ? "right window, score: 0" : "wrong window, score: 0");
-        QCOMPARE(f.state.Score, right ? 1 : 0);
-        QCOMPARE(f.state.QuestionNo, 2);
+        QCOMPARE(f.game.Score(), right ? 1 : 0);
+        QCOMPARE(f.game.QuestionNo(), 2);
     }
 
     void textThatIsNotAWholeNumberChangesNothing_data()
@@ -153,28 +157,28 @@ private slots:
     {
         QFETCH(QString, typed);
         Fixture f;
-        f.state.SoundOn = true;
+        f.game.SetSoundOn(true);
         f.Answer(typed.toStdString());
         QCOMPARE(f.window.TakeCalls(),
             QStringList({ "error box: '" + typed + "' n'est pas une valeur entière correcte." }));
         QCOMPARE(f.window.answer, typed.toStdString());
-        QCOMPARE(f.state.QuestionNo, 1);
-        QCOMPARE(f.state.Score, 0);
+        QCOMPARE(f.game.QuestionNo(), 1);
+        QCOMPARE(f.game.Score(), 0);
         // The same question is still waiting for its answer.
         f.Answer("-9");
-        QCOMPARE(f.state.Score, 1);
+        QCOMPARE(f.game.Score(), 1);
     }
 
     void emptyAnswerShowsTheTwoLineMessage()
     {
         Fixture f;
-        f.state.SoundOn = true;
+        f.game.SetSoundOn(true);
         f.Answer("");
         QCOMPARE(f.window.TakeCalls(),
             QStringList({ "message: Erreur ! Tu n'as rien écrit ! !\n"
                           "Ecris quelquechose avant d'appuyer sur Entrée !" }));
-        QCOMPARE(f.state.QuestionNo, 1);
-        QCOMPARE(f.state.Score, 0);
+        QCOMPARE(f.game.QuestionNo(), 1);
+        QCOMPARE(f.game.Score(), 0);
     }
 
     void soundsOnlyWhenSoundIsOn_data()
@@ -198,7 +202,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, firstCalls);
         Fixture f;
-        f.state.SoundOn = soundOn;
+        f.game.SetSoundOn(soundOn);
         f.Answer(typed.toStdString());
         QCOMPARE(f.window.calls.mid(0, 2), firstCalls);
     }

@@ -50,47 +50,57 @@ private slots:
         QTest::newRow("sound off") << false << QStringList { TooFew };
     }
 
+    // Too few tables after a game: the lists and the game stay as they were, and nothing
+    // is drawn.
     void tooFewTables()
     {
         QFETCH(bool, soundOn);
         QFETCH(QStringList, calls);
         CountingRandom random;
-        GameState unused;
-        RecordingWindow window(unused);
+        RecordingWindow window;
         Session session(window, random);
-        session.Lists = { { "7x8=" }, { "56" } };
-        session.State.QuestionNo = 12;
+        window.game = &session.CurrentGame();
+        QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
+        session.CurrentGame().ShowNextQuestion();
+        const QuestionLists before = session.Lists();
+        const long draws = random.draws;
+        window.TakeCalls();
         QVERIFY(!session.StartFirstGame(Tables({ 2 }, { 9 }), soundOn));
         QCOMPARE(window.TakeCalls(), calls);
-        QCOMPARE(session.Lists.Questions, std::vector<std::string> { "7x8=" });
-        QCOMPARE(session.State.QuestionNo, 12);
-        QCOMPARE(random.draws, 0);
+        QCOMPARE(session.Lists().Questions, before.Questions);
+        QCOMPARE(session.Lists().Answers, before.Answers);
+        QCOMPARE(session.CurrentGame().QuestionNo(), 1);
+        QCOMPARE(random.draws, draws);
     }
 
     // 24 entries: 480 exchanges for a first game, 720 for a replay, two draws each.
     void firstGameThenReplay()
     {
         CountingRandom random;
-        GameState unused;
-        RecordingWindow window(unused);
+        RecordingWindow window;
         Session session(window, random);
+        window.game = &session.CurrentGame();
         QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
-        QCOMPARE(session.Lists.Questions.size(), 24u);
+        QCOMPARE(session.Lists().Questions.size(), 24u);
         QCOMPARE(random.draws, 2L * 480);
-        QCOMPARE(session.State.QuestionNo, 0);
-        QVERIFY(!session.State.SoundOn);
+        QCOMPARE(session.CurrentGame().QuestionNo(), 0);
+        QVERIFY(!session.CurrentGame().SoundOn());
         QVERIFY(window.TakeCalls().isEmpty());
 
-        session.game.ShowNextQuestion();
-        session.State.Score = 9;
-        session.State.QuestionNo = QuestionsPerGame;
-        const QuestionLists before = session.Lists;
+        Game& game = session.CurrentGame();
+        game.ShowNextQuestion();
+        for (int k = 1; k <= QuestionsPerGame; ++k) {
+            window.answer = std::to_string(game.ExpectedAnswer() + (k > 9));
+            game.SubmitAnswer();
+        }
+        QCOMPARE(window.calls.last(), "end window: Score Final : 9/20");
+        const QuestionLists before = session.Lists();
         session.StartReplay();
         QCOMPARE(random.draws, 2L * (480 + 720));
-        QCOMPARE(session.State.QuestionNo, 0);
-        QCOMPARE(session.State.Score, 0);
-        QVERIFY(std::is_permutation(session.Lists.Questions.begin(), session.Lists.Questions.end(),
-            before.Questions.begin()));
+        QCOMPARE(game.QuestionNo(), 0);
+        QCOMPARE(game.Score(), 0);
+        QVERIFY(std::is_permutation(session.Lists().Questions.begin(),
+            session.Lists().Questions.end(), before.Questions.begin()));
     }
 };
 

@@ -5,21 +5,10 @@
 #include "SoundServer.h"
 
 #include "CannotProve.h"
-
-#include "Program.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/ProgramFixture.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,34 +20,10 @@ namespace {
 
 constexpr qint64 LongestDelay = 250; // ms from Enter to the first samples heard
 
-// A fresh program with the real sounds, over a settings folder of its own.
-struct Pupil {
-    Pupil() { program.Form1()->show(); }
-
-    void Tick(std::initializer_list<int> toggles)
-    {
-        for (int k : toggles)
-            QTest::mouseClick(program.Form1()->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
-    }
-    void PressOk() { QTest::mouseClick(program.Form1()->BitBtn1, Qt::LeftButton); }
-    void Answer(bool right)
-    {
-        const int expected = program.Session.State.ExpectedAnswer;
-        for (const QChar c : QString::number(right ? expected : expected + 1))
-            QTest::sendKeyEvent(QTest::Click, program.Form2()->Edit1, Qt::Key(c.unicode()),
-                QString(c), {});
-        QTest::keyClick(program.Form2()->Edit1, Qt::Key_Return);
-    }
-    void PlayAgain()
-    {
-        program.Form3()->findChild<QRadioButton*>("RadioItem0")->setChecked(true);
-        QTest::mouseClick(program.Form3()->BitBtn1, Qt::LeftButton);
-    }
-
-    QTemporaryDir dir;
-    ui::SystemSounds sounds { { PLUGIN_DIR } };
-    ui::Program program { dir.filePath("Numora KQ").toStdString(), sounds };
-};
+void Answer(Numora& pupil, bool right)
+{
+    pupil.Answer(right ? pupil.RightAnswer() : pupil.WrongAnswer());
+}
 
 }
 
@@ -129,7 +94,8 @@ private slots:
     // The first sound of a run loads the plugin on the spot: it must be heard all the same.
     void tooFewTablesSoundsLikeAWrongAnswer()
     {
-        Pupil pupil;
+        ui::SystemSounds sounds { { PLUGIN_DIR } };
+        Numora pupil(sounds);
         pupil.Tick({ 1, 2, 3 });
         const auto heard = Press([&] { pupil.PressOk(); });
         QVERIFY2(heard, "the too-few-tables sound was not heard");
@@ -140,7 +106,8 @@ private slots:
 
     void fortyVerdictsAllHeardRightAway()
     {
-        Pupil pupil;
+        ui::SystemSounds sounds { { PLUGIN_DIR } };
+        Numora pupil(sounds);
         pupil.Tick({ 1, 6, 7, 8 });
         pupil.PressOk();
         int heardCount = 0, confused = 0;
@@ -148,9 +115,9 @@ private slots:
         QStringList late;
         for (int i = 0; i < 40; ++i) {
             if (i == 20)
-                pupil.PlayAgain();
+                pupil.Choose(0);
             const bool right = i % 2 == 0;
-            const auto heard = Press([&] { pupil.Answer(right); });
+            const auto heard = Press([&] { Answer(pupil, right); });
             if (heard) {
                 ++heardCount;
                 confused += heard->bright != right;
@@ -172,27 +139,29 @@ private slots:
 
     void gameWithoutSoundIsSilent()
     {
-        Pupil pupil;
+        ui::SystemSounds sounds { { PLUGIN_DIR } };
+        Numora pupil(sounds);
         pupil.Tick({ 6, 7, 8 });
         pupil.PressOk();
         const std::size_t before = recorder->Sounds().size();
         giveUp = 100;
         for (int i = 0; i < 20; ++i)
-            Press([&] { pupil.Answer(i % 2 == 0); });
+            Press([&] { Answer(pupil, i % 2 == 0); });
         giveUp = 1500;
         QTest::qWait(300);
         QCOMPARE(recorder->Sounds().size(), before);
-        QVERIFY(pupil.program.Form3()->isVisible());
+        QVERIFY(pupil.Form3()->isVisible());
     }
 
     // A stalled server never holds a verdict back; a server that went away and came
     // back is found again without a word to the pupil.
     void serverStalledThenRestarted()
     {
-        Pupil pupil;
+        ui::SystemSounds sounds { { PLUGIN_DIR } };
+        Numora pupil(sounds);
         pupil.Tick({ 1, 6, 7, 8 });
         pupil.PressOk();
-        QVERIFY(Press([&] { pupil.Answer(true); }));
+        QVERIFY(Press([&] { Answer(pupil, true); }));
         Settle();
 
         // The server is stopped; another thread lets it go on a while later, whatever the
@@ -206,26 +175,26 @@ private slots:
             server.Resume();
         });
         giveUp = 0;
-        Press([&] { pupil.Answer(false); });
+        Press([&] { Answer(pupil, false); });
         giveUp = 1500;
         const bool resumedBeforeTheVerdictWent = resumed;
         resumer.join();
         QVERIFY2(!resumedBeforeTheVerdictWent, "the verdict waited for the stalled server");
-        QCOMPARE(pupil.program.Session.State.QuestionNo, 3);
+        QCOMPARE(pupil.Game().QuestionNo(), 3);
         Settle();
 
         // Killed: the verdict comes alone, without a word to the pupil (Press counts one
         // modal window), and its sound is dropped, not kept for later.
         server.Kill();
-        Press([&] { pupil.Answer(true); });
-        QCOMPARE(pupil.program.Session.State.QuestionNo, 4);
+        Press([&] { Answer(pupil, true); });
+        QCOMPARE(pupil.Game().QuestionNo(), 4);
         QString why;
         QVERIFY2(server.Start(why), qPrintable(why));
         recorder = std::make_unique<Recorder>(clock);
         QVERIFY(recorder->Start());
         QVERIFY(server.Warm());
         Settle();
-        const auto back = Press([&] { pupil.Answer(false); });
+        const auto back = Press([&] { Answer(pupil, false); });
         QVERIFY2(back, "no sound after the server came back");
         QCOMPARE(recorder->Sounds().size(), std::size_t(1));
         QVERIFY2(!back->bright, "the sound of the verdict given while the server was away came late");

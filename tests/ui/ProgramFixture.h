@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 // Records the sounds asked for into the same log as the modal windows.
 class FakeSounds final : public ui::Sounds {
 public:
@@ -34,13 +36,20 @@ public:
 inline const QString TooFewTables
     = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
 
-// A fresh program over a settings folder of its own, with its settings window shown.
+// A fresh program over a settings folder of its own, with its settings window shown, and
+// what a pupil does with it.
 struct Numora {
+    // Sounds written into the log, and every modal window dismissed as soon as it is up
+    // (watcher). Without the folder, nothing can be saved.
     explicit Numora(bool withFolder = true)
+        : Numora(withFolder, fakeSounds)
     {
-        if (withFolder)
-            QDir().mkdir(SettingsFolder());
-        program.Form1()->show();
+        watcher = std::make_unique<ModalWatcher>(log);
+    }
+    // With these sounds; the test dismisses the modal windows itself.
+    explicit Numora(ui::Sounds& sounds)
+        : Numora(true, sounds)
+    {
     }
 
     QString SettingsFolder() const { return dir.filePath("Numora KQ"); }
@@ -51,12 +60,14 @@ struct Numora {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
     }
 
-    // "1" or "0" for toggles 1 to 29, "-" for numbers without a box.
+    // "1" or "0" for the boxes 1 to 29, "-" for numbers without a box.
     QString Boxes() const
     {
         QString pattern;
-        for (int k = 1; k <= 29; ++k)
-            pattern += !Form1()->HasToggle(k) ? '-' : Form1()->IsTicked(k) ? '1' : '0';
+        for (int k = 1; k <= 29; ++k) {
+            const QCheckBox* box = Form1()->FindToggle(k);
+            pattern += !box ? '-' : box->isChecked() ? '1' : '0';
+        }
         return pattern;
     }
     void Tick(std::initializer_list<int> toggles)
@@ -77,16 +88,14 @@ struct Numora {
         Type(text);
         QTest::keyClick(Form2()->Edit1, Qt::Key_Return);
     }
-    QString RightAnswer() const { return QString::number(program.Session.State.ExpectedAnswer); }
-    QString WrongAnswer() const
-    {
-        return QString::number(program.Session.State.ExpectedAnswer + 1);
-    }
+    QString RightAnswer() const { return QString::number(Game().ExpectedAnswer()); }
+    QString WrongAnswer() const { return QString::number(Game().ExpectedAnswer() + 1); }
+    void PressOk() { QTest::mouseClick(Form1()->BitBtn1, Qt::LeftButton); }
 
     void StartWithTables678()
     {
         Tick({ 6, 7, 8 });
-        QTest::mouseClick(Form1()->BitBtn1, Qt::LeftButton);
+        PressOk();
     }
     // Plays a whole game: the first `right` answers right, the rest wrong.
     void PlayToTheEnd(int right)
@@ -103,12 +112,22 @@ struct Numora {
     TForm1* Form1() const { return program.Form1(); }
     TForm2* Form2() { return program.Form2(); }
     TForm3* Form3() { return program.Form3(); }
-    quiz::QuestionLists& Lists() { return program.Session.Lists; }
+    const quiz::QuestionLists& Lists() const { return program.Session().Lists(); }
+    const quiz::Game& Game() const { return program.Session().CurrentGame(); }
 
     QTemporaryDir dir;
     QStringList log;
-    FakeSounds sounds { log };
-    ui::Program program { SettingsFolder().toStdString(), sounds };
-    QSignalSpy ended { program.Form1(), &TForm1::ProgramEnded };
-    ModalWatcher watcher { log };
+    FakeSounds fakeSounds { log };
+    ui::Program program;
+    QSignalSpy ended { program.Form1(), &TForm1::Closed };
+    std::unique_ptr<ModalWatcher> watcher;
+
+private:
+    Numora(bool withFolder, ui::Sounds& sounds)
+        : program(SettingsFolder().toStdString(), sounds)
+    {
+        if (withFolder)
+            QDir().mkdir(SettingsFolder());
+        program.Form1()->show();
+    }
 };

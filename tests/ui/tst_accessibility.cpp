@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFixture.h"
-#include "Spoken.h"
+#include "Texts.h"
 #include "Unit4.h"
 #include "Unit5.h"
 
@@ -74,7 +74,9 @@ private slots:
         expected.sort();
         QCOMPARE(named, expected);
         // The answer field is named by the question on screen, in words.
-        QCOMPARE(edit, "Combien font " + ui::QuestionInWords(question) + " ?");
+        QCOMPARE(edit,
+            "Combien font " + QString::fromStdString(quiz::QuestionInWords(question.toStdString()))
+                + " ?");
         QVERIFY2(QRegularExpression("^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\?$")
                      .match(edit)
                      .hasMatch(),
@@ -121,25 +123,6 @@ private slots:
             "Les huit tables de multiplication sont décochées.");
     }
 
-    void questionInWords_data()
-    {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("multiplication") << "7x8="
-                                        << "7 fois 8";
-        QTest::newRow("addition") << "7+8="
-                                  << "7 plus 8";
-        QTest::newRow("subtraction") << "9-8="
-                                     << "9 moins 8";
-    }
-
-    void questionInWords()
-    {
-        QFETCH(QString, question);
-        QFETCH(QString, words);
-        QCOMPARE(ui::QuestionInWords(question), words);
-    }
-
     // The field says the question in words, where the game stands and, at the first
     // question, how to answer; the screen keeps "7x8=".
     void answerFieldAnnouncesTheQuestion()
@@ -148,7 +131,9 @@ private slots:
         n.StartWithTables678();
         for (int k = 1; k <= 4; ++k) {
             const QString shown = n.Form2()->Label1->text();
-            QCOMPARE(Name(n.Form2()->Edit1), "Combien font " + ui::QuestionInWords(shown) + " ?");
+            QCOMPARE(Name(n.Form2()->Edit1),
+                "Combien font " + QString::fromStdString(quiz::QuestionInWords(shown.toStdString()))
+                    + " ?");
             QVERIFY(shown.contains('x'));
             const QString where = QString("Question %1 sur 20. Tu as %2.")
                                       .arg(k)
@@ -165,7 +150,7 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.Answer("7-");
-        QCOMPARE(n.watcher.spoken, QStringList { "La réponse sept tiret n'est pas un nombre entier." });
+        QCOMPARE(n.watcher->spoken, QStringList { "La réponse sept tiret n'est pas un nombre entier." });
         QCOMPARE(n.log, QStringList { "error box: '7-' n'est pas une valeur entière correcte." });
     }
 

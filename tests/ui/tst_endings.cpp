@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The endings that come from outside the windows: a logout, and the signals of a
-// shutdown, a closed terminal or Ctrl+C, wired as main() wires them.
+// shutdown, a closed terminal or Ctrl+C, as the program watches them for main().
 #include "Endings.h"
 #include "ProgramFixture.h"
 
@@ -14,12 +14,6 @@ const QByteArray Tables234 = QByteArray("0\r\n1\r\n1\r\n1\r\n") + QByteArray("0\
 const QByteArray Tables2345
     = QByteArray("0\r\n1\r\n1\r\n1\r\n1\r\n") + QByteArray("0\r\n").repeated(24);
 
-std::unique_ptr<ui::Endings> EndingsOf(Numora& n)
-{
-    return std::make_unique<ui::Endings>(
-        [&n] { n.Form1()->close(); }, [&n] { n.Form1()->SaveChoice(); });
-}
-
 }
 
 class TestEndings : public QObject {
@@ -31,7 +25,7 @@ private slots:
     void logoutSavesAndLeavesTheEndingToTheSession()
     {
         Numora n;
-        const auto endings = EndingsOf(n);
+        const auto endings = n.program.WatchEndings();
         n.Tick({ 2, 3, 4 });
         endings->SessionEnding();
         QCOMPARE(n.SavedFile(), Tables234);
@@ -48,7 +42,7 @@ private slots:
     void logoutThenCloseWritesOnce()
     {
         Numora n;
-        const auto endings = EndingsOf(n);
+        const auto endings = n.program.WatchEndings();
         n.Tick({ 2, 3, 4 });
         endings->SessionEnding();
         QVERIFY(QFile::remove(n.SettingsFile()));
@@ -75,7 +69,7 @@ private slots:
         QCOMPARE(::sigaction(signal, nullptr, &before), 0);
         {
             Numora n;
-            const auto endings = EndingsOf(n);
+            const auto endings = n.program.WatchEndings();
             n.Tick({ 2, 3, 4 });
             errno = EAGAIN;
             QCOMPARE(::raise(signal), 0);

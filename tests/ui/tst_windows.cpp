@@ -83,14 +83,13 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QStringList, log);
         Numora n;
-        n.Lists() = { { "7x8=" }, { "56" } };
         for (int k : ticked)
             n.Tick({ k });
         QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
         QCOMPARE(n.log, log);
         QVERIFY(n.Form1()->isVisible());
         QVERIFY(!n.Form2()->isVisible());
-        QCOMPARE(n.Lists().Questions, std::vector<std::string>({ "7x8=" }));
+        QVERIFY(n.Lists().Questions.empty());
     }
 
     void soundFollowsTheBoxAtEveryStart()
@@ -157,7 +156,8 @@ private slots:
         QFETCH(QString, after);
         Numora n;
         for (int k = 1; k <= 29; ++k)
-            n.Form1()->SetTicked(k, before.at(k - 1) == '1');
+            if (QCheckBox* box = n.Form1()->FindToggle(k))
+                box->setChecked(before.at(k - 1) == '1');
         QTest::mouseClick(n.Form1()->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(n.Boxes(), after);
     }
@@ -299,7 +299,7 @@ private slots:
     {
         QFETCH(int, how);
         Numora n;
-        n.watcher.how = ModalWatcher::Dismiss(how);
+        n.watcher->how = ModalWatcher::Dismiss(how);
         n.StartWithTables678();
         n.Answer(n.RightAnswer());
         n.Answer(n.WrongAnswer());
@@ -495,10 +495,10 @@ private slots:
         QStringList log;
         FakeSounds sounds(log);
         ui::Program program(dir.filePath("Numora KQ").toStdString(), sounds);
-        QVERIFY(!program.Form1()->IsTicked(1));
+        QVERIFY(!program.Form1()->FindToggle(1)->isChecked());
         program.Form1()->show();
-        QVERIFY(program.Form1()->IsTicked(1));
-        QVERIFY(program.Form1()->IsTicked(2));
+        QVERIFY(program.Form1()->FindToggle(1)->isChecked());
+        QVERIFY(program.Form1()->FindToggle(2)->isChecked());
         QVERIFY(program.Form1()->FindToggle(13)->isChecked());
         QCOMPARE(program.Form1()->FindToggle(13), program.Form1()->findChild<QCheckBox*>("CheckBox13"));
     }

@@ -130,9 +130,7 @@ int Hold(const wchar_t* file, const wchar_t* ready)
 
 class Window final : public quiz::GameWindow {
 public:
-    void SetQuestionText(const std::string&) override { }
-    void SetProgressText(const std::string&) override { }
-    void SetScoreText(const std::string&) override { }
+    void ShowQuestion(const quiz::QuestionTexts&) override { }
     std::string AnswerText() const override { return answer; }
     void ClearAnswer() override { answer.clear(); }
     void PrepareSounds() override { }
@@ -141,11 +139,12 @@ public:
     void ShowRightWindow() override { ++verdicts; }
     void ShowWrongWindow() override { ++verdicts; }
     void ShowMessage(const std::string&) override { }
-    void ShowError(const std::string&) override { }
-    void MoveToEndWindow() override { ended = true; }
+    void ShowError(const quiz::Text&) override { }
+    void MoveToEndWindow(const quiz::Text& finalScore) override { ended = finalScore.Shown; }
     std::string answer;
     int verdicts = 0;
-    bool ended = false;
+    // The final score shown, empty until the end window.
+    std::string ended;
 };
 
 class Random final : public quiz::RandomIndex {
@@ -162,12 +161,13 @@ void WholeGame()
     quiz::ChosenTables chosen;
     chosen.MultChosen[7] = chosen.AddChosen[3] = chosen.SubChosen[2] = true;
     Check(session.StartFirstGame(chosen, false), "three tables start a game");
-    session.game.ShowNextQuestion();
+    quiz::Game& game = session.CurrentGame();
+    game.ShowNextQuestion();
     for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
-        window.answer = std::to_string(session.State.ExpectedAnswer - (k % 4 == 0));
-        session.game.SubmitAnswer();
+        window.answer = std::to_string(game.ExpectedAnswer() - (k % 4 == 0));
+        game.SubmitAnswer();
     }
-    Check(window.verdicts == 20 && window.ended && session.State.Score == 15,
+    Check(window.verdicts == 20 && window.ended == "Score Final : 15/20",
         "a whole game: 20 verdicts, the end, 15 of 20");
 }
 

@@ -2,10 +2,12 @@
 #include "Program.h"
 
 #include "ClearBoxes.h"
+#include "Endings.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "Sounds.h"
 #include "Spoken.h"
+#include "ToggleMap.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,27 +16,64 @@
 
 namespace ui {
 
+namespace {
+
+    // The tables ticked in the choice.
+    quiz::ChosenTables TablesOf(const settings::Choice& choice)
+    {
+        using settings::Operation;
+        using settings::TableToggle;
+        quiz::ChosenTables tables;
+        for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
+            tables.MultChosen[n] = choice.IsTicked(TableToggle(Operation::Multiplication, n));
+            tables.AddChosen[n] = choice.IsTicked(TableToggle(Operation::Addition, n));
+            tables.SubChosen[n] = choice.IsTicked(TableToggle(Operation::Subtraction, n));
+        }
+        return tables;
+    }
+
+}
+
 // The navigation, in the order of the program's flow:
-//   settings window  OK, enough tables       lists built and shuffled, game window
+//   settings window  shown                   the choice loaded from the file and shown
+//                    a box ticked            the choice follows
+//                    OK, enough tables       lists built and shuffled, game window
 //                    OK, too few tables      the session's message; no move
 //   game window      shown                   next question
 //                    Enter                   verdict, then next question or end window
 //   end window       same tables             lists reshuffled, game window
 //                    change tables           settings window (it reloads the file)
-//                    stop                    the settings window closes: saved, ended
-//   game, end        closed                  the settings window closes: saved, ended
+//                    stop                    the settings window closes
+//   game, end        closed                  the settings window closes
+//   settings window  closed                  the choice saved; the program ends
 Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
     : sounds(sounds)
+    , settings(std::move(settingsDir))
 {
     UseClassicFonts();
     UseClearBoxes();
     InstallAccessibleRoles();
-    form1 = std::make_unique<TForm1>(pictures, Random, std::move(settingsDir));
-    QObject::connect(form1.get(), &TForm1::StartRequested, form1.get(),
-        [this](const quiz::ChosenTables& chosen, bool soundOn) {
-            if (Session.StartFirstGame(chosen, soundOn))
-                ShowOnly(Form2());
-        });
+    random.SeedFromClock();
+    form1 = std::make_unique<TForm1>(pictures);
+    TForm1* const window = form1.get();
+    QObject::connect(window, &TForm1::Shown, window, [this] {
+        settings.Load();
+        form1->ShowChoice(settings.Chosen());
+    });
+    QObject::connect(window, &TForm1::Toggled, window,
+        [this](int number, bool ticked) { settings.SetTicked(number, ticked); });
+    QObject::connect(window, &TForm1::StartRequested, window, [this] {
+        if (session.StartFirstGame(
+                TablesOf(settings.Chosen()), settings.Chosen().IsTicked(settings::SoundToggle)))
+            ShowOnly(Form2());
+    });
+    // Before anything else hears of the closing (main() quits then).
+    QObject::connect(window, &TForm1::Closed, window, [this] { settings.Save(); });
+}
+
+std::unique_ptr<Endings> Program::WatchEndings()
+{
+    return std::make_unique<Endings>([this] { form1->close(); }, [this] { settings.Save(); });
 }
 
 TForm2* Program::Form2()
@@ -42,18 +81,18 @@ TForm2* Program::Form2()
     if (!form2) {
         form2 = std::make_unique<TForm2>();
         QObject::connect(form2.get(), &TForm2::Shown, form2.get(),
-            [this] { Session.game.ShowNextQuestion(); });
+            [this] { session.CurrentGame().ShowNextQuestion(); });
         QObject::connect(form2.get(), &TForm2::AnswerEntered, form2.get(),
-            [this] { Session.game.SubmitAnswer(); });
+            [this] { session.CurrentGame().SubmitAnswer(); });
         QObject::connect(
             form2.get(), &TForm2::CloseRequested, form1.get(), [this] { form1->close(); });
     }
     return form2.get();
 }
 
-void Program::MoveToEndWindow()
+void Program::MoveToEndWindow(const quiz::Text& finalScore)
 {
-    Form3()->SetFinalScore(Session.State.Score);
+    Form3()->SetFinalScore(finalScore);
     ShowOnly(Form3());
 }
 
@@ -65,7 +104,7 @@ TForm3* Program::Form3()
             form3.get(), &TForm3::ChoiceMade, form3.get(), [this](quiz::EndChoice choice) {
                 switch (choice) {
                 case quiz::EndChoice::SameTables:
-                    Session.StartReplay();
+                    session.StartReplay();
                     ShowOnly(Form2());
                     break;
                 case quiz::EndChoice::ChangeTables:
@@ -112,40 +151,22 @@ void Program::ShowOnly(QWidget* window)
 
 QWidget* Program::Current() const
 {
-    for (QWidget* window : { static_cast<QWidget*>(form2.get()), static_cast<QWidget*>(form3.get()) }) {
+    for (QWidget* window :
+        { static_cast<QWidget*>(form2.get()), static_cast<QWidget*>(form3.get()) }) {
         if (window && window->isVisible())
             return window;
     }
     return form1.get();
 }
 
-void Program::SetQuestionText(const std::string& text)
-{
-    Form2()->SetQuestionText(QString::fromStdString(text));
-}
-
-void Program::SetProgressText(const std::string& text)
-{
-    Form2()->SetProgressText(QString::fromStdString(text));
-}
-
-void Program::SetScoreText(const std::string& text)
-{
-    Form2()->SetScoreText(QString::fromStdString(text));
-}
+void Program::ShowQuestion(const quiz::QuestionTexts& texts) { Form2()->ShowQuestion(texts); }
 
 std::string Program::AnswerText() const
 {
     return form2 ? form2->AnswerText().toStdString() : std::string();
 }
 
-// The last step of putting a question on screen: what a screen reader says when the
-// focus comes back to the answer field is set first.
-void Program::ClearAnswer()
-{
-    Form2()->SetSpokenProgress(Session.State.QuestionNo, Session.State.Score);
-    Form2()->ClearAnswer();
-}
+void Program::ClearAnswer() { Form2()->ClearAnswer(); }
 
 void Program::PrepareSounds() { sounds.Prepare(); }
 
@@ -162,11 +183,10 @@ void Program::ShowMessage(const std::string& text)
     ShowMessageBox(Current(), QString::fromStdString(text));
 }
 
-void Program::ShowError(const std::string& text)
+void Program::ShowError(const quiz::Text& text)
 {
-    ShowErrorBox(Current(), QString::fromStdString(text),
-        QStringLiteral("La réponse %1 n'est pas un nombre entier.")
-            .arg(CharactersInWords(Form2()->AnswerText())));
+    ShowErrorBox(
+        Current(), QString::fromStdString(text.Shown), QString::fromStdString(text.Spoken));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "Random.h"
 #include "Session.h"
+#include "Settings.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,11 +19,13 @@ class TForm5;
 
 namespace ui {
 
+class Endings;
 class Sounds;
 
-// The whole program: one session of play and the five windows. The windows say what the
-// pupil asked for; the program decides which window comes next (Program.cpp holds the
-// whole navigation) and gives the game the window operations it needs.
+// The whole program: the pupil's choice, one session of play and the five windows. The
+// windows say what the pupil asked for; the program decides which window comes next
+// (Program.cpp holds the whole navigation) and gives the game the window operations it
+// needs.
 // The settings window is created first and is the main window; the others are created
 // the first time they are needed, and all are destroyed together.
 class Program final : public quiz::GameWindow {
@@ -38,13 +41,14 @@ public:
     TForm4* Form4();
     TForm5* Form5();
 
-    quiz::ClockSeededRandom Random;
-    quiz::Session Session { *this, Random };
+    const quiz::Session& Session() const { return session; }
+
+    // The endings that come from outside the windows (signals, a logout, a lost display),
+    // for the run of main(): they close the settings window, or only save the choice.
+    std::unique_ptr<Endings> WatchEndings();
 
     // What the game asks of the windows.
-    void SetQuestionText(const std::string& text) override;
-    void SetProgressText(const std::string& text) override;
-    void SetScoreText(const std::string& text) override;
+    void ShowQuestion(const quiz::QuestionTexts& texts) override;
     std::string AnswerText() const override;
     void ClearAnswer() override;
     void PrepareSounds() override;
@@ -53,8 +57,8 @@ public:
     void ShowRightWindow() override;
     void ShowWrongWindow() override;
     void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& text) override;
-    void MoveToEndWindow() override;
+    void ShowError(const quiz::Text& text) override;
+    void MoveToEndWindow(const quiz::Text& finalScore) override;
 
 private:
     // Of the settings, game and end windows, only this one is on screen.
@@ -63,6 +67,9 @@ private:
     QWidget* Current() const;
 
     Sounds& sounds;
+    settings::Settings settings;
+    quiz::ClockSeededRandom random;
+    quiz::Session session { *this, random };
     Pictures pictures;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;

@@ -8,46 +8,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QStringList>
 
 namespace ui {
-
-QString QuestionInWords(const QString& question)
-{
-    QString words = question;
-    words.remove(u'=');
-    for (const auto& [sign, word] : { std::pair { u'x', u" fois " }, std::pair { u'+', u" plus " },
-             std::pair { u'-', u" moins " } }) {
-        // The sign between the two numbers; a leading minus belongs to the number.
-        const qsizetype at = words.indexOf(sign, 1);
-        if (at > 0)
-            return words.left(at) + QString::fromUtf16(word) + words.mid(at + 1);
-    }
-    return words;
-}
-
-QString CharactersInWords(const QString& text)
-{
-    static const char16_t* const digits[] = { u"zéro", u"un", u"deux", u"trois", u"quatre",
-        u"cinq", u"six", u"sept", u"huit", u"neuf" };
-    QStringList words;
-    for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
-            words << QString::fromUtf16(digits[c.unicode() - u'0']);
-        else if (c == u'-')
-            words << QStringLiteral("tiret");
-        else if (c == u' ')
-            words << QStringLiteral("espace");
-        else
-            words << QString(c);
-    }
-    return words.join(u' ');
-}
-
-QString Points(int score)
-{
-    return QStringLiteral("%1 point%2").arg(score).arg(score > 1 ? QStringLiteral("s") : QString());
-}
 
 namespace {
 

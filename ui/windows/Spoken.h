@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 class QFrame;
 
-// What assistive technology reads, in words rather than punctuation: a screen reader
-// spells "7x8=" as "sept iks huit égal" and drops a lone minus sign.
+// How assistive technology sees the windows. What it says of the game is made with the
+// texts, in quiz/Texts.h.
 namespace ui {
-
-// "7x8=" gives "7 fois 8", "7+8=" "7 plus 8", "9-8=" "9 moins 8".
-QString QuestionInWords(const QString& question);
-
-// Each character named: "7-" gives "sept tiret".
-QString CharactersInWords(const QString& text);
-
-// "0 point", "1 point", "3 points".
-QString Points(int score);
 
 // The roles that let a screen reader follow the windows: each top-level window is a
 // window, and a frame marked as a group is a group. Installed once per run, before any

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+
 #include "Look.h"
 #include "Pictures.h"
-
+#include "QuestionLists.h"
 #include "Spoken.h"
 
 #include <QCheckBox>
@@ -36,10 +37,7 @@ QString OfTables(Operation operation)
 
 }
 
-TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
-    std::filesystem::path settingsDir)
-    : random(random)
-    , settingsDir(std::move(settingsDir))
+TForm1::TForm1(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form1"));
     ui::SetUpWindow(this, QStringLiteral("Bienvenue dans ce progrmme de reviriro duv izuziz !"));
@@ -77,10 +75,8 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     boxes[settings::SoundToggle] = CheckBox1;
     for (int k = 1; k <= settings::ToggleCount; ++k) {
         if (QCheckBox* box = boxes[k]) {
-            connect(box, &QCheckBox::toggled, this, [this, k](bool ticked) {
-                choice.SetTicked(k, ticked);
-                saved = false;
-            });
+            connect(box, &QCheckBox::toggled, this,
+                [this, k](bool ticked) { emit Toggled(k, ticked); });
         }
     }
 
@@ -113,8 +109,6 @@ TForm1::TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
     connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
-
-    FormCreate();
 }
 
 QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
@@ -145,46 +139,19 @@ QCheckBox* TForm1::FindToggle(int number) const
     return number >= 0 && number <= settings::ToggleCount ? boxes[number] : nullptr;
 }
 
-bool TForm1::HasToggle(int number) const { return FindToggle(number) != nullptr; }
-
-bool TForm1::IsTicked(int number) const { return choice.IsTicked(number); }
-
-void TForm1::SetTicked(int number, bool ticked)
+void TForm1::ShowChoice(const settings::Choice& choice)
 {
-    if (QCheckBox* box = FindToggle(number))
-        box->setChecked(ticked);
-}
-
-void TForm1::FormCreate() { random.SeedFromClock(); }
-
-void TForm1::FormShow() { settings::LoadSettings(settingsDir, *this); }
-
-// However many times the window is closed on the way out (a second signal, say), the
-// file is written once.
-void TForm1::FormClose()
-{
-    SaveChoice();
-    emit ProgramEnded();
-}
-
-void TForm1::SaveChoice()
-{
-    if (saved)
-        return;
-    saved = true;
-    settings::SaveSettings(settingsDir, choice);
-}
-
-void TForm1::BitBtn1Click()
-{
-    quiz::ChosenTables chosen;
-    for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
-        chosen.MultChosen[n] = IsTicked(TableToggle(Operation::Multiplication, n));
-        chosen.AddChosen[n] = IsTicked(TableToggle(Operation::Addition, n));
-        chosen.SubChosen[n] = IsTicked(TableToggle(Operation::Subtraction, n));
+    for (int k = 1; k <= settings::ToggleCount; ++k) {
+        if (QCheckBox* box = FindToggle(k))
+            box->setChecked(choice.IsTicked(k));
     }
-    emit StartRequested(chosen, IsTicked(settings::SoundToggle));
 }
+
+void TForm1::FormShow() { emit Shown(); }
+
+void TForm1::FormClose() { emit Closed(); }
+
+void TForm1::BitBtn1Click() { emit StartRequested(); }
 
 void TForm1::BitBtn2Click() { TickGroup(Operation::Multiplication, true); }
 void TForm1::BitBtn3Click() { TickGroup(Operation::Multiplication, false); }
@@ -198,7 +165,7 @@ void TForm1::BitBtn7Click() { TickGroup(Operation::Subtraction, false); }
 void TForm1::TickGroup(Operation operation, bool ticked)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
-        SetTicked(TableToggle(operation, n), ticked);
+        FindToggle(TableToggle(operation, n))->setChecked(ticked);
     if (auto* button = qobject_cast<QPushButton*>(sender())) {
         button->setAccessibleDescription(
             QStringLiteral("Les huit tables %1 sont %2.")

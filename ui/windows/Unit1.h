@@ -4,36 +4,26 @@
 #include "Choice.h"
 #include "Form.h"
 #include "Pictures.h"
-#include "QuestionLists.h"
-#include "Random.h"
-#include "SettingsFile.h"
 
 #include <array>
-#include <filesystem>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 
-// The settings window: the main window, the choice of tables and sound, the start of a
-// game. Its show and close events load and save the settings file.
-class TForm1 final : public ui::Form, public settings::Toggles {
+// The settings window: the main window. It shows the choice of tables and sound, and
+// reports each change the pupil makes, OK and its own closing.
+class TForm1 final : public ui::Form {
     Q_OBJECT
 
 public:
-    TForm1(const ui::Pictures& pictures, quiz::ClockSeededRandom& random,
-        std::filesystem::path settingsDir);
+    explicit TForm1(const ui::Pictures& pictures);
 
     // The box of that toggle number, named "CheckBox" + number, or none.
     QCheckBox* FindToggle(int number) const;
-    bool HasToggle(int number) const override;
-    bool IsTicked(int number) const override;
-    void SetTicked(int number, bool ticked) override;
-
-    // Writes the settings file unless it already holds the pupil's choice. It reads no
-    // widget, so a process may call it once its windows are gone (the display lost).
-    void SaveChoice();
+    // Ticks the boxes as the choice has them.
+    void ShowChoice(const settings::Choice& choice);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -51,13 +41,16 @@ public:
     QCheckBox* CheckBox1;
 
 signals:
-    // OK: a game with these tables, and sound or not.
-    void StartRequested(const quiz::ChosenTables& chosen, bool soundOn);
-    // The settings are saved and the program is to end.
-    void ProgramEnded();
+    // The window is shown: the choice is to be loaded.
+    void Shown();
+    // A box was ticked or unticked, by the pupil or by ShowChoice.
+    void Toggled(int number, bool ticked);
+    // OK: a game with the ticked tables.
+    void StartRequested();
+    // The window closed: the program is to save the choice and end.
+    void Closed();
 
 private:
-    void FormCreate();
     void FormShow() override;
     void FormClose() override;
     void BitBtn1Click();
@@ -71,12 +64,6 @@ private:
 
     QFrame* MakePanel(const char* name, int left, settings::Operation operation);
 
-    quiz::ClockSeededRandom& random;
-    const std::filesystem::path settingsDir;
     // The boxes by toggle number; none for the numbers without a box.
     std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};
-    // What the boxes hold, updated by every toggle.
-    settings::Choice choice;
-    // The file holds `choice`: nothing changed since it was written.
-    bool saved = false;
 };

@@ -3,8 +3,6 @@
 
 #include "Game.h"
 #include "Look.h"
-#include "Rules.h"
-#include "Spoken.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,45 +68,22 @@ TForm2::TForm2()
     Edit1->installEventFilter(this);
 }
 
-void TForm2::SetQuestionText(const QString& text)
+void TForm2::ShowQuestion(const quiz::QuestionTexts& texts)
 {
-    Label1->setText(text);
-    Label1->adjustSize();
+    const auto set = [](QLabel* label, const quiz::Text& text) {
+        label->setText(QString::fromStdString(text.Shown));
+        label->adjustSize();
+        label->setAccessibleName(QString::fromStdString(text.Spoken));
+    };
+    set(Label1, texts.Question);
     Label1->move(QuestionRightEdge - Label1->width(), Label1->y());
-    // A screen reader announces the question, in words, with the field that takes the
-    // answer.
-    const QString words = ui::QuestionInWords(text);
-    Label1->setAccessibleName(words);
-    Edit1->setAccessibleName(QStringLiteral("Combien font %1 ?").arg(words));
-}
-
-void TForm2::SetProgressText(const QString& text)
-{
-    Label2->setText(text);
-    Label2->adjustSize();
-}
-
-void TForm2::SetScoreText(const QString& text)
-{
-    Label4->setText(text);
-    Label4->adjustSize();
+    set(Label2, texts.Progress);
+    set(Label4, texts.Score);
+    Edit1->setAccessibleName(QString::fromStdString(texts.AnswerName));
+    Edit1->setAccessibleDescription(QString::fromStdString(texts.AnswerHelp));
 }
 
 QString TForm2::AnswerText() const { return Edit1->text(); }
-
-void TForm2::SetSpokenProgress(int questionNo, int score)
-{
-    const QString progress
-        = QStringLiteral("Question %1 sur %2").arg(questionNo).arg(quiz::QuestionsPerGame);
-    const QString points = QStringLiteral("Tu as %1").arg(ui::Points(score));
-    Label2->setAccessibleName(progress);
-    Label4->setAccessibleName(points);
-    QString description = progress + QStringLiteral(". ") + points + u'.';
-    // How to answer is said once, with the first question.
-    if (questionNo == 1)
-        description += QStringLiteral(" Écris le résultat puis appuie sur Entrée.");
-    Edit1->setAccessibleDescription(description);
-}
 
 void TForm2::ClearAnswer()
 {

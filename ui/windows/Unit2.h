@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Texts.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,14 +21,11 @@ public:
     QLabel* Label4;
     QLineEdit* Edit1;
 
-    void SetQuestionText(const QString& text);
-    void SetProgressText(const QString& text);
-    void SetScoreText(const QString& text);
+    // The question, the progress and the score, on screen and for a screen reader.
+    void ShowQuestion(const quiz::QuestionTexts& texts);
     QString AnswerText() const;
     // Empties the answer field and gives it the keyboard focus.
     void ClearAnswer();
-    // What a screen reader says of the question on screen, with the answer field.
-    void SetSpokenProgress(int questionNo, int score);
 
 signals:
     // The window is shown: the next question is to be put on screen.

@@ -61,16 +61,13 @@ TForm3::TForm3(const ui::Pictures& pictures)
 
 int TForm3::ItemIndex() const { return items->checkedId(); }
 
-void TForm3::SetFinalScore(int score) { finalScore = score; }
+void TForm3::SetFinalScore(const quiz::Text& score) { finalScore = score; }
 
 void TForm3::FormShow()
 {
-    Label2->setText(
-        QStringLiteral("Score Final : %1/%2").arg(finalScore).arg(quiz::QuestionsPerGame));
+    Label2->setText(QString::fromStdString(finalScore.Shown));
     Label2->adjustSize();
-    const QString spoken = QStringLiteral("Ton score final est de %1 sur %2")
-                               .arg(finalScore)
-                               .arg(quiz::QuestionsPerGame);
+    const QString spoken = QString::fromStdString(finalScore.Spoken);
     Label2->setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     if (QAbstractButton* selected = items->checkedButton())
@@ -82,10 +79,7 @@ void TForm3::FormClose() { emit CloseRequested(); }
 void TForm3::BitBtn1Click()
 {
     if (ItemIndex() < 0) {
-        ui::ShowMessageBox(this,
-            QStringLiteral(
-                "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que "
-                "tu veux faire ?"));
+        ui::ShowMessageBox(this, QString::fromStdString(quiz::NoEndChoiceMessage()));
         return;
     }
     emit ChoiceMade(static_cast<quiz::EndChoice>(ItemIndex()));

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "Pictures.h"
 #include "Rules.h"
+#include "Texts.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -24,8 +25,8 @@ public:
 
     // The selected item, -1 when none is.
     int ItemIndex() const;
-    // The score that the window writes when it is shown.
-    void SetFinalScore(int score);
+    // The final score, written and said when the window is shown.
+    void SetFinalScore(const quiz::Text& score);
 
 signals:
     void ChoiceMade(quiz::EndChoice choice);
@@ -37,5 +38,5 @@ private:
     void BitBtn1Click();
 
     QButtonGroup* items;
-    int finalScore = 0;
+    quiz::Text finalScore;
 };

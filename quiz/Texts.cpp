@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Texts.h"
+
+#include "Rules.h"
+
+#include <array>
+#include <utility>
+
+namespace quiz {
+
+namespace {
+
+    const std::string OutOf = std::to_string(QuestionsPerGame);
+
+}
+
+QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int score)
+{
+    const std::string number = std::to_string(questionNo);
+    QuestionTexts texts;
+    texts.Question = { std::string(question), QuestionInWords(question) };
+    texts.AnswerName = "Combien font " + texts.Question.Spoken + " ?";
+    texts.Progress
+        = { "Question n°" + number + " sur " + OutOf, "Question " + number + " sur " + OutOf };
+    texts.Score = { "Score : " + std::to_string(score) + "/" + OutOf, "Tu as " + Points(score) };
+    texts.AnswerHelp = texts.Progress.Spoken + ". " + texts.Score.Spoken + ".";
+    // How to answer is said once, with the first question.
+    if (questionNo == 1)
+        texts.AnswerHelp += " Écris le résultat puis appuie sur Entrée.";
+    return texts;
+}
+
+Text FinalScoreText(int score)
+{
+    const std::string points = std::to_string(score);
+    return { "Score Final : " + points + "/" + OutOf,
+        "Ton score final est de " + points + " sur " + OutOf };
+}
+
+std::string Points(int score) { return std::to_string(score) + (score > 1 ? " points" : " point"); }
+
+std::string QuestionInWords(std::string_view question)
+{
+    std::string words(question);
+    std::erase(words, '=');
+    for (const auto& [sign, word] : { std::pair { 'x', " fois " }, std::pair { '+', " plus " },
+             std::pair { '-', " moins " } }) {
+        // The sign between the two numbers; a leading minus belongs to the number.
+        const std::size_t at = words.find(sign, 1);
+        if (at != std::string::npos)
+            return words.substr(0, at) + word + words.substr(at + 1);
+    }
+    return words;
+}
+
+std::string CharactersInWords(std::string_view text)
+{
+    static constexpr std::array<const char*, 10> digits { "zéro", "un", "deux", "trois", "quatre",
+        "cinq", "six", "sept", "huit", "neuf" };
+    std::string words;
+    for (const char c : text) {
+        // The continuation bytes of a UTF-8 character stay with its first byte.
+        const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!words.empty() && !continues)
+            words += ' ';
+        if (c >= '0' && c <= '9')
+            words += digits[static_cast<std::size_t>(c - '0')];
+        else if (c == '-')
+            words += "tiret";
+        else if (c == ' ')
+            words += "espace";
+        else
+            words += c;
+    }
+    return words;
+}
+
+std::string EmptyAnswerMessage()
+{
+    return "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
+}
+
+Text NotAWholeNumberMessage(std::string_view answer)
+{
+    return { "'" + std::string(answer) + "' n'est pas une valeur entière correcte.",
+        "La réponse " + CharactersInWords(answer) + " n'est pas un nombre entier." };
+}
+
+std::string TooFewTablesMessage()
+{
+    return "Erreur ! tu doit choisir au minimum " + std::to_string(MinimumTables)
+        + " tables à réviser !";
+}
+
+std::string NoEndChoiceMessage()
+{
+    return "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que tu veux "
+           "faire ?";
+}
+
+}

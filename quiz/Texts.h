@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every text the game writes or says to the pupil, made from its numbers: what is shown
+// on screen and what a screen reader says in its place, which reads words better than
+// punctuation ("7x8=" is spelled "sept iks huit égal", a lone minus is dropped). The
+// windows' fixed captions stay in the windows that draw them.
+namespace quiz {
+
+// A text as the pupil sees it, and as a screen reader says it.
+struct Text {
+    std::string Shown;
+    std::string Spoken;
+    bool operator==(const Text&) const = default;
+};
+
+// What the game window shows and says for one question.
+struct QuestionTexts {
+    // "7x8=" and "7 fois 8".
+    Text Question;
+    // The answer field's name: "Combien font 7 fois 8 ?".
+    std::string AnswerName;
+    // "Question n°3 sur 20" and "Question 3 sur 20".
+    Text Progress;
+    // "Score : 2/20" and "Tu as 2 points".
+    Text Score;
+    // What the answer field says after its name: where the game stands and, with the
+    // first question, how to answer.
+    std::string AnswerHelp;
+};
+
+QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int score);
+
+// "Score Final : 15/20" and "Ton score final est de 15 sur 20".
+Text FinalScoreText(int score);
+
+// "0 point", "1 point", "3 points".
+std::string Points(int score);
+
+// "7x8=" gives "7 fois 8", "7+8=" "7 plus 8", "9-8=" "9 moins 8".
+std::string QuestionInWords(std::string_view question);
+
+// Each character named: "7-" gives "sept tiret". UTF-8 in and out.
+std::string CharactersInWords(std::string_view text);
+
+// Enter with an empty answer field.
+std::string EmptyAnswerMessage();
+
+// An answer that is not a whole number, in quotes as typed, and spelled out for the ear.
+Text NotAWholeNumberMessage(std::string_view answer);
+
+// OK on the settings window with fewer than MinimumTables tables.
+std::string TooFewTablesMessage();
+
+// OK on the end window with no choice selected.
+std::string NoEndChoiceMessage();
+
+}
