@@ -45,9 +45,10 @@ add_custom_command(TARGET numora POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D objdump=${CMAKE_OBJDUMP} -D program=$<TARGET_FILE:numora>
         -P ${PROJECT_SOURCE_DIR}/cmake/windows-imports.cmake)
 
-# The compiler's own libraries linked in too; no link time in the header, so that two
-# builds of one commit give the same file.
-target_link_options(numora PRIVATE -static -Wl,--no-insert-timestamp)
+# The compiler's own libraries linked in too; no symbols; no link time in the header, so
+# that two builds of one commit give the same file. The link strips, not the install:
+# strip would write its own time into the header.
+target_link_options(numora PRIVATE -static -s -Wl,--no-insert-timestamp)
 
 install(TARGETS numora RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION .)

@@ -24,19 +24,19 @@ cmake "${fresh[@]}" -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSi
     -DQT_HOST_PATH=/usr -DNUMORA_HOST_BUILD="$root/build" "$version_option" >/dev/null
 cmake --build "$out/build"
 rm -rf "$out/numora"
-cmake --install "$out/build" --prefix "$out/numora" --strip >/dev/null
+cmake --install "$out/build" --prefix "$out/numora" >/dev/null
 cp "$out/numora/numora.exe" "$out/numora.exe"
 setting() { sed -n "s/^$1:[A-Z]*=//p" "$out/build/CMakeCache.txt"; }
 version=$(setting NUMORA_VERSION)
 
-# The portable ZIP, with the commit's time on its files, so that two builds of one commit
-# give the same archive.
+# The portable ZIP. Its files carry the commit's time and nothing of the build machine
+# (no owner, no access or change time: zip -X), so that two builds of one commit give the
+# same archive.
 commit_time=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
+touch -d "@${SOURCE_DATE_EPOCH:-$commit_time}" "$out/numora/numora.exe" "$out/numora/COPYING"
 zip=$out/numora-$version-windows.zip
 rm -f "$zip"
-(cd "$out/numora" && cmake -E tar cf "$zip" --format=zip \
-    --mtime="$(date -u -d "@${SOURCE_DATE_EPOCH:-$commit_time}" '+%Y-%m-%d %H:%M:%S UTC')" \
-    numora.exe COPYING)
+(cd "$out/numora" && TZ=UTC zip -q -X -9 "$zip" numora.exe COPYING)
 
 # The MSIs. wixl takes the files' sources relative to the current folder, and writes
 # neither a feature's condition, nor a custom action run in a folder, nor the folder a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of the same tree, in two folders of different depths and one after the
-# other, give the same .deb bit for bit; where they do not, diffoscope says why.
+# other, give the same .deb and the same Windows ZIP bit for bit; where they do not,
+# diffoscope says why. Qt for Windows is that of scripts/qt-mingw, built once per machine.
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -11,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 # The tree as it stands, with its history (the package's times are the last commit's),
 # without the build folders.
 debs=()
+zips=()
 for place in a deeper/b; do
     copy=$work/$place/numora
     mkdir -p "$copy"
@@ -21,12 +23,23 @@ for place in a deeper/b; do
     cmake --build "$copy/build" >/dev/null
     (cd "$copy/build" && cpack >/dev/null)
     debs+=("$(ls "$copy"/build/numora_*_amd64.deb)")
+    bash "$copy/scripts/windows.sh" "" "$copy/build-windows" >/dev/null
+    zips+=("$(ls "$copy"/build-windows/numora-*-windows.zip)")
 done
-first=$(sha256sum <"${debs[0]}")
-second=$(sha256sum <"${debs[1]}")
-if [ "$first" != "$second" ]; then
-    echo "two builds of one tree gave different packages:" >&2
-    diffoscope --text - --max-report-size 20000 "${debs[@]}" >&2 || true
-    exit 1
-fi
-echo "Measured: the package built twice in two folders: the same sha256, ${first%% *}"
+
+# same WHAT FIRST SECOND: the two files are the same, or diffoscope says how they differ.
+same() {
+    local first second
+    first=$(sha256sum <"$2")
+    second=$(sha256sum <"$3")
+    if [ "$first" != "$second" ]; then
+        echo "two builds of one tree gave different ${1}s:" >&2
+        diffoscope --text - --max-report-size 20000 "$2" "$3" >&2 || true
+        return 1
+    fi
+    echo "Measured: the $1 built twice in two folders: the same sha256, ${first%% *}"
+}
+status=0
+same package "${debs[@]}" || status=1
+same "Windows ZIP" "${zips[@]}" || status=1
+exit $status
