@@ -3,7 +3,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: run build test fuzz install package windows screenshots bench bench-windows clean
+.PHONY: run program build test fuzz install package windows screenshots bench bench-windows clean
 
 # Only what builds and runs the program: its packages, and no test or tool target.
 run:
@@ -11,6 +11,14 @@ run:
 	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build --preset default --target numora numora_sounds
 	@build/ui/numora
+
+# The program with its plugin and desktop files, without the tests or their tools:
+# SETUP names the packages to install first (run or package).
+SETUP ?= run
+program:
+	@scripts/setup $(SETUP)
+	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build --preset default
 
 # Every package the tests, the packages and the Windows program need, and a build with
 # the tests.
@@ -39,11 +47,12 @@ fuzz: build
 	@ctest --preset sanitize -R '^fuzz_' --verbose | grep -h 'Measured: '
 
 # Honours DESTDIR and PREFIX, like any other program.
-install: build
+install: program
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 # A .deb for Debian and Ubuntu, written into build/.
-package: build
+package:
+	@$(MAKE) --no-print-directory program SETUP=package
 	@cd build && cpack
 
 # The Windows program in build-windows/: numora.exe, one file; the portable ZIP; the MSI and
