@@ -2,6 +2,7 @@
 #include "CannotProve.h"
 #include "ChoicePattern.h"
 #include "SafeFile.h"
+#include "Settings.h"
 #include "SettingsFile.h"
 
 #include <QDir>
@@ -174,6 +175,35 @@ private slots:
         settings::Choice loaded;
         LoadSettings(dir.path().toStdString(), loaded);
         QCOMPARE(Pattern(loaded), Pattern(saved));
+    }
+
+    // The choice is written at its first save, then again only when it has changed since:
+    // ticking a ticked box or loading a missing file changes nothing, loading a file that
+    // sets other toggles (another pupil's) does, and the save then writes all 29 lines.
+    void choiceIsSavedOnlyWhenChanged()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("parametres.qdv");
+        Settings kept(dir.path().toStdString());
+        kept.SetTicked(7, true);
+        kept.Save();
+        QCOMPARE(ReadFile(file), Lines("000000100--00000000--00000000"));
+
+        QVERIFY(QFile::remove(file));
+        kept.SetTicked(7, true);
+        kept.Load();
+        kept.Save();
+        QVERIFY(!QFile::exists(file));
+
+        kept.SetTicked(8, true);
+        kept.Save();
+        QCOMPARE(ReadFile(file), Lines("000000110--00000000--00000000"));
+
+        WriteFile(file, "1\r\n");
+        kept.Load();
+        QCOMPARE(Pattern(kept.Chosen()), "100000110--00000000--00000000");
+        kept.Save();
+        QCOMPARE(ReadFile(file), Lines("100000110--00000000--00000000"));
     }
 
     void saveReplacesALinkInsteadOfWritingThroughIt()
