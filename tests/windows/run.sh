@@ -11,6 +11,9 @@ cmake -S "$source_dir/tests/windows" -B "$build" -G Ninja \
 cmake --build "$build" >/dev/null
 
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
+# Wine names Linux files in the locale's character set: the French folder names the test
+# makes need UTF-8, whatever locale the caller has (none, on a bare login).
+export LC_ALL=C.UTF-8
 wine cmd /c exit >/dev/null 2>&1 || cannot_prove "wine cannot start on this machine"
 
 cd "$build"
