@@ -12,11 +12,9 @@ run:
 	@cmake --build --preset default --target numora numora_sounds
 	@build/ui/numora
 
-# The program with its plugin and desktop files, without the tests or their tools:
-# SETUP names the packages to install first (run or package).
-SETUP ?= run
+# The program with its plugin and desktop files, without the tests or their tools.
 program:
-	@scripts/setup $(SETUP)
+	@scripts/setup run
 	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build --preset default
 
@@ -51,8 +49,8 @@ install: program
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 # A .deb for Debian and Ubuntu, written into build/.
-package:
-	@$(MAKE) --no-print-directory program SETUP=package
+package: program
+	@scripts/setup package
 	@cd build && cpack
 
 # The Windows program in build-windows/: numora.exe, one file; the portable ZIP; the MSI and

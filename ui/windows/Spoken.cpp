@@ -69,10 +69,6 @@ void InstallAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-}
-
-namespace ui {
-
 void MarkAsGroup(QFrame* frame)
 {
     frame->setProperty(GroupProperty, true);

@@ -53,18 +53,24 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // Enter on a table box or on "Son" starts a game.
     defaultButton = BitBtn1;
     Panel3 = MakePanel("Panel3", 304, Operation::Subtraction);
-    BitBtn2 = ui::MakePictureButton(
-        this, "BitBtn2", QStringLiteral("Tout cocher"), pictures.Ok, 48, 200);
-    BitBtn3 = ui::MakePictureButton(
-        this, "BitBtn3", QStringLiteral("Tout décocher"), pictures.Cancel, 48, 224);
-    BitBtn4 = ui::MakePictureButton(
-        this, "BitBtn4", QStringLiteral("Tout cocher"), pictures.Ok, 176, 200);
-    BitBtn5 = ui::MakePictureButton(
-        this, "BitBtn5", QStringLiteral("Tout décocher"), pictures.Cancel, 176, 224);
-    BitBtn6 = ui::MakePictureButton(
-        this, "BitBtn6", QStringLiteral("Tout cocher"), pictures.Ok, 304, 200);
-    BitBtn7 = ui::MakePictureButton(
-        this, "BitBtn7", QStringLiteral("Tout décocher"), pictures.Cancel, 304, 224);
+    // Under each panel, "Tout cocher" then "Tout décocher": BitBtn2 and BitBtn3 for the
+    // multiplication, 4 and 5 for the addition, 6 and 7 for the subtraction. Their names
+    // for screen readers say which tables.
+    QPushButton** const groupButtons[]
+        = { &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn7 };
+    for (int i = 0; i < 6; ++i) {
+        const auto operation = static_cast<Operation>(i / 2);
+        const bool ticks = i % 2 == 0;
+        QPushButton* button
+            = ui::MakePictureButton(this, qPrintable(QStringLiteral("BitBtn%1").arg(i + 2)),
+                ticks ? QStringLiteral("Tout cocher") : QStringLiteral("Tout décocher"),
+                ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * (i / 2), ticks ? 200 : 224);
+        button->setAccessibleName(
+            button->text() + QStringLiteral(" les tables ") + OfTables(operation));
+        connect(button, &QPushButton::clicked, this,
+            [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
+        *groupButtons[i] = button;
+    }
     // The group buttons overlap the panels' bottom line: the panels stay on top, so that
     // their raised edge shows on all four sides.
     for (QFrame* panel : { Panel1, Panel2, Panel3 })
@@ -80,13 +86,8 @@ TForm1::TForm1(const ui::Pictures& pictures)
         }
     }
 
-    // Names for screen readers, where the visible text alone says too little.
+    // What OK does, for screen readers: the visible text alone says too little.
     BitBtn1->setAccessibleDescription(QStringLiteral("Commencer une partie de vingt questions"));
-    QPushButton* const groupButtons[] = { BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7 };
-    for (int i = 0; i < 6; ++i) {
-        groupButtons[i]->setAccessibleName(groupButtons[i]->text() + QStringLiteral(" les tables ")
-            + OfTables(static_cast<Operation>(i / 2)));
-    }
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
     // group buttons, "Son".
@@ -103,12 +104,6 @@ TForm1::TForm1(const ui::Pictures& pictures)
         setTabOrder(order[i - 1], order[i]);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
 }
 
 QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
@@ -153,23 +148,14 @@ void TForm1::FormClose() { emit Closed(); }
 
 void TForm1::BitBtn1Click() { emit StartRequested(); }
 
-void TForm1::BitBtn2Click() { TickGroup(Operation::Multiplication, true); }
-void TForm1::BitBtn3Click() { TickGroup(Operation::Multiplication, false); }
-void TForm1::BitBtn4Click() { TickGroup(Operation::Addition, true); }
-void TForm1::BitBtn5Click() { TickGroup(Operation::Addition, false); }
-void TForm1::BitBtn6Click() { TickGroup(Operation::Subtraction, true); }
-void TForm1::BitBtn7Click() { TickGroup(Operation::Subtraction, false); }
-
 // Ticks or unticks the eight table boxes of one operation; "Son" is never touched. The
-// button then tells assistive technology what it did.
-void TForm1::TickGroup(Operation operation, bool ticked)
+// button pressed then tells assistive technology what it did.
+void TForm1::TickGroup(Operation operation, bool ticked, QPushButton* button)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         FindToggle(TableToggle(operation, n))->setChecked(ticked);
-    if (auto* button = qobject_cast<QPushButton*>(sender())) {
-        button->setAccessibleDescription(
-            QStringLiteral("Les huit tables %1 sont %2.")
-                .arg(OfTables(operation),
-                    ticked ? QStringLiteral("cochées") : QStringLiteral("décochées")));
-    }
+    button->setAccessibleDescription(
+        QStringLiteral("Les huit tables %1 sont %2.")
+            .arg(OfTables(operation),
+                ticked ? QStringLiteral("cochées") : QStringLiteral("décochées")));
 }

@@ -54,13 +54,7 @@ private:
     void FormShow() override;
     void FormClose() override;
     void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void TickGroup(settings::Operation operation, bool ticked);
+    void TickGroup(settings::Operation operation, bool ticked, QPushButton* button);
 
     QFrame* MakePanel(const char* name, int left, settings::Operation operation);
 
