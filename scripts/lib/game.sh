@@ -47,6 +47,9 @@ at_check_all() { echo "$((48 + 128 * $1 + 52)) 212"; }
 at_uncheck_all() { echo "$((48 + 128 * $1 + 52)) 236"; }
 # The OK button of the verdict windows.
 at_verdict_ok() { if [ "$1" = "Numora - Juste" ]; then echo 365 172; else echo 341 196; fi; }
+# The game window's answer field, as import's -crop takes it, and a click in its middle.
+answer_field=185x118+424+150
+at_answer() { echo 516 209; }
 # Row I (0 to 2) of the end window's choices, X pixels into the row (6 by default: on the
 # radio button); and its OK button.
 at_end_row() { echo "$((80 + 8 + ${2:-6})) $((280 + 24 + 30 * $1 + 8))"; }

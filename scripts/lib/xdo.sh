@@ -38,11 +38,12 @@ client_origin() {
         END { print x, y }'
 }
 
-# Clicks at a point (X Y) of the window's client area.
+# Clicks at a point (X Y) of the window's client area, with the left button or the one
+# given (2: the middle button).
 click_at() {
     local x y
     read -r x y <<<"$(client_origin "$1")"
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+    xdotool mousemove $((x + $2)) $((y + $3)) click "${4:-1}"
 }
 
 # Waits up to 10 seconds for a process to end; fails if it does not.

@@ -24,9 +24,7 @@ paste_and_submit() {
     local game=$1 typed=$2 shown
     select_text "$3"
     focus "$game"
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$game")"
-    xdotool mousemove $((X + 500)) $((Y + 200)) click 2
+    click_at "$game" $(at_answer) 2
     [ -n "$typed" ] && xdotool type "$typed"
     xdotool key Return
     shown=$(wait_window '^Numora( - (Juste|Faux))?$')

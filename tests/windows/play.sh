@@ -28,7 +28,15 @@ zip=$out/numora-$version-windows.zip
 msi=$out/numora-$version.msi
 shared_msi=$out/numora-$version-partage.msi
 next_msi=$out/next/numora-$next_version.msi
-fail() { echo "$*" >&2; exit 1; }
+# Says what went wrong and which windows were on the screen then.
+fail() {
+    echo "$*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "on the screen: $(xdotool search --onlyvisible --name . 2>/dev/null |
+            while read -r w; do xdotool getwindowname "$w"; done | sort -u | paste -sd '|')" >&2
+    fi
+    exit 1
+}
 
 # One file: the ZIP holds the program and its licence, and the program needs nothing
 # that Windows does not have.
@@ -100,6 +108,32 @@ read_question() {
         fail "the question could not be read from the screen: $first $second"
     echo "$first"
 }
+# Types the answer to question K as a pupil with a mouse does, and sets verdict to the
+# window that comes up: a click in the field, the digits, a look at the field, Enter. Keys
+# that reach wine before it has made the window its active one are lost; so the field is
+# read back before Enter, and the answer typed again if it is not there.
+# Usage: answer_with_mouse GAME_WINDOW ANSWER K
+typed_again=0
+answer_with_mouse() {
+    local game=$1 typed=$2 k=$3 shown=
+    for _ in 1 2 3; do
+        focus "$game"
+        click_at "$game" $(at_answer)
+        xdotool key BackSpace BackSpace BackSpace
+        xdotool type --delay 5 "$typed"
+        for _ in $(seq 10); do
+            shown=$(read_screen "$game" "$answer_field" 50% 0123456789)
+            if [ "$shown" = "$typed" ]; then
+                xdotool key Return
+                verdict=$(wait_window "$verdict_title") || fail "question $k: no verdict after $typed and Enter"
+                return 0
+            fi
+            sleep 0.1
+        done
+        typed_again=$((typed_again + 1))
+    done
+    fail "question $k: $typed typed three times, and the answer field reads '$shown'"
+}
 start_program() {
     (cd "$drive" && wine 'N:\numora.exe' >/dev/null 2>&1) &
     app=$!
@@ -130,7 +164,7 @@ for k in $(seq 20); do
     a=${question%%x*} b=${question#*x} b=${b%=}
     typed=$(right_answer "$a x $b")
     [ $((k % 2)) -eq 0 ] && typed=$((typed + 1))
-    verdict=$(answer "$typed")
+    answer_with_mouse "$game" "$typed" "$k"
     title=$(xdotool getwindowname "$verdict")
     if [ $((k % 2)) -eq 1 ]; then
         [ "$title" = "Numora - Juste" ] || fail "$question $typed was judged: $title"
@@ -165,7 +199,7 @@ focus "$game"
 xdotool key alt+F4
 wait "$app" || fail "the program ended with status $? on Alt+F4"
 [ "$(head -c 2 "$settings")" = $'0\r' ] || fail "Alt+F4 did not save Son unticked"
-echo "a whole game under wine: $score/20, 21 bells, the choice kept"
+echo "a whole game under wine: $score/20, 21 bells, the choice kept; answers typed again: $typed_again"
 
 echo "the MSIs, silently: installed, started, upgraded, a downgrade refused, uninstalled"
 c=$WINEPREFIX/drive_c
