@@ -24,6 +24,10 @@ version=$(sed -n 's/^NUMORA_VERSION:[A-Z]*=//p' "$out/build/CMakeCache.txt")
 next_version=${version%.*}.$((${version##*.} + 1))
 "$1/scripts/windows.sh" "$next_version" "$out/next" >/dev/null
 bells_listener=$2
+# Wine takes a window for its active one, the one the keys go to, when the window manager
+# hands it the focus or on a click, not when the X focus is set on it directly; so the
+# keys are sent after the window manager has activated the window.
+focus() { timeout 10 xdotool windowactivate --sync "$1"; }
 zip=$out/numora-$version-windows.zip
 msi=$out/numora-$version.msi
 shared_msi=$out/numora-$version-partage.msi
