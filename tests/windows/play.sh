@@ -203,7 +203,8 @@ focus "$game"
 xdotool key alt+F4
 wait "$app" || fail "the program ended with status $? on Alt+F4"
 [ "$(head -c 2 "$settings")" = $'0\r' ] || fail "Alt+F4 did not save Son unticked"
-echo "a whole game under wine: $score/20, 21 bells, the choice kept; answers typed again: $typed_again"
+echo "a whole game under wine: $score/20, 21 bells, the choice kept"
+echo "Measured: under wine, answers typed again because keys were lost: $typed_again of 20"
 
 echo "the MSIs, silently: installed, started, upgraded, a downgrade refused, uninstalled"
 c=$WINEPREFIX/drive_c
