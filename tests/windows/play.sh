@@ -214,6 +214,30 @@ uninstall_entries() {
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
         grep -c 'DisplayName.*Numora' || true
 }
+# Runs msiexec silently (OPTION /i or /x) on a PACKAGE, with a verbose log; fails, saying
+# WHAT and the log's errors, unless it succeeds. Wine's msiexec has been seen to fail an
+# uninstall (exit code 2, "file not found") once in dozens of runs of this test, and not
+# in 9 rounds of this part alone: a failed run is said, then tried once more, and the
+# runs tried again are given with the measures.
+msiexec_tried_again=0
+# Usage: run_msiexec WHAT OPTION PACKAGE [PROPERTY=VALUE]...
+run_msiexec() {
+    local what=$1 option=$2 package=$3 log=$program_dir/msiexec.log status=0 try
+    shift 3
+    for try in 1 2; do
+        rm -f "$log"
+        wine msiexec "$option" "$(windows_path "$package")" /qn /l*v "$(windows_path "$log")" "$@" &&
+            return 0 || status=$?
+        echo "$what: msiexec ended with $status (try $try); its log says:" >&2
+        if [ -s "$log" ]; then
+            tr -d '\0\r' <"$log" | grep -a -i 'error\|return value 3' | tail -n 5 >&2 || true
+        else
+            echo "(no log written)" >&2
+        fi
+        msiexec_tried_again=$((msiexec_tried_again + 1))
+    done
+    fail "$what: msiexec ended with $status twice"
+}
 start_menu_entry() { find "$c" -path '*Start Menu/Programs/Numora.lnk' | grep -q .; }
 check_installed() {
     [ -f "$installed/numora.exe" ] || fail "$1: numora.exe is not in Program Files"
@@ -239,7 +263,7 @@ start_installed_and_tick() {
 }
 
 # A school's computer: installed with the shared folder, a choice saved, upgraded.
-wine msiexec /i "$(windows_path "$msi")" /qn SHAREDSETTINGS=1 || fail "msiexec /i SHAREDSETTINGS=1 ended with $?"
+run_msiexec "the install with SHAREDSETTINGS=1" /i "$msi" SHAREDSETTINGS=1
 check_installed "with SHAREDSETTINGS=1" "$version"
 [ -d "$c/Numora KQ" ] || fail "SHAREDSETTINGS=1 did not make C:\\Numora KQ"
 start_installed_and_tick
@@ -247,39 +271,40 @@ start_installed_and_tick
     fail "the installed program did not save into C:\\Numora KQ"
 choice=$(cat "$c/Numora KQ/parametres.qdv")
 
-wine msiexec /i "$(windows_path "$next_msi")" /qn || fail "the upgrade to $next_version ended with $?"
+run_msiexec "the upgrade to $next_version" /i "$next_msi"
 check_installed "upgraded to $next_version" "$next_version"
 [ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "the upgrade lost the school's choice"
 if wine msiexec /i "$(windows_path "$msi")" /qn; then
     fail "$version was installed over $next_version"
 fi
 check_installed "after the refused downgrade" "$next_version"
-wine msiexec /x "$(windows_path "$next_msi")" /qn || fail "msiexec /x of $next_version ended with $?"
+run_msiexec "the uninstall of $next_version" /x "$next_msi"
 check_uninstalled "$next_version uninstalled"
 [ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "uninstalling took the school's choice away"
 
 # Without SHAREDSETTINGS, the folder is neither made nor touched.
 rm -rf "$c/Numora KQ"
-wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
+run_msiexec "the install without SHAREDSETTINGS" /i "$msi"
 check_installed "without SHAREDSETTINGS" "$version"
 [ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
 start_installed_and_tick
-wine msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x ended with $?"
+run_msiexec "the uninstall of $version" /x "$msi"
 check_uninstalled "uninstalled"
 
 # The MSI for a group policy, which passes no property: the shared folder all the same.
 msiinfo export "$shared_msi" Property | grep -q $'^SecureCustomProperties\t.*SHAREDSETTINGS' ||
     fail "SHAREDSETTINGS is not passed on a managed install"
-wine msiexec /i "$(windows_path "$shared_msi")" /qn || fail "msiexec /i of the partage MSI ended with $?"
+run_msiexec "the install of the partage MSI" /i "$shared_msi"
 check_installed "the partage MSI" "$version"
 [ -d "$c/Numora KQ" ] || fail "the partage MSI did not make C:\\Numora KQ"
 # A later version, deployed with no property, keeps the shared folder, empty as it is.
-wine msiexec /i "$(windows_path "$next_msi")" /qn || fail "the upgrade of the partage MSI ended with $?"
+run_msiexec "the upgrade of the partage MSI" /i "$next_msi"
 check_installed "the partage MSI upgraded" "$next_version"
 [ -d "$c/Numora KQ" ] || fail "the upgrade took the shared folder away"
 start_installed_and_tick
 [ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
     fail "the program upgraded from the partage MSI did not save into C:\\Numora KQ"
-wine msiexec /x "$(windows_path "$next_msi")" /qn || fail "msiexec /x of $next_version ended with $?"
+run_msiexec "the uninstall of the partage MSI, upgraded" /x "$next_msi"
 check_uninstalled "the partage MSI, upgraded, uninstalled"
 echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently"
+echo "Measured: msiexec runs tried again under wine: $msiexec_tried_again"
