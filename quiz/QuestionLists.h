@@ -10,6 +10,11 @@ namespace quiz {
 constexpr int FirstTable = 2;
 constexpr int LastTable = 9;
 
+// The three operations, in the order of the settings window's groups and of the lists.
+enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
+constexpr Operation Operations[]
+    = { Operation::Multiplication, Operation::Addition, Operation::Subtraction };
+
 // One flag per table, addressed by the table number 2 to 9.
 struct TableFlags {
     std::array<bool, LastTable - FirstTable + 1> flags {};
@@ -23,6 +28,13 @@ struct ChosenTables {
     TableFlags MultChosen;
     TableFlags AddChosen;
     TableFlags SubChosen;
+
+    TableFlags& Of(Operation operation)
+    {
+        if (operation == Operation::Multiplication)
+            return MultChosen;
+        return operation == Operation::Addition ? AddChosen : SubChosen;
+    }
 };
 
 // Questions and answers kept in step: Answers[i] answers Questions[i].

@@ -12,6 +12,20 @@ namespace {
 
     const std::string OutOf = std::to_string(QuestionsPerGame);
 
+    // "de multiplication", "d'addition", "de soustraction": the tables of an operation.
+    std::string OfTables(Operation operation)
+    {
+        switch (operation) {
+        case Operation::Multiplication:
+            return "de multiplication";
+        case Operation::Addition:
+            return "d'addition";
+        case Operation::Subtraction:
+            break;
+        }
+        return "de soustraction";
+    }
+
 }
 
 QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int score)
@@ -96,6 +110,32 @@ std::string NoEndChoiceMessage()
 {
     return "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que tu veux "
            "faire ?";
+}
+
+std::string GroupName(Operation operation) { return "Tables " + OfTables(operation); }
+
+std::string TableBoxName(Operation operation, int table)
+{
+    return "Table " + OfTables(operation) + " de " + std::to_string(table);
+}
+
+std::string GroupButtonName(Operation operation, bool ticks)
+{
+    return (ticks ? "Tout cocher" : "Tout décocher") + std::string(" les tables ")
+        + OfTables(operation);
+}
+
+std::string GroupButtonDone(Operation operation, bool ticked)
+{
+    return "Les huit tables " + OfTables(operation) + " sont " + (ticked ? "cochées" : "décochées")
+        + ".";
+}
+
+std::string StartButtonHelp() { return "Commencer une partie de vingt questions"; }
+
+std::string ChoicePlace(int index, int count)
+{
+    return std::to_string(index + 1) + " sur " + std::to_string(count);
 }
 
 }

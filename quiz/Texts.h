@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "QuestionLists.h"
+
 #include <string>
 #include <string_view>
 
@@ -57,5 +59,19 @@ std::string TooFewTablesMessage();
 
 // OK on the end window with no choice selected.
 std::string NoEndChoiceMessage();
+
+// The settings window's names: "Tables de multiplication" heads a group; its boxes are
+// "Table de multiplication de 7" for a screen reader.
+std::string GroupName(Operation operation);
+std::string TableBoxName(Operation operation, int table);
+// "Tout cocher les tables d'addition", and what the button says once pressed: "Les huit
+// tables d'addition sont cochées."
+std::string GroupButtonName(Operation operation, bool ticks);
+std::string GroupButtonDone(Operation operation, bool ticked);
+// What OK on the settings window does, for a screen reader.
+std::string StartButtonHelp();
+
+// An end choice's place among the others, for a screen reader: "2 sur 3".
+std::string ChoicePlace(int index, int count);
 
 }

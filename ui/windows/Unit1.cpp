@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "QuestionLists.h"
 #include "Spoken.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,19 +22,13 @@ static_assert(TableToggle(Operation::Subtraction, quiz::LastTable) == settings::
 
 namespace {
 
-// "de multiplication", "d'addition", "de soustraction": the tables of an operation.
-QString OfTables(Operation operation)
-{
-    switch (operation) {
-    case Operation::Multiplication:
-        return QStringLiteral("de multiplication");
-    case Operation::Addition:
-        return QStringLiteral("d'addition");
-    case Operation::Subtraction:
-        break;
-    }
-    return QStringLiteral("de soustraction");
-}
+// The settings file's numbering and the game's lists know the operations in one order.
+static_assert(static_cast<int>(Operation::Addition) == static_cast<int>(quiz::Operation::Addition)
+    && static_cast<int>(Operation::Subtraction) == static_cast<int>(quiz::Operation::Subtraction));
+
+quiz::Operation OfGame(Operation operation) { return static_cast<quiz::Operation>(operation); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }
 
@@ -44,9 +39,11 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // A classic frame adds 8 pixels across and 27 down: outer size 517 x 402.
     resize(509, 375);
 
-    Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Tables de multiplication"), 40, 56);
-    Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Tables d'addition"), 183, 56);
-    Label3 = ui::MakeLabel(this, "Label3", QStringLiteral("Tables de soustraction"), 298, 56);
+    Label1 = ui::MakeLabel(
+        this, "Label1", Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
+    Label2 = ui::MakeLabel(this, "Label2", Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
+    Label3
+        = ui::MakeLabel(this, "Label3", Q(quiz::GroupName(quiz::Operation::Subtraction)), 298, 56);
     Panel1 = MakePanel("Panel1", 48, Operation::Multiplication);
     Panel2 = MakePanel("Panel2", 176, Operation::Addition);
     BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
@@ -65,8 +62,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
             = ui::MakePictureButton(this, qPrintable(QStringLiteral("BitBtn%1").arg(i + 2)),
                 ticks ? QStringLiteral("Tout cocher") : QStringLiteral("Tout décocher"),
                 ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * (i / 2), ticks ? 200 : 224);
-        button->setAccessibleName(
-            button->text() + QStringLiteral(" les tables ") + OfTables(operation));
+        button->setAccessibleName(Q(quiz::GroupButtonName(OfGame(operation), ticks)));
         connect(button, &QPushButton::clicked, this,
             [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
         *groupButtons[i] = button;
@@ -87,7 +83,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     }
 
     // What OK does, for screen readers: the visible text alone says too little.
-    BitBtn1->setAccessibleDescription(QStringLiteral("Commencer une partie de vingt questions"));
+    BitBtn1->setAccessibleDescription(Q(quiz::StartButtonHelp()));
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
     // group buttons, "Son".
@@ -110,7 +106,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(QStringLiteral("Tables ") + OfTables(operation));
+    panel->setAccessibleName(Q(quiz::GroupName(OfGame(operation))));
     ui::MarkAsGroup(panel);
     // Raised on its four sides, as a classic panel: light above and left, shadow below
     // and right, two lines each so that the light side shows on the button face.
@@ -122,7 +118,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
         const int toggle = TableToggle(operation, n);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(toggle));
         boxes[toggle] = box;
-        box->setAccessibleName(QStringLiteral("Table %1 de %2").arg(OfTables(operation)).arg(n));
+        box->setAccessibleName(Q(quiz::TableBoxName(OfGame(operation), n)));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }
@@ -154,8 +150,5 @@ void TForm1::TickGroup(Operation operation, bool ticked, QPushButton* button)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         FindToggle(TableToggle(operation, n))->setChecked(ticked);
-    button->setAccessibleDescription(
-        QStringLiteral("Les huit tables %1 sont %2.")
-            .arg(OfTables(operation),
-                ticked ? QStringLiteral("cochées") : QStringLiteral("décochées")));
+    button->setAccessibleDescription(Q(quiz::GroupButtonDone(OfGame(operation), ticked)));
 }

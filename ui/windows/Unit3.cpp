@@ -45,7 +45,8 @@ TForm3::TForm3(const ui::Pictures& pictures)
         auto* item = new RadioRow(texts[i], RadioGroup1);
         item->setObjectName(QStringLiteral("RadioItem%1").arg(i));
         item->setGeometry(8, 24 + 30 * i, 257, 17);
-        item->setAccessibleDescription(QStringLiteral("%1 sur %2").arg(i + 1).arg(texts.size()));
+        item->setAccessibleDescription(
+            QString::fromStdString(quiz::ChoicePlace(i, static_cast<int>(texts.size()))));
         items->addButton(item, i);
     }
     items->button(0)->setChecked(true);

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the browser version into build-web/: the core in WebAssembly (the "web" preset,
+# Debian's emscripten), the two verdict sounds, the page's tools from package-lock.json,
+# then the page itself (web/build.mjs).
+#   scripts/web.sh          build
+#   scripts/web.sh serve    build, then serve build-web/ on http://127.0.0.1:8080
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+out=build-web
+
+# Debian's emscripten runs its JavaScript optimiser with Debian's acorn, which a Node.js
+# from elsewhere does not look for by itself.
+export NODE_PATH=/usr/share/nodejs
+
+# The build and test tools, as pinned; installed again only when the pins change.
+if ! cmp -s package-lock.json node_modules/.package-lock.json.numora 2>/dev/null; then
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json node_modules/.package-lock.json.numora
+fi
+
+cmake --preset web >/dev/null
+cmake --build --preset web
+
+# The desktop's own sounds, made by its own generator, built for this machine.
+mkdir -p "$out/sounds"
+if [ ! -x "$out/sounds/make_sounds" ] || [ ui/sounds/make_sounds.cpp -nt "$out/sounds/make_sounds" ]; then
+    c++ -std=c++20 -O2 -o "$out/sounds/make_sounds" ui/sounds/make_sounds.cpp
+fi
+"$out/sounds/make_sounds" "$out/sounds/exclamation.wav" "$out/sounds/error.wav"
+
+npx --no-install tsc -p web/tsconfig.json
+npx --no-install tsc -p web/worker/tsconfig.json
+node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out"
+echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
+
+if [ "${1:-}" = serve ]; then
+    echo "Numora in the browser: http://127.0.0.1:8080/ (Ctrl+C to stop)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$out"
+fi

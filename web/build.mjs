@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Puts the page together in build-web/ from the core compiled by emscripten, the view's
+// TypeScript (bundled by esbuild after tsc has checked it), the style, the desktop's icons
+// and its two verdict sounds:
+//   build-web/index.html and its files, for any static web server, with the web app
+//   manifest and the service worker that keeps every file for offline use;
+//   build-web/numora.html, the same page in one file, to open from a USB key or a share.
+// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR OUT_DIR
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import * as esbuild from "esbuild";
+
+const [source, coreDir, soundsDir, out] = process.argv.slice(2);
+const web = join(source, "web");
+const icons = join(source, "ui", "icons");
+const read = (path) => readFileSync(path);
+
+const bundle = async (entry, define = {}) =>
+    (
+        await esbuild.build({
+            entryPoints: [entry],
+            bundle: true,
+            minify: true,
+            format: "iife",
+            target: ["es2020"],
+            define,
+            write: false,
+            legalComments: "none",
+        })
+    ).outputFiles[0].text;
+
+const sha256 = (text, encoding = "base64") => createHash("sha256").update(text).digest(encoding);
+
+const app = await bundle(join(web, "src", "main.ts"));
+const template = read(join(web, "index.html")).toString();
+const style = read(join(web, "style.css")).toString();
+
+// Replaces the @NAME@ marks of the template.
+const fill = (marks) => template.replace(/@([A-Z]+)@/g, (_, name) => marks[name]);
+// Assets given to the script as JSON: a data block, which runs nothing.
+const assets = (value) =>
+    `<script type="application/json" id="assets">${JSON.stringify(value)}</script>`;
+
+// The served folder.
+const files = {
+    "numora-core.js": read(join(coreDir, "numora-core.js")),
+    "numora-core.wasm": read(join(coreDir, "numora-core.wasm")),
+    "numora.js": Buffer.from(app),
+    "style.css": Buffer.from(style),
+    "ok.svg": read(join(icons, "ok.svg")),
+    "cancel.svg": read(join(icons, "cancel.svg")),
+    "numora.svg": read(join(icons, "numora.svg")),
+    "exclamation.wav": read(join(soundsDir, "exclamation.wav")),
+    "error.wav": read(join(soundsDir, "error.wav")),
+    "manifest.webmanifest": Buffer.from(
+        JSON.stringify(
+            {
+                name: "Numora",
+                short_name: "Numora",
+                description: "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
+                lang: "fr",
+                dir: "ltr",
+                start_url: "./",
+                scope: "./",
+                display: "standalone",
+                background_color: "#3a6ea5",
+                theme_color: "#d4d0c8",
+                icons: [{ src: "numora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" }],
+            },
+            null,
+            2
+        ) + "\n"
+    ),
+};
+const servedCsp = [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self'",
+    "img-src 'self'",
+    "connect-src 'self'",
+    "media-src 'self'",
+    "manifest-src 'self'",
+    "worker-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+].join("; ");
+files["index.html"] = Buffer.from(
+    fill({
+        CSP: servedCsp,
+        ICON: "numora.svg",
+        OK: "ok.svg",
+        HEAD: [
+            '<link rel="manifest" href="manifest.webmanifest">',
+            '<link rel="apple-touch-icon" href="numora.svg">',
+            '<link rel="stylesheet" href="style.css">',
+            assets({
+                ok: "ok.svg",
+                cancel: "cancel.svg",
+                exclamation: "exclamation.wav",
+                error: "error.wav",
+                serviceWorker: "sw.js",
+            }),
+            '<script src="numora-core.js"></script>',
+            '<script src="numora.js" defer></script>',
+        ].join("\n"),
+    })
+);
+// The service worker keeps every file above; a change to any of them changes its cache.
+const pageFiles = ["./", ...Object.keys(files)];
+const digest = createHash("sha256");
+for (const name of Object.keys(files).sort()) digest.update(name).update(files[name]);
+files["sw.js"] = Buffer.from(
+    await bundle(join(web, "worker", "sw.ts"), {
+        PAGE_FILES: JSON.stringify(pageFiles),
+        CACHE_NAME: JSON.stringify(`numora-${digest.digest("hex").slice(0, 16)}`),
+    })
+);
+for (const [name, bytes] of Object.entries(files)) writeFileSync(join(out, name), bytes);
+
+// The one file: scripts, style, pictures and sounds inside, allowed by their hashes. It
+// has no manifest and no service worker: a file opened from disk needs neither.
+const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString("base64")}`;
+const core = read(join(coreDir, "numora-core-single.js")).toString();
+const scripts = [core, app].map((code) => code.replaceAll("</script", "<\\/script"));
+const singleCsp = [
+    "default-src 'none'",
+    `script-src ${scripts.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
+    `style-src 'sha256-${sha256(style)}'`,
+    "img-src data:",
+    "base-uri 'none'",
+    "form-action 'none'",
+].join("; ");
+const okImage = dataUrl("image/svg+xml", files["ok.svg"]);
+writeFileSync(
+    join(out, "numora.html"),
+    fill({
+        CSP: singleCsp,
+        ICON: dataUrl("image/svg+xml", files["numora.svg"]),
+        OK: okImage,
+        HEAD: [
+            `<style>${style}</style>`,
+            assets({
+                ok: okImage,
+                cancel: dataUrl("image/svg+xml", files["cancel.svg"]),
+                exclamation: dataUrl("audio/wav", files["exclamation.wav"]),
+                error: dataUrl("audio/wav", files["error.wav"]),
+                serviceWorker: null,
+            }),
+            `<script>${scripts[0]}</script>`,
+            `<script>${scripts[1]}</script>`,
+        ].join("\n"),
+    })
+);

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's core for the browser: the session, the game, the texts and the settings
+// file's text, behind a small interface for the page. The page asks for every rule and
+// every text here; it keeps only what is the browser's own (layout, focus, sounds,
+// storage).
+#include "Effects.h"
+#include "Fragment.h"
+
+#include "Random.h"
+#include "Rules.h"
+#include "Session.h"
+#include "SettingsDir.h"
+#include "SettingsFile.h"
+#include "Texts.h"
+
+#include <emscripten/bind.h>
+
+using emscripten::val;
+
+namespace {
+
+settings::Operation ForSettings(quiz::Operation operation)
+{
+    return static_cast<settings::Operation>(operation);
+}
+
+// What the page builds its views from.
+val Facts()
+{
+    val facts = val::object();
+    facts.set("questionsPerGame", quiz::QuestionsPerGame);
+    facts.set("minimumTables", quiz::MinimumTables);
+    facts.set("toggleCount", settings::ToggleCount);
+    facts.set("soundToggle", settings::SoundToggle);
+    facts.set("settingsTextSize", static_cast<int>(settings::SettingsTextSize));
+    // The site's storage stands for the settings folder and its file.
+    facts.set("storageKey",
+        std::string(settings::SettingsFolderName) + "/" + std::string(settings::SettingsFileName));
+    facts.set("startHelp", quiz::StartButtonHelp());
+    facts.set("noEndChoice", quiz::NoEndChoiceMessage());
+    val groups = val::array();
+    for (const quiz::Operation operation : quiz::Operations) {
+        val group = val::object();
+        group.set("name", quiz::GroupName(operation));
+        group.set("tickName", quiz::GroupButtonName(operation, true));
+        group.set("untickName", quiz::GroupButtonName(operation, false));
+        group.set("tickedHelp", quiz::GroupButtonDone(operation, true));
+        group.set("untickedHelp", quiz::GroupButtonDone(operation, false));
+        val boxes = val::array();
+        for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
+            val box = val::object();
+            box.set("toggle", settings::TableToggle(ForSettings(operation), n));
+            box.set("table", n);
+            box.set("name", quiz::TableBoxName(operation, n));
+            boxes.call<void>("push", box);
+        }
+        group.set("boxes", boxes);
+        groups.call<void>("push", group);
+    }
+    facts.set("groups", groups);
+    return facts;
+}
+
+// True when every character of the text may stand in the answer field: what the key
+// filter lets through, Enter and Backspace aside.
+bool AnswerAccepts(const std::string& text)
+{
+    for (const char c : text) {
+        if (c == quiz::KeyEnter || c == quiz::KeyBackspace || quiz::AcceptAnswerKey(c) == 0)
+            return false;
+    }
+    return true;
+}
+
+std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
+
+// One run of the game in a page: the choice, the session and its game. Every call that
+// moves the game returns what the windows would have done, in order (Effects.h).
+class Core {
+public:
+    Core()
+        : session(effects, random)
+    {
+        random.SeedFromClock();
+    }
+
+    bool IsTicked(int number) const { return choice.IsTicked(number); }
+    void SetTicked(int number, bool ticked) { choice.SetTicked(number, ticked); }
+    void ApplySettingsText(const std::string& text) { settings::ApplySettingsText(text, choice); }
+    std::string SettingsText() const { return settings::SettingsText(choice); }
+    std::string Fragment() const { return web::FragmentOf(choice); }
+    bool ApplyFragment(const std::string& fragment) { return web::ApplyFragment(fragment, choice); }
+
+    // OK on the settings view: "started" says whether a game began.
+    val Start()
+    {
+        quiz::ChosenTables chosen;
+        for (const quiz::Operation operation : quiz::Operations) {
+            for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
+                chosen.Of(operation)[n]
+                    = choice.IsTicked(settings::TableToggle(ForSettings(operation), n));
+        }
+        effects.Begin();
+        const bool started = session.StartFirstGame(chosen, choice.IsTicked(settings::SoundToggle));
+        val result = val::object();
+        result.set("started", started);
+        result.set("effects", effects.Take());
+        return result;
+    }
+
+    // The game view is shown: question 1 comes up.
+    val ShowGame()
+    {
+        effects.Begin();
+        session.CurrentGame().ShowNextQuestion();
+        return effects.Take();
+    }
+
+    // Enter in the answer field, which holds the text.
+    val Submit(const std::string& answer)
+    {
+        effects.Begin(answer);
+        session.CurrentGame().SubmitAnswer();
+        return effects.Take();
+    }
+
+    // "Recommencer avec les mêmes paramètres".
+    void Replay() { session.StartReplay(); }
+
+private:
+    settings::Choice choice;
+    web::Effects effects;
+    quiz::ClockSeededRandom random;
+    quiz::Session session;
+};
+
+}
+
+EMSCRIPTEN_BINDINGS(numora)
+{
+    emscripten::function("facts", &Facts);
+    emscripten::function("answerAccepts", &AnswerAccepts);
+    emscripten::function("choicePlace", &ChoicePlace);
+    emscripten::class_<Core>("Core")
+        .constructor<>()
+        .function("isTicked", &Core::IsTicked)
+        .function("setTicked", &Core::SetTicked)
+        .function("applySettingsText", &Core::ApplySettingsText)
+        .function("settingsText", &Core::SettingsText)
+        .function("fragment", &Core::Fragment)
+        .function("applyFragment", &Core::ApplyFragment)
+        .function("start", &Core::Start)
+        .function("showGame", &Core::ShowGame)
+        .function("submit", &Core::Submit)
+        .function("replay", &Core::Replay);
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Effects.h"
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+    val TextOf(const quiz::Text& text)
+    {
+        val object = val::object();
+        object.set("shown", text.Shown);
+        object.set("spoken", text.Spoken);
+        return object;
+    }
+
+}
+
+void Effects::Begin(std::string typed)
+{
+    answer = std::move(typed);
+    list = val::array();
+}
+
+val Effects::Take()
+{
+    val taken = list;
+    list = val::array();
+    return taken;
+}
+
+void Effects::Add(const char* kind, val effect)
+{
+    effect.set("kind", kind);
+    list.call<void>("push", effect);
+}
+
+void Effects::ShowQuestion(const quiz::QuestionTexts& texts)
+{
+    val effect = val::object();
+    effect.set("question", TextOf(texts.Question));
+    effect.set("answerName", texts.AnswerName);
+    effect.set("progress", TextOf(texts.Progress));
+    effect.set("score", TextOf(texts.Score));
+    effect.set("answerHelp", texts.AnswerHelp);
+    Add("question", effect);
+}
+
+void Effects::ClearAnswer() { Add("clearAnswer"); }
+
+void Effects::PrepareSounds() { Add("prepareSounds"); }
+
+void Effects::PlayExclamationSound() { Add("exclamationSound"); }
+
+void Effects::PlayErrorSound() { Add("errorSound"); }
+
+void Effects::ShowRightWindow() { Add("right"); }
+
+void Effects::ShowWrongWindow() { Add("wrong"); }
+
+void Effects::ShowMessage(const std::string& text)
+{
+    val effect = val::object();
+    effect.set("text", text);
+    Add("message", effect);
+}
+
+void Effects::ShowError(const quiz::Text& text)
+{
+    val effect = TextOf(text);
+    Add("error", effect);
+}
+
+void Effects::MoveToEndWindow(const quiz::Text& finalScore)
+{
+    val effect = val::object();
+    effect.set("finalScore", TextOf(finalScore));
+    Add("end", effect);
+}
+
+}

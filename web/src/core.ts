@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's core, compiled to WebAssembly from the desktop program's C++ (web/core/).
+// Every rule, number and text of the game comes from here.
+
+export interface Text {
+    shown: string;
+    spoken: string;
+}
+
+export interface Box {
+    toggle: number;
+    table: number;
+    name: string;
+}
+
+export interface Group {
+    name: string;
+    tickName: string;
+    untickName: string;
+    tickedHelp: string;
+    untickedHelp: string;
+    boxes: Box[];
+}
+
+export interface Facts {
+    questionsPerGame: number;
+    minimumTables: number;
+    toggleCount: number;
+    soundToggle: number;
+    settingsTextSize: number;
+    storageKey: string;
+    startHelp: string;
+    noEndChoice: string;
+    groups: Group[];
+}
+
+// What the game did, in order: the page plays each effect, waiting for the pupil to
+// dismiss each dialog before it goes on.
+export type Effect =
+    | {
+          kind: "question";
+          question: Text;
+          answerName: string;
+          progress: Text;
+          score: Text;
+          answerHelp: string;
+      }
+    | { kind: "clearAnswer" | "prepareSounds" | "exclamationSound" | "errorSound" }
+    | { kind: "right" | "wrong" }
+    | { kind: "message"; text: string }
+    | ({ kind: "error" } & Text)
+    | { kind: "end"; finalScore: Text };
+
+export interface Core {
+    isTicked(toggle: number): boolean;
+    setTicked(toggle: number, ticked: boolean): void;
+    applySettingsText(text: string): void;
+    settingsText(): string;
+    fragment(): string;
+    applyFragment(fragment: string): boolean;
+    start(): { started: boolean; effects: Effect[] };
+    showGame(): Effect[];
+    submit(answer: string): Effect[];
+    replay(): void;
+}
+
+export interface CoreModule {
+    facts(): Facts;
+    answerAccepts(text: string): boolean;
+    choicePlace(index: number, count: number): string;
+    Core: new () => Core;
+}
+
+declare global {
+    // Defined by numora-core.js, which the page loads before this script.
+    function NumoraCore(options?: object): Promise<CoreModule>;
+}
+
+export function LoadCore(): Promise<CoreModule> {
+    return NumoraCore();
+}

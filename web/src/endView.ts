@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The end view: the final score and the three choices. The first choice is selected
+// the first time; the selection then stays as the pupil left it.
+import type { Text } from "./core";
+import { PutSplit } from "./gameView";
+
+export class EndView {
+    readonly element = document.getElementById("end")!;
+    private readonly choices = [
+        ...this.element.querySelectorAll<HTMLInputElement>('input[name="choice"]'),
+    ];
+
+    constructor(choicePlace: (index: number, count: number) => string, onOk: (choice: number) => void) {
+        this.choices.forEach((choice, index) => {
+            const place = document.createElement("span");
+            place.className = "sr-only";
+            place.id = `choice-place-${index}`;
+            place.textContent = choicePlace(index, this.choices.length);
+            choice.parentElement!.append(place);
+            choice.setAttribute("aria-describedby", place.id);
+        });
+        document.getElementById("BitBtn1-end")!.addEventListener("click", () =>
+            onOk(this.Selected())
+        );
+        // Enter on the choices acts as OK.
+        this.element.addEventListener("keydown", (event) => {
+            if (event.key === "Enter" && (event.target as HTMLElement).matches('input[type="radio"]')) {
+                event.preventDefault();
+                onOk(this.Selected());
+            }
+        });
+    }
+
+    ShowFinalScore(score: Text): void {
+        PutSplit(document.getElementById("Label2-end")!, score);
+    }
+
+    // The selected choice, or -1.
+    Selected(): number {
+        return this.choices.findIndex((choice) => choice.checked);
+    }
+
+    Focus(): void {
+        (this.choices.find((choice) => choice.checked) ?? this.choices[0]).focus();
+    }
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game view: the question in large type with the answer field beside it, the
+// progress and the score. The field takes only what the core's key filter lets through,
+// however it comes (typed, pasted, dropped, the number pad). Where the main pointer is
+// a finger, a number pad of the page's own stands in for the tablet's keyboard, which
+// has no minus sign.
+import type { Effect, Text } from "./core";
+
+type QuestionEffect = Extract<Effect, { kind: "question" }>;
+
+export class GameView {
+    readonly element = document.getElementById("game")!;
+    readonly field = document.getElementById("Edit1") as HTMLInputElement;
+    private readonly pad = document.getElementById("pad")!;
+    private readonly coarse = window.matchMedia("(pointer: coarse)");
+
+    constructor(
+        private readonly accepts: (text: string) => boolean,
+        onEnter: () => void
+    ) {
+        this.field.addEventListener("beforeinput", (event) => {
+            const added = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+            if (event.inputType.startsWith("insert") && added !== "" && !this.accepts(added))
+                event.preventDefault();
+        });
+        // Whatever got past the filter above (an input method's composition) is undone.
+        let last = "";
+        this.field.addEventListener("input", () => {
+            if (this.accepts(this.field.value) || this.field.value === "") last = this.field.value;
+            else this.field.value = last;
+        });
+        this.field.addEventListener("keydown", (event) => {
+            if (event.key !== "Enter" || event.isComposing) return;
+            // The Enter that opens a verdict must not also press the verdict's OK.
+            event.preventDefault();
+            onEnter();
+        });
+        // A press on the question or the free area puts the cursor back in the field.
+        document.getElementById("Label1")!.addEventListener("pointerdown", (event) => {
+            event.preventDefault();
+            this.field.focus();
+        });
+        this.element.querySelector(".client")!.addEventListener("pointerdown", (event) => {
+            if (event.target === event.currentTarget) {
+                event.preventDefault();
+                this.field.focus();
+            }
+        });
+        this.pad.addEventListener("click", (event) => {
+            const key = (event.target as HTMLElement).closest("button")?.dataset.key;
+            if (key) this.PadKey(key, onEnter);
+        });
+        // Keep the field's focus when a key of the pad is pressed.
+        this.pad.addEventListener("pointerdown", (event) => event.preventDefault());
+        this.coarse.addEventListener("change", () => this.ShowPad());
+        this.ShowPad();
+    }
+
+    ShowQuestion(effect: QuestionEffect): void {
+        Put(document.getElementById("Label1")!, effect.question);
+        PutSplit(document.getElementById("Label2")!, effect.progress);
+        PutSplit(document.getElementById("Label4")!, effect.score);
+        this.field.setAttribute("aria-label", effect.answerName);
+        document.getElementById("answer-help")!.textContent = effect.answerHelp;
+    }
+
+    ClearAnswer(): void {
+        this.field.value = "";
+        this.field.dispatchEvent(new Event("input"));
+        this.field.focus();
+    }
+
+    private ShowPad(): void {
+        const shown = this.coarse.matches;
+        this.pad.hidden = !shown;
+        this.element.classList.toggle("with-pad", shown);
+        // No system keyboard over the view while the pad is there.
+        this.field.inputMode = shown ? "none" : "numeric";
+    }
+
+    private PadKey(key: string, onEnter: () => void): void {
+        const field = this.field;
+        field.focus();
+        if (key === "enter") {
+            onEnter();
+            return;
+        }
+        const start = field.selectionStart ?? field.value.length;
+        const end = field.selectionEnd ?? start;
+        let value: string;
+        let caret: number;
+        if (key === "erase") {
+            const from = start === end ? Math.max(0, start - 1) : start;
+            value = field.value.slice(0, from) + field.value.slice(end);
+            caret = from;
+        } else {
+            value = field.value.slice(0, start) + key + field.value.slice(end);
+            caret = start + 1;
+            if (value.length > field.maxLength || !this.accepts(key)) return;
+        }
+        field.value = value;
+        field.setSelectionRange(caret, caret);
+        field.dispatchEvent(new Event("input"));
+    }
+}
+
+function Put(element: HTMLElement, text: Text): void {
+    element.textContent = text.shown;
+}
+
+// A text shown to the eye and, beside it, what a screen reader says in its place.
+export function PutSplit(element: HTMLElement, text: Text): void {
+    const [shown, spoken] = element.children as HTMLCollectionOf<HTMLElement>;
+    shown.textContent = text.shown;
+    spoken.textContent = text.spoken;
+}

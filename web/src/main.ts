@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's start and its navigation between views: settings, game, end, and the
+// closing view that stands for the end of the desktop program (a page cannot close
+// itself). The core plays the game; this file moves between the views, keeps the choice
+// in the site's storage and plays what the core did (core.ts, Effect).
+import { LoadCore, type Effect } from "./core";
+import { ShowMessage, ShowVerdict } from "./dialogs";
+import { EndView } from "./endView";
+import { GameView } from "./gameView";
+import { SettingsView, Announce } from "./settingsView";
+import { Sounds } from "./sounds";
+import { ReadStored, Store } from "./storage";
+import { ShareLink } from "./share";
+
+// Where the page's own files are: beside it, or inside it for the one-file page.
+interface Assets {
+    ok: string;
+    cancel: string;
+    exclamation: string;
+    error: string;
+    serviceWorker: string | null;
+}
+
+async function Start(): Promise<void> {
+    const assets = JSON.parse(document.getElementById("assets")!.textContent!) as Assets;
+    const module = await LoadCore();
+    const facts = module.facts();
+    const core = new module.Core();
+    const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
+    const views = [...document.querySelectorAll<HTMLElement>(".view")];
+    let firstShowing = true;
+    let busy = false;
+
+    const show = (view: HTMLElement) => {
+        for (const other of views) other.hidden = other !== view;
+        document.title = view.dataset.title!;
+    };
+    const save = () => Store(facts.storageKey, core.settingsText());
+
+    // Plays what the core did, in order, waiting at each dialog for the pupil.
+    const play = async (effects: Effect[]) => {
+        for (const effect of effects) {
+            switch (effect.kind) {
+                case "question":
+                    game.ShowQuestion(effect);
+                    break;
+                case "clearAnswer":
+                    game.ClearAnswer();
+                    break;
+                case "prepareSounds":
+                    sounds.Prepare();
+                    break;
+                case "exclamationSound":
+                    sounds.Play("exclamation");
+                    break;
+                case "errorSound":
+                    sounds.Play("error");
+                    break;
+                case "right":
+                case "wrong":
+                    await ShowVerdict(effect.kind === "right");
+                    break;
+                case "message":
+                    await ShowMessage({ shown: effect.text, spoken: effect.text });
+                    break;
+                case "error":
+                    await ShowMessage(effect, true);
+                    break;
+                case "end":
+                    end.ShowFinalScore(effect.finalScore);
+                    show(end.element);
+                    end.Focus();
+                    Announce(effect.finalScore.spoken);
+                    break;
+            }
+        }
+    };
+    // One move at a time: a key pressed while a dialog closes starts nothing else.
+    const once =
+        <A extends unknown[]>(move: (...args: A) => Promise<void>) =>
+        async (...args: A) => {
+            if (busy) return;
+            busy = true;
+            try {
+                await move(...args);
+            } finally {
+                busy = false;
+            }
+        };
+
+    const showSettings = () => {
+        const stored = ReadStored(facts.storageKey);
+        // A class link's choice goes before the stored one, on the first showing only.
+        const linked = firstShowing && core.applyFragment(decodeURIComponent(location.hash));
+        if (!linked && stored !== null) core.applySettingsText(stored);
+        if (linked) history.replaceState(null, "", location.pathname + location.search);
+        firstShowing = false;
+        settingsView.ShowChoice();
+        show(settingsView.element);
+        settingsView.FocusFirst();
+    };
+    const showGame = async () => {
+        show(game.element);
+        await play(core.showGame());
+    };
+
+    const settingsView = new SettingsView(
+        facts,
+        core,
+        assets,
+        once(async () => {
+            save();
+            const { started, effects } = core.start();
+            await play(effects);
+            if (started) await showGame();
+            else settingsView.FocusFirst();
+        })
+    );
+    const game = new GameView(
+        module.answerAccepts,
+        once(async () => {
+            await play(core.submit(game.field.value));
+            if (!game.element.hidden) game.field.focus();
+        })
+    );
+    const end = new EndView(
+        module.choicePlace,
+        once(async (choice: number) => {
+            if (choice === 0) {
+                core.replay();
+                await showGame();
+            } else if (choice === 1) {
+                showSettings();
+            } else if (choice === 2) {
+                save();
+                show(document.getElementById("closed")!);
+                document.getElementById("again")!.focus();
+            } else {
+                await ShowMessage({ shown: facts.noEndChoice, spoken: facts.noEndChoice });
+            }
+        })
+    );
+    document.getElementById("again")!.addEventListener("click", showSettings);
+    ShareLink(core);
+
+    // Every way out that a browser has: the tab closed, the page left or reloaded, the
+    // tablet put to sleep or another app opened.
+    window.addEventListener("pagehide", save);
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "hidden") save();
+    });
+
+    if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")
+        navigator.serviceWorker.register(assets.serviceWorker).catch(() => undefined);
+
+    showSettings();
+    document.body.dataset.ready = "true";
+}
+
+// The one-file page runs this script from its head, before the body is there.
+if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", Start);
+else Start();
