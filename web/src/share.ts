@@ -9,9 +9,7 @@ export function ShareLink(core: Core): void {
     const address = document.getElementById("link-address") as HTMLInputElement;
     document.getElementById("share")!.addEventListener("click", async () => {
         address.value = `${location.href.split("#")[0]}#${core.fragment()}`;
-        const shown = ShowModal(dialog);
-        address.select();
-        await shown;
+        await ShowModal(dialog);
     });
     document.getElementById("link-copy")!.addEventListener("click", async () => {
         address.select();

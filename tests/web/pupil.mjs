@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser proofs know of the page, as a pupil sees it: the texts on screen,
+// the right answer to a question, the settings text that the choice is kept as.
+import assert from "node:assert/strict";
+
+export const Titles = {
+    settings: "Bienvenue dans ce progrmme de reviriro duv izuziz !",
+    game: "Numora - Jeu",
+    end: "Numora - Fin",
+};
+export const TooFewTables = "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+export const EmptyAnswer = "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
+export const NotAWholeNumber = (typed) => `'${typed}' n'est pas une valeur entière correcte.`;
+export const ToggleCount = 29;
+
+// "7x8=" gives 56, "2-9=" gives -7.
+export function RightAnswer(question) {
+    const [, a, sign, b] = question.match(/^(\d)([x+-])(\d)=$/);
+    return { x: a * b, "+": +a + +b, "-": a - b }[sign];
+}
+
+// The table a question comes from, as its toggle number: "7x8=" is 7, "7+8=" 17.
+export function ToggleOf(question) {
+    const [, a, sign] = question.match(/^(\d)([x+-])\d=$/);
+    return { x: 0, "+": 10, "-": 20 }[sign] + Number(a);
+}
+
+// The settings file's text for these ticked toggle numbers: 29 lines, CR LF.
+export function SettingsText(ticked) {
+    let text = "";
+    for (let k = 1; k <= ToggleCount; ++k) text += ticked.includes(k) ? "1\r\n" : "0\r\n";
+    return text;
+}
+
+// What the page shows, read in one go.
+export function Read(tab) {
+    return tab.Evaluate(() => {
+        const text = (id) => document.getElementById(id)?.firstElementChild?.textContent ?? null;
+        const open = document.querySelector("dialog[open]");
+        const active = document.activeElement;
+        return {
+            title: document.title,
+            view: document.querySelector(".view:not([hidden])")?.id ?? null,
+            question: document.getElementById("Label1").textContent,
+            progress: text("Label2"),
+            score: text("Label4"),
+            answer: document.getElementById("Edit1").value,
+            finalScore: text("Label2-end"),
+            dialog: open ? open.id : null,
+            dialogTitle: open ? open.querySelector(".titlebar").textContent : null,
+            message: open ? document.querySelector("#message-text span").textContent : null,
+            focus: active ? active.id || active.className || active.tagName : null,
+            focusIsDialogOk: !!open && active === open.querySelector(".ok"),
+            ticked: [...document.querySelectorAll("#settings input[type=checkbox]")]
+                .filter((box) => box.checked)
+                .map((box) => Number(box.id.slice("CheckBox".length)))
+                .sort((a, b) => a - b),
+            endChoice: [...document.querySelectorAll('input[name="choice"]')].findIndex((c) => c.checked),
+        };
+    });
+}
+
+// Waits until the page's state satisfies the test, and returns that state.
+export async function WaitFor(tab, test, what, seconds = 10) {
+    const until = Date.now() + seconds * 1000;
+    let state;
+    while (Date.now() < until) {
+        state = await Read(tab);
+        if (test(state)) return state;
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    assert.fail(`waited ${seconds} s for ${what}; the page: ${JSON.stringify(state)}`);
+}
+
+export function StoredText(tab) {
+    return tab.Evaluate(() => {
+        for (let i = 0; i < localStorage.length; ++i) {
+            const key = localStorage.key(i);
+            if (key.endsWith("parametres.qdv")) return localStorage.getItem(key);
+        }
+        return null;
+    });
+}
