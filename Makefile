@@ -3,7 +3,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: run program build test fuzz install package windows screenshots bench bench-windows clean
+.PHONY: run program build test fuzz install package windows web screenshots bench bench-windows bench-web clean
 
 # Only what builds and runs the program: its packages, and no test or tool target.
 run:
@@ -19,11 +19,12 @@ program:
 	@cmake --build --preset default
 
 # Every package the tests, the packages and the Windows program need, and a build with
-# the tests.
+# the tests; the browser version too, which its tests drive.
 build:
 	@scripts/setup test
 	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	@cmake --build --preset default
+	@scripts/web.sh
 
 # Every test twice: in the optimised build, then in the sanitizer build (AddressSanitizer,
 # UndefinedBehaviorSanitizer), which also runs each fuzz target for a bounded time. The
@@ -59,6 +60,12 @@ package: program
 windows: build
 	@scripts/windows.sh
 
+# The browser version in build-web/ (a folder for any static web server, and numora.html,
+# the page in one file), then served on http://127.0.0.1:8080.
+web:
+	@scripts/setup web
+	@scripts/web.sh serve
+
 # PNGs of every window and message box, from a scripted game under Xvfb.
 screenshots: build
 	@scripts/screenshots.sh build/screenshots
@@ -71,5 +78,10 @@ bench: build
 bench-windows: build
 	@scripts/bench-windows.sh
 
+# What the browser version loads, raw and gzipped, and how soon a question can be answered,
+# in headless Chromium.
+bench-web: build
+	@scripts/bench-web.sh
+
 clean:
-	@rm -rf build build-sanitize build-windows
+	@rm -rf build build-sanitize build-windows build-web

@@ -93,6 +93,8 @@ files["index.html"] = Buffer.from(
         OK: "ok.svg",
         HEAD: [
             '<link rel="manifest" href="manifest.webmanifest">',
+            // The core's WebAssembly is asked for while the scripts load, not after.
+            '<link rel="preload" href="numora-core.wasm" as="fetch" type="application/wasm" crossorigin>',
             '<link rel="apple-touch-icon" href="numora.svg">',
             '<link rel="stylesheet" href="style.css">',
             assets({

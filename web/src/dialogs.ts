@@ -11,16 +11,20 @@ function Element<T extends HTMLElement>(id: string): T {
 export function ShowModal(dialog: HTMLDialogElement): Promise<void> {
     return new Promise((resolve) => {
         const ok = dialog.querySelector<HTMLButtonElement>(".ok")!;
-        const dismiss = () => dialog.close();
-        ok.addEventListener("click", dismiss, { once: true });
-        dialog.addEventListener(
-            "close",
-            () => {
-                ok.removeEventListener("click", dismiss);
-                resolve();
-            },
-            { once: true }
-        );
+        // The game goes on in the same moment as the dialog closes, so that a key typed
+        // right after reaches the next question (the close event comes a task later).
+        const dismissed = () => {
+            ok.removeEventListener("click", dismiss);
+            dialog.removeEventListener("close", dismissed);
+            resolve();
+        };
+        const dismiss = () => {
+            dialog.close();
+            dismissed();
+        };
+        ok.addEventListener("click", dismiss);
+        // Escape, or a close from elsewhere.
+        dialog.addEventListener("close", dismissed);
         dialog.showModal();
         ok.focus();
     });

@@ -11,14 +11,18 @@ export class EndView {
     ];
 
     constructor(choicePlace: (index: number, count: number) => string, onOk: (choice: number) => void) {
+        // Each choice's place among the others, as its description: kept out of sight
+        // and out of its name.
+        const places = document.createElement("div");
+        places.hidden = true;
         this.choices.forEach((choice, index) => {
             const place = document.createElement("span");
-            place.className = "sr-only";
             place.id = `choice-place-${index}`;
             place.textContent = choicePlace(index, this.choices.length);
-            choice.parentElement!.append(place);
+            places.append(place);
             choice.setAttribute("aria-describedby", place.id);
         });
+        this.element.append(places);
         document.getElementById("BitBtn1-end")!.addEventListener("click", () =>
             onOk(this.Selected())
         );

@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page must do once proven, in Chromium: the number pad on a tablet with a
+// negative answer typed on it, every view fitting the class's screens, the sounds,
+// a real paste, nothing asked of any other origin, the page offline through its service
+// worker, numora.html from disk, axe-core on every view and dialog, and the names a
+// screen reader gets, which are the desktop's.
+// usage: node once.mjs BUILD_WEB_DIR SCREENSHOT_DIR
+import assert from "node:assert/strict";
+import { readFileSync, mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { OpenChromium } from "./browsers.mjs";
+import { Read, RightAnswer, SettingsText, StoredText, WaitFor } from "./pupil.mjs";
+import { Serve } from "./server.mjs";
+import { Steps } from "./steps.mjs";
+
+const [folder, shots] = process.argv.slice(2);
+mkdirSync(shots, { recursive: true });
+const server = await Serve(folder);
+const browser = await OpenChromium();
+const steps = Steps("Chromium: ");
+
+const ready = (tab) => WaitFor(tab, (s) => s.view === "settings", "the settings view");
+const tick = (tab, toggles) =>
+    tab.Evaluate((list) => {
+        for (const k of list) document.getElementById(`CheckBox${k}`).click();
+    }, toggles);
+// Plays to the end from the keyboard, right answers only; returns the questions.
+async function PlayToEnd(tab) {
+    const questions = [];
+    for (let k = 1; k <= 20; ++k) {
+        const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+        questions.push(question);
+        await tab.Type(String(RightAnswer(question)));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form5", `the verdict of question ${k}`);
+        await tab.Press("Enter");
+    }
+    await WaitFor(tab, (s) => s.view === "end", "the end view");
+    return questions;
+}
+// Controls smaller than a finger: [what, width, height] of each visible one under `min`.
+const smallTargets = (tab, min) =>
+    tab.Evaluate((least) => {
+        const small = [];
+        for (const element of document.querySelectorAll("button, label, input")) {
+            const box = element.getBoundingClientRect();
+            if (box.width === 0 || element.closest("[hidden]") || element.type === "checkbox" || element.type === "radio")
+                continue;
+            if (box.width < least || box.height < least)
+                small.push([element.id || element.textContent.trim(), Math.round(box.width), Math.round(box.height)]);
+        }
+        return small;
+    }, min);
+const scrolls = (tab) =>
+    tab.Evaluate(() => {
+        const page = document.scrollingElement;
+        const view = document.querySelector(".view:not([hidden])");
+        return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
+    });
+
+try {
+    await steps.Run("a tablet: the number pad, a negative answer typed with a finger", async () => {
+        const tab = await browser.NewTab({ viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true });
+        await tab.Goto(server.url);
+        await ready(tab);
+        for (const toggle of [22, 23, 24]) await tab.page.tap(`#CheckBox${toggle}`);
+        assert.deepEqual((await Read(tab)).ticked, [22, 23, 24]);
+        assert.deepEqual(await smallTargets(tab, 44), []);
+        await tab.Screenshot(`${shots}/tablet-settings.png`);
+        await tab.page.tap("#BitBtn1");
+        await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        const pad = await tab.Evaluate(() => ({
+            shown: !document.getElementById("pad").hidden,
+            inputMode: document.getElementById("Edit1").inputMode,
+            keys: [...document.querySelectorAll("#pad button")].map((b) => {
+                const box = b.getBoundingClientRect();
+                return [b.dataset.key, box.width, box.height];
+            }),
+        }));
+        assert.ok(pad.shown, "the pad is shown");
+        assert.equal(pad.inputMode, "none", "no system keyboard over the view");
+        assert.equal(pad.keys.length, 13);
+        for (const [key, width, height] of pad.keys) assert.ok(width >= 48 && height >= 48, `key ${key}: ${width}x${height}`);
+        assert.deepEqual(await smallTargets(tab, 44), []);
+        // Questions until one with a negative answer, typed on the pad.
+        for (let k = 1; ; ++k) {
+            const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+            const right = RightAnswer(question);
+            if (k === 1) await tab.Screenshot(`${shots}/tablet-game.png`);
+            for (const key of String(right)) await tab.page.tap(`#pad button[data-key="${key}"]`);
+            assert.equal((await Read(tab)).answer, String(right));
+            await tab.page.tap('#pad button[data-key="enter"]');
+            const verdict = await WaitFor(tab, (s) => s.dialog !== null, "the verdict");
+            assert.equal(verdict.dialog, "Form5", `${question} ${right} typed on the pad`);
+            if (right < 0) {
+                await tab.Screenshot(`${shots}/tablet-verdict.png`);
+                break;
+            }
+            await tab.page.tap("#Form5 .ok");
+        }
+        // The erase key takes back the last character.
+        await tab.page.tap("#Form5 .ok");
+        await WaitFor(tab, (s) => s.dialog === null, "the next question");
+        for (const key of ["7", "-", "erase"]) await tab.page.tap(`#pad button[data-key="${key}"]`);
+        assert.equal((await Read(tab)).answer, "7");
+        await tab.context.close();
+    });
+
+    await steps.Run("every view fits the class's screens without scrolling", async () => {
+        for (const [width, height, touch] of [
+            [768, 1024, true],
+            [1024, 768, true],
+            [1366, 768, false],
+            [1920, 1080, false],
+            [3840, 2160, false],
+        ]) {
+            const tab = await browser.NewTab({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+            await tab.Goto(server.url);
+            await ready(tab);
+            const size = `${width}x${height}`;
+            assert.ok(!(await scrolls(tab)), `settings at ${size}`);
+            await tick(tab, [2, 3, 4]);
+            await tab.Screenshot(`${shots}/${size}-settings.png`);
+            await tab.Click("#BitBtn1");
+            await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+            assert.ok(!(await scrolls(tab)), `game at ${size}`);
+            await tab.Screenshot(`${shots}/${size}-game.png`);
+            await tab.Type("1");
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog !== null, "the verdict");
+            await tab.Screenshot(`${shots}/${size}-verdict.png`);
+            await tab.Press("Enter");
+            await tab.Evaluate(() => document.getElementById("Edit1").value = "");
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === "message", "the message");
+            await tab.Screenshot(`${shots}/${size}-message.png`);
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === null, "the message closed");
+            // Straight to the end: 19 answers more.
+            for (let k = 2; k <= 20; ++k) {
+                await WaitFor(tab, (s) => s.dialog === null && s.progress.includes(`n°${k} `), `question ${k}`);
+                await tab.Type("1");
+                await tab.Press("Enter");
+                await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
+                await tab.Press("Enter");
+            }
+            await WaitFor(tab, (s) => s.view === "end", "the end view");
+            assert.ok(!(await scrolls(tab)), `end at ${size}`);
+            await tab.Screenshot(`${shots}/${size}-end.png`);
+            await tab.context.close();
+        }
+    });
+
+    await steps.Run("the verdict sounds, the moment Enter is pressed, before the dialog", async () => {
+        const tab = await browser.NewTab({});
+        await tab.page.addInitScript(() => {
+            window.soundsPlayed = [];
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+                window.soundsPlayed.push({
+                    seconds: Math.round(this.buffer.duration * 100) / 100,
+                    dialogOpen: document.querySelector("dialog[open]") !== null,
+                });
+                return start.apply(this, args);
+            };
+        });
+        await tab.Goto(server.url);
+        await ready(tab);
+        await tick(tab, [1, 2, 3, 4]);
+        await tab.Click("#BitBtn1");
+        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        // Decoding the sounds takes a moment after the start.
+        await tab.Evaluate(() => new Promise((done) => setTimeout(done, 300)));
+        await tab.Type(String(RightAnswer(question)));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+        await tab.Press("Enter");
+        const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
+        await tab.Type(String(RightAnswer(next.question) + 1));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
+        const played = await tab.Evaluate(() => window.soundsPlayed);
+        // The exclamation sound lasts 0.31 s, the error sound 0.40 s (ui/sounds/make_sounds.cpp).
+        assert.deepEqual(played, [
+            { seconds: 0.31, dialogOpen: false },
+            { seconds: 0.4, dialogOpen: false },
+        ]);
+        await tab.context.close();
+    });
+
+    await steps.Run("a real paste (Ctrl+V) meets the key filter", async () => {
+        const tab = await browser.NewTab({ permissions: ["clipboard-read", "clipboard-write"] });
+        await tab.Goto(server.url);
+        await ready(tab);
+        await tick(tab, [2, 3, 4]);
+        await tab.Click("#BitBtn1");
+        await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        const paste = async (text) => {
+            await tab.Evaluate((t) => navigator.clipboard.writeText(t), text);
+            await tab.Press("Control+V");
+            return (await Read(tab)).answer;
+        };
+        assert.equal(await paste("a+b"), "");
+        assert.equal(await paste("-42"), "-42");
+        await tab.context.close();
+    });
+
+    await steps.Run("a whole game asks nothing of any other origin", async () => {
+        const tab = await browser.NewTab({});
+        const asked = [];
+        tab.page.on("request", (request) => asked.push(request.url()));
+        await tab.Goto(server.url);
+        await ready(tab);
+        await tick(tab, [1, 7, 8, 9]);
+        await tab.Click("#BitBtn1");
+        await PlayToEnd(tab);
+        const elsewhere = asked.filter((url) => !url.startsWith(server.url) && !url.startsWith("data:"));
+        assert.deepEqual(elsewhere, []);
+        assert.ok(asked.some((url) => url.endsWith("numora-core.wasm")), "the core came from the page's own server");
+        await tab.context.close();
+    });
+
+    await steps.Run("offline: after one visit, the page loads from its service worker", async () => {
+        const tab = await browser.NewTab({});
+        await tab.Goto(server.url);
+        await ready(tab);
+        await tab.Evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            if (!navigator.serviceWorker.controller)
+                await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+        });
+        await tab.context.setOffline(true);
+        const before = server.served.length;
+        await tab.Reload();
+        await ready(tab);
+        assert.equal(server.served.length, before, "nothing asked of the server");
+        await tick(tab, [12, 13, 14]);
+        await tab.Click("#BitBtn1");
+        await PlayToEnd(tab);
+        await tab.context.close();
+    });
+
+    await steps.Run("numora.html opened from disk plays a game and keeps its choice", async () => {
+        const tab = await browser.NewTab({});
+        const file = pathToFileURL(resolve(folder, "numora.html")).href;
+        await tab.Goto(file);
+        await ready(tab);
+        await tick(tab, [1, 5, 6, 7]);
+        await tab.Click("#BitBtn1");
+        await PlayToEnd(tab);
+        await tab.Reload();
+        assert.deepEqual((await ready(tab)).ticked, [1, 5, 6, 7]);
+        assert.equal(await StoredText(tab), SettingsText([1, 5, 6, 7]));
+        await tab.context.close();
+    });
+
+    await steps.Run("axe-core finds nothing on any view or dialog", async () => {
+        const require = createRequire(import.meta.url);
+        const axe = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+        const tab = await browser.NewTab({});
+        await tab.Goto(server.url);
+        await ready(tab);
+        const check = async (what) => {
+            await tab.page.evaluate(axe);
+            const { violations } = await tab.Evaluate(() => window.axe.run(document));
+            assert.deepEqual(
+                violations.map((v) => `${what}: ${v.id} ${v.nodes.map((n) => n.target).join(" ")}`),
+                [],
+                what
+            );
+        };
+        await check("settings");
+        await tab.Click("#share");
+        await check("class link");
+        await tab.Press("Escape");
+        await tab.Click("#BitBtn1");
+        await WaitFor(tab, (s) => s.dialog === "message", "the message");
+        await check("message");
+        await tab.Press("Enter");
+        await tick(tab, [2, 3, 4]);
+        await tab.Click("#BitBtn1");
+        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game");
+        await check("game");
+        await tab.Type("1-");
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "message", "the error box");
+        await check("error box");
+        await tab.Press("Enter");
+        await tab.Press("Backspace");
+        await tab.Press("Backspace");
+        await tab.Type(String(RightAnswer(question)));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+        await check("right verdict");
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
+        await tab.Type("99");
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
+        await check("wrong verdict");
+        await tab.Press("Enter");
+        for (let k = 3; k <= 20; ++k) {
+            await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+            await tab.Type("1");
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
+            await tab.Press("Enter");
+        }
+        await WaitFor(tab, (s) => s.view === "end", "the end view");
+        await check("end");
+        await tab.Press("ArrowDown");
+        await tab.Press("ArrowDown");
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.view === "closed", "the closing view");
+        await check("closing view");
+        await tab.context.close();
+    });
+
+    await steps.Run("a screen reader gets the desktop's names: the question, a verdict, the score", async () => {
+        const tab = await browser.NewTab({});
+        await tab.Goto(server.url);
+        await ready(tab);
+        const cdp = await tab.context.newCDPSession(tab.page);
+        // What the accessibility tree says of the focused control, or of the open dialog.
+        const focused = async () => {
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const node = nodes.find(
+                (n) => n.role.value !== "RootWebArea" && n.properties?.some((p) => p.name === "focused" && p.value.value)
+            );
+            return { role: node.role.value, name: node.name.value, description: node.description?.value ?? "" };
+        };
+        const dialog = async () => {
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const node = nodes.find((n) => n.role.value === "dialog" && !n.ignored);
+            return { name: node.name.value, description: node.description?.value ?? "" };
+        };
+        assert.deepEqual(await focused(), { role: "checkbox", name: "Table de multiplication de 2", description: "" });
+        await tick(tab, [2, 3, 4]);
+        await tab.Evaluate(() => document.getElementById("BitBtn3").focus());
+        assert.deepEqual(await focused(), {
+            role: "button",
+            name: "Tout décocher les tables de multiplication",
+            description: "",
+        });
+        await tab.Evaluate(() => document.getElementById("BitBtn1").focus());
+        assert.deepEqual(await focused(), {
+            role: "button",
+            name: "OK",
+            description: "Commencer une partie de vingt questions",
+        });
+        await tab.Press("Enter");
+        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game");
+        const [a, b] = [question[0], question[2]];
+        assert.deepEqual(await focused(), {
+            role: "textbox",
+            name: `Combien font ${a} fois ${b} ?`,
+            description: "Question 1 sur 20. Tu as 0 point. Écris le résultat puis appuie sur Entrée.",
+        });
+        await tab.Type(String(RightAnswer(question)));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+        assert.deepEqual(await dialog(), { name: "Numora - Juste", description: "Juste !" });
+        await tab.Press("Enter");
+        const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
+        assert.equal((await focused()).description, "Question 2 sur 20. Tu as 1 point.");
+        await tab.Type(String(RightAnswer(next.question) + 1));
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
+        assert.deepEqual(await dialog(), { name: "Numora - Faux", description: "Faux !" });
+        await tab.Press("Enter");
+        for (let k = 3; k <= 20; ++k) {
+            const { question: q } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+            await tab.Type(String(RightAnswer(q)));
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
+            await tab.Press("Enter");
+        }
+        await WaitFor(tab, (s) => s.view === "end", "the end view");
+        assert.deepEqual(await focused(), {
+            role: "radio",
+            name: "Recommencer avec les mêmes paramètres",
+            description: "1 sur 3",
+        });
+        const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+        const group = nodes.find((n) => n.role.value === "group" && n.name?.value?.includes("Que veux-tu faire"));
+        assert.equal(group.description?.value, "Ton score final est de 19 sur 20");
+        await tab.context.close();
+    });
+} finally {
+    await browser.Close();
+    await server.close();
+}
+steps.Close();
