@@ -12,6 +12,7 @@ source "$here/../../scripts/lib/xsession.sh"
 with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$here/../../scripts/lib/game.sh"
+source "$here/../../scripts/lib/orca.sh"
 binary=$1
 
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ! command -v orca >/dev/null; then
@@ -34,46 +35,7 @@ start_sound_server || cannot_prove "no sound server can start for the speech"
 
 start_accessibility_bus
 
-log=$home/orca.log
-mkdir -p "$home/orca"
-/usr/bin/python3 "$here/orca_live_log.py" "$log" -u "$home/orca" >"$home/orca.out" 2>&1 &
-orca=$!
-xsession_pids+=($orca)
-
-# What Orca said, one utterance a line.
-said() { sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'[ ]*{.*$/\\1/p; s/^.*SPEECH OUTPUT: '\\(.*\\)$/\\1/p" "$log" 2>/dev/null; }
-heard_lines=0
-# Waits until Orca says something matching the extended regular expression, after what
-# was matched before; prints it.
-wait_said() {
-    local line
-    for _ in $(seq 300); do
-        line=$(said | tail -n +$((heard_lines + 1)) | grep -n -E -m 1 -- "$1" || true)
-        if [ -n "$line" ]; then
-            heard_lines=$((heard_lines + ${line%%:*}))
-            echo "${line#*:}"
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "Orca never said /$1/; its last words:" >&2
-    said | tail -n 40 >&2
-    exit 1
-}
-
-# Orca's first words; a busy machine may take a while to start it.
-for _ in $(seq 1200); do
-    grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
-    if ! kill -0 "$orca" 2>/dev/null; then
-        echo "Orca ended before its first word: $(tail -n 3 "$home/orca.out")" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
-    echo "Orca is running but said nothing in a minute: $(tail -n 3 "$home/orca.out")" >&2
-    exit 1
-fi
+start_orca "$home"
 
 # In the sanitizer build, Qt's AT-SPI bridge leaks the last key events at exit.
 if [ -n "${LSAN_OPTIONS:-}" ]; then

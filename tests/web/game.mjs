@@ -15,6 +15,7 @@ import {
     Titles,
     ToggleOf,
     TooFewTables,
+    Shown,
     WaitFor,
 } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
@@ -27,7 +28,7 @@ const browser = await open();
 console.log(`Measured: ${browser.name} ${browser.version}`);
 let tab = await browser.NewTab();
 
-const ready = (t) => WaitFor(t, (s) => s.view === "settings", "the settings view");
+const ready = (t) => Shown(t, "settings");
 const dismiss = async () => {
     await tab.Press("Enter");
     return WaitFor(tab, (s) => s.dialog === null, "the dialog to close");
@@ -73,7 +74,7 @@ try {
         await tick([6]);
         await tab.Evaluate(() => document.getElementById("CheckBox7").focus());
         await tab.Press("Enter");
-        first = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        first = await Shown(tab, "game");
         assert.equal(first.title, Titles.game);
         assert.equal(first.progress, "Question n°1 sur 20");
         assert.equal(first.score, "Score : 0/20");
@@ -189,7 +190,7 @@ try {
 
     await steps.Run("20 questions, each verdict with its OK focused, the score after it", async () => {
         const score = await playGame([6, 7, 8]);
-        const end = await WaitFor(tab, (s) => s.view === "end", "the end view");
+        const end = await Shown(tab, "end");
         assert.equal(end.title, Titles.end);
         assert.equal(end.finalScore, `Score Final : ${score}/20`);
         assert.equal(score, 18);
@@ -199,11 +200,11 @@ try {
 
     await steps.Run("replay: the same tables, from question 1 and score 0", async () => {
         await tab.Press("Enter");
-        const again = await WaitFor(tab, (s) => s.view === "game", "the game view again");
+        const again = await Shown(tab, "game");
         assert.equal(again.progress, "Question n°1 sur 20");
         assert.equal(again.score, "Score : 0/20");
         assert.equal(await playGame([6, 7, 8]), 18);
-        await WaitFor(tab, (s) => s.view === "end", "the end view");
+        await Shown(tab, "end");
     });
 
     await steps.Run("change: the settings view with the stored choice, not the one on screen", async () => {
@@ -220,14 +221,14 @@ try {
 
     await steps.Run("the end choice stays as left; stop saves and shows a way back", async () => {
         await tab.Click("#BitBtn1");
-        await WaitFor(tab, (s) => s.view === "game", "the game view");
+        await Shown(tab, "game");
         await playGame([2, 3, 4]);
-        const end = await WaitFor(tab, (s) => s.view === "end", "the end view");
+        const end = await Shown(tab, "end");
         assert.equal(end.endChoice, 1, "the choice left at the last game");
         await tab.Evaluate(() => localStorage.clear());
         await tab.Press("ArrowDown");
         await tab.Press("Enter");
-        const closed = await WaitFor(tab, (s) => s.view === "closed", "the closing view");
+        const closed = await Shown(tab, "closed");
         assert.equal(closed.focus, "again");
         assert.equal(await StoredText(tab), SettingsText([1, 2, 3, 4]));
         await tab.Press("Enter");

@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { OpenChromium } from "./browsers.mjs";
-import { Read, RightAnswer, SettingsText, StoredText, WaitFor } from "./pupil.mjs";
+import { Read, RightAnswer, SettingsText, Shown, StoredText, WaitFor } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
 import { Steps } from "./steps.mjs";
 
@@ -21,7 +21,7 @@ const server = await Serve(folder);
 const browser = await OpenChromium();
 const steps = Steps("Chromium: ");
 
-const ready = (tab) => WaitFor(tab, (s) => s.view === "settings", "the settings view");
+const ready = (tab) => Shown(tab, "settings");
 const tick = (tab, toggles) =>
     tab.Evaluate((list) => {
         for (const k of list) document.getElementById(`CheckBox${k}`).click();
@@ -37,7 +37,7 @@ async function PlayToEnd(tab) {
         await WaitFor(tab, (s) => s.dialog === "Form5", `the verdict of question ${k}`);
         await tab.Press("Enter");
     }
-    await WaitFor(tab, (s) => s.view === "end", "the end view");
+    await Shown(tab, "end");
     return questions;
 }
 // Controls smaller than a finger: [what, width, height] of each visible one under `min`.
@@ -56,7 +56,7 @@ const smallTargets = (tab, min) =>
 const scrolls = (tab) =>
     tab.Evaluate(() => {
         const page = document.scrollingElement;
-        const view = document.querySelector(".view:not([hidden])");
+        const view = document.querySelector(".view:not([hidden]):not(.leaving)");
         return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
     });
 
@@ -70,7 +70,7 @@ try {
         assert.deepEqual(await smallTargets(tab, 44), []);
         await tab.Screenshot(`${shots}/tablet-settings.png`);
         await tab.page.tap("#BitBtn1");
-        await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        await Shown(tab, "game");
         const pad = await tab.Evaluate(() => ({
             shown: !document.getElementById("pad").hidden,
             inputMode: document.getElementById("Edit1").inputMode,
@@ -124,7 +124,7 @@ try {
             await tick(tab, [2, 3, 4]);
             await tab.Screenshot(`${shots}/${size}-settings.png`);
             await tab.Click("#BitBtn1");
-            await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+            await Shown(tab, "game");
             assert.ok(!(await scrolls(tab)), `game at ${size}`);
             await tab.Screenshot(`${shots}/${size}-game.png`);
             await tab.Type("1");
@@ -146,7 +146,7 @@ try {
                 await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
                 await tab.Press("Enter");
             }
-            await WaitFor(tab, (s) => s.view === "end", "the end view");
+            await Shown(tab, "end");
             assert.ok(!(await scrolls(tab)), `end at ${size}`);
             await tab.Screenshot(`${shots}/${size}-end.png`);
             await tab.context.close();
@@ -170,7 +170,7 @@ try {
         await ready(tab);
         await tick(tab, [1, 2, 3, 4]);
         await tab.Click("#BitBtn1");
-        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        const { question } = await Shown(tab, "game");
         // Decoding the sounds takes a moment after the start.
         await tab.Evaluate(() => new Promise((done) => setTimeout(done, 300)));
         await tab.Type(String(RightAnswer(question)));
@@ -196,7 +196,7 @@ try {
         await ready(tab);
         await tick(tab, [2, 3, 4]);
         await tab.Click("#BitBtn1");
-        await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game view");
+        await Shown(tab, "game");
         const paste = async (text) => {
             await tab.Evaluate((t) => navigator.clipboard.writeText(t), text);
             await tab.Press("Control+V");
@@ -281,7 +281,7 @@ try {
         await tab.Press("Enter");
         await tick(tab, [2, 3, 4]);
         await tab.Click("#BitBtn1");
-        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game");
+        const { question } = await Shown(tab, "game");
         await check("game");
         await tab.Type("1-");
         await tab.Press("Enter");
@@ -308,12 +308,12 @@ try {
             await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
             await tab.Press("Enter");
         }
-        await WaitFor(tab, (s) => s.view === "end", "the end view");
+        await Shown(tab, "end");
         await check("end");
         await tab.Press("ArrowDown");
         await tab.Press("ArrowDown");
         await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.view === "closed", "the closing view");
+        await Shown(tab, "closed");
         await check("closing view");
         await tab.context.close();
     });
@@ -333,7 +333,7 @@ try {
         };
         const dialog = async () => {
             const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-            const node = nodes.find((n) => n.role.value === "dialog" && !n.ignored);
+            const node = nodes.find((n) => n.role.value === "alertdialog" && !n.ignored);
             return { name: node.name.value, description: node.description?.value ?? "" };
         };
         assert.deepEqual(await focused(), { role: "checkbox", name: "Table de multiplication de 2", description: "" });
@@ -351,7 +351,7 @@ try {
             description: "Commencer une partie de vingt questions",
         });
         await tab.Press("Enter");
-        const { question } = await WaitFor(tab, (s) => s.view === "game" && s.progress, "the game");
+        const { question } = await Shown(tab, "game");
         const [a, b] = [question[0], question[2]];
         assert.deepEqual(await focused(), {
             role: "textbox",
@@ -377,7 +377,7 @@ try {
             await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
             await tab.Press("Enter");
         }
-        await WaitFor(tab, (s) => s.view === "end", "the end view");
+        await Shown(tab, "end");
         assert.deepEqual(await focused(), {
             role: "radio",
             name: "Recommencer avec les mêmes paramètres",

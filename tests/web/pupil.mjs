@@ -40,7 +40,7 @@ export function Read(tab) {
         const active = document.activeElement;
         return {
             title: document.title,
-            view: document.querySelector(".view:not([hidden])")?.id ?? null,
+            view: document.querySelector(".view:not([hidden]):not(.leaving)")?.id ?? null,
             question: document.getElementById("Label1").textContent,
             progress: text("Label2"),
             score: text("Label4"),
@@ -50,6 +50,8 @@ export function Read(tab) {
             dialogTitle: open ? open.querySelector(".titlebar").textContent : null,
             message: open ? document.querySelector("#message-text span").textContent : null,
             focus: active ? active.id || active.className || active.tagName : null,
+            // The view that holds the focus: a view is ready once it has it.
+            focusIn: active?.closest(".view")?.id ?? null,
             focusIsDialogOk: !!open && active === open.querySelector(".ok"),
             ticked: [...document.querySelectorAll("#settings input[type=checkbox]")]
                 .filter((box) => box.checked)
@@ -70,6 +72,11 @@ export async function WaitFor(tab, test, what, seconds = 10) {
         await new Promise((resolve) => setTimeout(resolve, 25));
     }
     assert.fail(`waited ${seconds} s for ${what}; the page: ${JSON.stringify(state)}`);
+}
+
+// Waits until the view is shown with the focus in it.
+export function Shown(tab, view, what = `the ${view} view`) {
+    return WaitFor(tab, (s) => s.view === view && s.focusIn === view && s.dialog === null, what);
 }
 
 export function StoredText(tab) {

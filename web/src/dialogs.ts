@@ -7,13 +7,22 @@ function Element<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
 
-// Shows the dialog and resolves once the pupil has dismissed it.
-export function ShowModal(dialog: HTMLDialogElement): Promise<void> {
+// Shows the dialog and resolves once the pupil has dismissed it. `said`, when given, is
+// announced once the dialog is there: Orca in Firefox may take the focus into a modal
+// dialog silently, and the pupil would not hear the verdict or the message.
+export async function ShowModal(dialog: HTMLDialogElement, said = ""): Promise<void> {
+    // The focus leaves the view, and a screen reader hears of it, before the dialog
+    // takes the view out of its tree: Orca follows a focus that vanishes with its view to
+    // a control of its own choosing, silently, and would then not say the dialog.
+    (document.activeElement as HTMLElement | null)?.blur();
+    await NextFrame();
     return new Promise((resolve) => {
         const ok = dialog.querySelector<HTMLButtonElement>(".ok")!;
         // The game goes on in the same moment as the dialog closes, so that a key typed
         // right after reaches the next question (the close event comes a task later).
+        const live = LiveRegion(dialog);
         const dismissed = () => {
+            live.textContent = "";
             ok.removeEventListener("click", dismiss);
             dialog.removeEventListener("close", dismissed);
             resolve();
@@ -27,12 +36,35 @@ export function ShowModal(dialog: HTMLDialogElement): Promise<void> {
         dialog.addEventListener("close", dismissed);
         dialog.showModal();
         ok.focus();
+        if (said) setTimeout(() => (live.textContent = said), 100);
+    });
+}
+
+// A dialog's own live region: while a modal dialog is open, what lies outside it is out
+// of a screen reader's reach.
+function LiveRegion(dialog: HTMLDialogElement): HTMLElement {
+    let live = dialog.querySelector<HTMLElement>(".live");
+    if (!live) {
+        live = document.createElement("p");
+        live.className = "live sr-only";
+        live.setAttribute("aria-live", "assertive");
+        dialog.append(live);
+    }
+    return live;
+}
+
+// Resolves once the page has drawn a frame, or soon when it draws none (out of sight).
+export function NextFrame(): Promise<void> {
+    return new Promise((drawn) => {
+        requestAnimationFrame(() => setTimeout(drawn));
+        setTimeout(drawn, 100);
     });
 }
 
 // "Numora - Juste" or "Numora - Faux".
 export function ShowVerdict(right: boolean): Promise<void> {
-    return ShowModal(Element<HTMLDialogElement>(right ? "Form5" : "Form4"));
+    const dialog = Element<HTMLDialogElement>(right ? "Form5" : "Form4");
+    return ShowModal(dialog, dialog.querySelector(".word")!.textContent!.trim());
 }
 
 // A message box titled "Numora"; an error box carries the error icon and says its
@@ -43,7 +75,7 @@ export function ShowMessage(text: Text, error = false): Promise<void> {
     const [shown, spoken] = Element("message-text").children as HTMLCollectionOf<HTMLElement>;
     shown.textContent = text.shown;
     spoken.textContent = text.spoken;
-    return ShowModal(dialog);
+    return ShowModal(dialog, text.spoken);
 }
 
 // Whether a modal window is open over the view.

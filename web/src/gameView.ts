@@ -64,6 +64,11 @@ export class GameView {
         document.getElementById("answer-help")!.textContent = effect.answerHelp;
     }
 
+    // The question and where the game stands, as a screen reader says them.
+    Spoken(): string {
+        return `${this.field.getAttribute("aria-label")} ${document.getElementById("answer-help")!.textContent}`;
+    }
+
     ClearAnswer(): void {
         this.field.value = "";
         this.field.dispatchEvent(new Event("input"));

@@ -4,7 +4,7 @@
 // itself). The core plays the game; this file moves between the views, keeps the choice
 // in the site's storage and plays what the core did (core.ts, Effect).
 import { LoadCore, type Effect } from "./core";
-import { ShowMessage, ShowVerdict } from "./dialogs";
+import { NextFrame, ShowMessage, ShowVerdict } from "./dialogs";
 import { EndView } from "./endView";
 import { GameView } from "./gameView";
 import { SettingsView, Announce } from "./settingsView";
@@ -31,9 +31,27 @@ async function Start(): Promise<void> {
     let firstShowing = true;
     let busy = false;
 
+    // Shows a view and resolves once it is drawn: a control focused before then may not
+    // exist yet for a screen reader (Firefox builds its tree at the next frame), and the
+    // move would go unsaid. The view that goes stays in the tree, unseen, a moment longer:
+    // Orca follows a focus taken away with its view to a control of its own choosing,
+    // silently, and would then say nothing when the page gives that control the focus.
     const show = (view: HTMLElement) => {
-        for (const other of views) other.hidden = other !== view;
+        const leaving = views.filter((other) => other !== view && !other.hidden);
+        view.classList.remove("leaving");
+        view.hidden = false;
         document.title = view.dataset.title!;
+        for (const other of leaving) other.classList.add("leaving");
+        const gone = () => {
+            for (const other of leaving) {
+                if (!other.classList.contains("leaving")) continue;
+                other.classList.remove("leaving");
+                other.hidden = true;
+            }
+        };
+        return NextFrame().then(() => {
+            setTimeout(gone, 250);
+        });
     };
     const save = () => Store(facts.storageKey, core.settingsText());
 
@@ -68,7 +86,7 @@ async function Start(): Promise<void> {
                     break;
                 case "end":
                     end.ShowFinalScore(effect.finalScore);
-                    show(end.element);
+                    await show(end.element);
                     end.Focus();
                     Announce(effect.finalScore.spoken);
                     break;
@@ -88,7 +106,7 @@ async function Start(): Promise<void> {
             }
         };
 
-    const showSettings = () => {
+    const showSettings = async () => {
         const stored = ReadStored(facts.storageKey);
         // A class link's choice goes before the stored one, on the first showing only.
         const linked = firstShowing && core.applyFragment(decodeURIComponent(location.hash));
@@ -96,11 +114,11 @@ async function Start(): Promise<void> {
         if (linked) history.replaceState(null, "", location.pathname + location.search);
         firstShowing = false;
         settingsView.ShowChoice();
-        show(settingsView.element);
+        await show(settingsView.element);
         settingsView.FocusFirst();
     };
     const showGame = async () => {
-        show(game.element);
+        await show(game.element);
         await play(core.showGame());
     };
 
@@ -119,8 +137,14 @@ async function Start(): Promise<void> {
     const game = new GameView(
         module.answerAccepts,
         once(async () => {
-            await play(core.submit(game.field.value));
-            if (!game.element.hidden) game.field.focus();
+            const effects = core.submit(game.field.value);
+            await play(effects);
+            if (game.element.hidden || game.element.classList.contains("leaving")) return;
+            game.field.focus();
+            // Back from a dialog, the question is said again: a screen reader that lost the
+            // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
+            if (effects.some((effect) => ["right", "wrong", "message", "error"].includes(effect.kind)))
+                Announce(game.Spoken());
         })
     );
     const end = new EndView(
@@ -130,10 +154,10 @@ async function Start(): Promise<void> {
                 core.replay();
                 await showGame();
             } else if (choice === 1) {
-                showSettings();
+                await showSettings();
             } else if (choice === 2) {
                 save();
-                show(document.getElementById("closed")!);
+                await show(document.getElementById("closed")!);
                 document.getElementById("again")!.focus();
             } else {
                 await ShowMessage({ shown: facts.noEndChoice, spoken: facts.noEndChoice });
@@ -153,7 +177,7 @@ async function Start(): Promise<void> {
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")
         navigator.serviceWorker.register(assets.serviceWorker).catch(() => undefined);
 
-    showSettings();
+    await showSettings();
     document.body.dataset.ready = "true";
 }
 

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real screen reader, Orca, speaking French, and what it says: start_orca, said,
+# wait_said. Needs the session bus (with_session_bus), an X server, a sound server for
+# the speech and the accessibility bus (start_accessibility_bus) first.
+orca_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Starts Orca with its own settings in DIR and its debug file, written line by line, in
+# DIR/orca.log; waits for its first words (a busy machine may take a while to start it).
+start_orca() {
+    orca_home=$1
+    orca_log=$orca_home/orca.log
+    mkdir -p "$orca_home/orca"
+    /usr/bin/python3 "$orca_lib/../../tests/a11y/orca_live_log.py" "$orca_log" -u "$orca_home/orca" \
+        >"$orca_home/orca.out" 2>&1 &
+    orca_pid=$!
+    xsession_pids+=("$orca_pid")
+    heard_lines=0
+    for _ in $(seq 1200); do
+        grep -q 'SPEECH OUTPUT' "$orca_log" 2>/dev/null && return 0
+        if ! kill -0 "$orca_pid" 2>/dev/null; then
+            echo "Orca ended before its first word: $(tail -n 3 "$orca_home/orca.out")" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    echo "Orca is running but said nothing in a minute: $(tail -n 3 "$orca_home/orca.out")" >&2
+    exit 1
+}
+
+# What Orca said, one utterance a line.
+said() { sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'[ ]*{.*$/\\1/p; s/^.*SPEECH OUTPUT: '\\(.*\\)$/\\1/p" "$orca_log" 2>/dev/null; }
+
+# Waits until Orca says something matching the extended regular expression, after what
+# was matched before; prints it. Waits SECONDS (15 unless given).
+wait_said() {
+    local line
+    for _ in $(seq $((${2:-15} * 20))); do
+        line=$(said | tail -n +$((heard_lines + 1)) | grep -n -E -m 1 -- "$1" || true)
+        if [ -n "$line" ]; then
+            heard_lines=$((heard_lines + ${line%%:*}))
+            echo "${line#*:}"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "Orca never said /$1/; its last words:" >&2
+    said | tail -n 40 >&2
+    exit 1
+}

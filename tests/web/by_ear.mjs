@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole game of the browser version by ear, in Firefox ESR on the X server, with Orca
+// running (screen_reader.sh starts both): what Orca says of the boxes, of each question
+// with where the game stands, of each verdict, of the final score and of the end choices.
+// usage: node by_ear.mjs BUILD_WEB_DIR ORCA_LOG
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import puppeteer from "puppeteer-core";
+import { RightAnswer } from "./pupil.mjs";
+import { Serve } from "./server.mjs";
+import { Steps } from "./steps.mjs";
+
+const [folder, log] = process.argv.slice(2);
+const server = await Serve(folder);
+const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: "/usr/bin/firefox-esr",
+    protocol: "webDriverBiDi",
+    headless: false,
+    defaultViewport: null,
+    args: ["--width=1280", "--height=1000"],
+});
+const page = (await browser.pages())[0] ?? (await browser.newPage());
+const steps = Steps("Orca in Firefox: ");
+
+// What Orca said, one utterance a line, and a wait for what it says next.
+const said = () =>
+    readFileSync(log, "utf8")
+        .split("\n")
+        .map((line) => line.match(/SPEECH OUTPUT: '(.*?)'?\s*(\{.*)?$/)?.[1])
+        .filter((line) => line !== undefined);
+let heard = 0;
+async function WaitSaid(pattern, seconds = 20) {
+    const until = Date.now() + seconds * 1000;
+    while (Date.now() < until) {
+        const lines = said();
+        const at = lines.slice(heard).findIndex((line) => pattern.test(line));
+        if (at >= 0) {
+            heard += at + 1;
+            return lines[heard - 1];
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.fail(`Orca never said ${pattern}; its last words:\n${said().slice(-30).join("\n")}`);
+}
+const points = (n) => `${n} point${n > 1 ? "s" : ""}`;
+
+let transcript = [];
+// Where the page's own words begin, after what Firefox's window says of itself.
+let pageStart = 0;
+try {
+    await steps.Run("the settings view: each box named with its state", async () => {
+        await page.goto(server.url);
+        await page.evaluate(() => localStorage.clear());
+        await page.reload();
+        await page.waitForSelector("body[data-ready]");
+        // The pupil clicks into the page (a real click, through the X server), as after
+        // opening it from a bookmark; the focus then leaves the address bar.
+        const window = execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--class", "firefox"])
+            .toString()
+            .trim()
+            .split("\n")[0];
+        execFileSync("xdotool", ["windowactivate", "--sync", window]);
+        execFileSync("xdotool", ["mousemove", "--window", window, "40", "600", "click", "1"]);
+        await page.evaluate(() => document.getElementById("CheckBox2").focus());
+        await WaitSaid(/Table de multiplication de 2/);
+        pageStart = heard - 1;
+        for (const table of [3, 4, 5]) {
+            await page.keyboard.press("Tab");
+            await WaitSaid(new RegExp(`Table de multiplication de ${table}`));
+            await page.keyboard.press("Space");
+            await WaitSaid(/^cochée$/);
+        }
+        await page.keyboard.press("Enter");
+    });
+
+    let score = 0;
+    await steps.Run("20 questions in words, where the game stands, every verdict", async () => {
+        for (let k = 1; k <= 20; ++k) {
+            // The question, with where the game stands: said as the field takes the focus
+            // (question 1), or in one go once a verdict is dismissed.
+            const question = await WaitSaid(/Combien font \d+ (fois|plus|moins) \d+ \?/);
+            const where = new RegExp(`Question ${k} sur 20\\. Tu as ${points(score)}\\.`);
+            const progress = where.test(question) ? question : await WaitSaid(where);
+            const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
+            const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
+            const wrong = k === 2;
+            await page.keyboard.type(String(right + (wrong ? 1 : 0)));
+            await page.keyboard.press("Enter");
+            const verdict = await WaitSaid(wrong ? /^Faux !$/ : /^Juste !$/);
+            if (k === 1) transcript = [question, progress, verdict];
+            score += wrong ? 0 : 1;
+            await page.keyboard.press("Enter");
+        }
+    });
+
+    await steps.Run("the final score, and each end choice with its place", async () => {
+        // The final score is announced as the first choice takes the focus.
+        const start = heard;
+        await WaitSaid(/Recommencer avec les mêmes paramètres/);
+        await WaitSaid(/1 sur 3/);
+        heard = start;
+        transcript.push(await WaitSaid(new RegExp(`Ton score final est de ${score} sur 20`)));
+        await page.keyboard.press("ArrowDown");
+        await WaitSaid(/Recommencer en changeant les paramètres/);
+        await WaitSaid(/2 sur 3/);
+    });
+
+    await steps.Run("no punctuation read aloud", async () => {
+        const read = said().slice(pageStart).filter((line) => / : |\/|\d[x]\d|deux points|barre oblique|iks/.test(line));
+        assert.deepEqual(read, []);
+    });
+} finally {
+    console.log(`Measured: Orca in Firefox, question 1 and the end: ${transcript.join(" | ")}`);
+    await browser.close();
+    await server.close();
+}
+steps.Close();
