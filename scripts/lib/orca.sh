@@ -1,8 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real screen reader, Orca, speaking French, and what it says: start_orca, said,
 # wait_said. Needs the session bus (with_session_bus), an X server, a sound server for
-# the speech and the accessibility bus (start_accessibility_bus) first.
+# the speech and the accessibility bus (start_accessibility_bus) first, which
+# start_screen_reader_session starts. Orca runs once per user: two of these at once
+# cannot be.
 orca_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Everything a screen reader needs, the script's own, in the folder DIR: HOME and a
+# private runtime folder (speech-dispatcher, started by Orca, keeps its socket there, so
+# that a speech server left by anything else is not used), an X server with openbox,
+# French, a sound server for the speech (with nothing to play to, Orca stalls after its
+# first few lines), the accessibility bus, and Orca.
+start_screen_reader_session() {
+    local home=$1
+    mkdir -m 700 "$home/runtime"
+    export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
+    start_x 1280x1024
+    start_window_manager openbox
+    export LANG=fr_FR.UTF-8 LANGUAGE=fr
+    start_sound_server || cannot_prove "no sound server can start for the speech"
+    start_accessibility_bus
+    start_orca "$home"
+}
 
 # Starts Orca with its own settings in DIR and its debug file, written line by line, in
 # DIR/orca.log; waits for its first words (a busy machine may take a while to start it).

@@ -22,20 +22,7 @@ fi
 program_copy "$(dirname "$binary")"
 home=$(mktemp -d)
 on_exit rm -rf "$home"
-# speech-dispatcher, started by Orca, keeps its socket in the runtime folder: a private
-# one, so that a speech server left by anything else is not used.
-mkdir -m 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
-start_x 1280x1024
-start_window_manager openbox
-export LANG=fr_FR.UTF-8 LANGUAGE=fr
-# Orca speaks through speech-dispatcher, which needs somewhere to send its audio: with
-# nothing to play to, Orca stalls after its first few lines.
-start_sound_server || cannot_prove "no sound server can start for the speech"
-
-start_accessibility_bus
-
-start_orca "$home"
+start_screen_reader_session "$home"
 
 # In the sanitizer build, Qt's AT-SPI bridge leaks the last key events at exit.
 if [ -n "${LSAN_OPTIONS:-}" ]; then

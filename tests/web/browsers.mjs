@@ -23,18 +23,16 @@ export async function OpenChromium() {
         async NewTab(contextOptions) {
             const context = contextOptions ? await browser.newContext(contextOptions) : profile;
             const page = await context.newPage();
-            page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
-            return PlaywrightTab(page, context);
+            return { ...PageTab(page), page, context };
         },
-        Raw: browser,
         Close: () => browser.close(),
     };
 }
 
-function PlaywrightTab(page, context) {
+// A tab of Playwright or Puppeteer, whose pages speak alike.
+function PageTab(page) {
+    page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
     return {
-        page,
-        context,
         Goto: (url) => page.goto(url),
         Reload: () => page.reload(),
         Evaluate: (fn, arg) => page.evaluate(fn, arg),
@@ -56,20 +54,7 @@ export async function OpenFirefox() {
     return {
         name: "Firefox",
         version: await browser.version(),
-        async NewTab() {
-            const page = await browser.newPage();
-            page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
-            return {
-                Goto: (url) => page.goto(url),
-                Reload: () => page.reload(),
-                Evaluate: (fn, arg) => page.evaluate(fn, arg),
-                Press: (key) => page.keyboard.press(key),
-                Type: (text) => page.keyboard.type(text),
-                Click: (selector) => page.click(selector),
-                Screenshot: (path) => page.screenshot({ path }),
-                Close: () => page.close({ runBeforeUnload: true }),
-            };
-        },
+        NewTab: async () => PageTab(await browser.newPage()),
         Close: () => browser.close(),
     };
 }

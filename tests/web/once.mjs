@@ -242,6 +242,43 @@ try {
         await tab.context.close();
     });
 
+    await steps.Run("installable: a French manifest, standalone, with the program's icon", async () => {
+        const tab = await browser.NewTab({});
+        await tab.Goto(server.url);
+        await ready(tab);
+        const manifest = await tab.Evaluate(async () => {
+            const link = document.querySelector('link[rel="manifest"]');
+            const answer = await fetch(link.href);
+            const icon = JSON.parse(await answer.clone().text()).icons[0];
+            const picture = await fetch(new URL(icon.src, link.href));
+            return { ...(await answer.json()), iconType: picture.headers.get("Content-Type") };
+        });
+        assert.equal(manifest.lang, "fr");
+        assert.equal(manifest.display, "standalone");
+        assert.equal(manifest.name, "Numora");
+        assert.equal(manifest.iconType, "image/svg+xml");
+        await tab.context.close();
+    });
+
+    await steps.Run("storage that is forbidden is ignored: the game plays, nothing is kept", async () => {
+        const tab = await browser.NewTab({});
+        await tab.page.addInitScript(() => {
+            Storage.prototype.getItem = () => {
+                throw new DOMException("forbidden", "SecurityError");
+            };
+            Storage.prototype.setItem = () => {
+                throw new DOMException("full", "QuotaExceededError");
+            };
+        });
+        await tab.Goto(server.url);
+        assert.deepEqual((await ready(tab)).ticked, []);
+        await tick(tab, [2, 3, 4]);
+        await tab.Click("#BitBtn1");
+        await Shown(tab, "game");
+        await PlayToEnd(tab);
+        await tab.context.close();
+    });
+
     await steps.Run("numora.html opened from disk plays a game and keeps its choice", async () => {
         const tab = await browser.NewTab({});
         const file = pathToFileURL(resolve(folder, "numora.html")).href;

@@ -14,15 +14,7 @@ source "$lib/orca.sh"
 
 home=$(mktemp -d)
 on_exit rm -rf "$home"
-# speech-dispatcher keeps its socket in the runtime folder: a private one.
-mkdir -m 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
-start_x 1280x1024
-start_window_manager openbox
-export LANG=fr_FR.UTF-8 LANGUAGE=fr
-start_sound_server || cannot_prove "no sound server can start for the speech"
-start_accessibility_bus
-start_orca "$home"
+start_screen_reader_session "$home"
 # Firefox serves assistive technology when the desktop says one is running.
 export GNOME_ACCESSIBILITY=1
 node "$here/by_ear.mjs" "$1" "$orca_log"
