@@ -17,7 +17,7 @@ for place in a deeper/b; do
     copy=$work/$place/numora
     mkdir -p "$copy"
     tar -C "$source_dir" --exclude=./build --exclude=./build-sanitize --exclude=./build-windows \
-        -c . | tar -x -C "$copy"
+        --exclude=./build-web --exclude=./node_modules -c . | tar -x -C "$copy"
     cmake -S "$copy" -B "$copy/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$copy/build" >/dev/null
@@ -42,4 +42,11 @@ same() {
 status=0
 same package "${debs[@]}" || status=1
 same "Windows ZIP" "${zips[@]}" || status=1
+
+# Two folders of one machine cannot show a folder of the machine that both builds share:
+# Qt for Windows' own, or its cache, root's or a user's. None may stand in the program.
+if strings -a "$(dirname "${zips[0]}")/numora.exe" | grep -E '/tmp/|/root|/home|/var/cache|\.cache/|qt-mingw\.'; then
+    echo "numora.exe holds the folders above, of the machine that built it" >&2
+    status=1
+fi
 exit $status
