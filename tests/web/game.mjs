@@ -264,11 +264,9 @@ try {
         assert.equal(await tab.Evaluate(() => location.hash), "");
         await tab.Reload();
         assert.deepEqual((await ready(tab)).ticked, [5, 15, 25], "the link's choice was saved");
-        const link = await tab.Evaluate(async () => {
-            document.getElementById("share").click();
-            await new Promise((resolve) => setTimeout(resolve, 50));
-            return document.getElementById("link-address").value;
-        });
+        await tab.Click("#share");
+        await WaitFor(tab, (s) => s.dialog === "link" && s.focusIsDialogOk, "the link dialog");
+        const link = await tab.Evaluate(() => document.getElementById("link-address").value);
         assert.equal(link, `${server.url}#choix=${digits}`);
         await dismiss();
         for (const bad of ["choix=0101", `choix=${digits.replace("1", "2")}`, `autre=${digits}`]) {

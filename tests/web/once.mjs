@@ -310,12 +310,15 @@ try {
         };
         await check("settings");
         await tab.Click("#share");
+        await WaitFor(tab, (s) => s.dialog === "link" && s.focusIsDialogOk, "the link dialog");
         await check("class link");
         await tab.Press("Escape");
+        await WaitFor(tab, (s) => s.dialog === null, "the link dialog closed");
         await tab.Click("#BitBtn1");
         await WaitFor(tab, (s) => s.dialog === "message", "the message");
         await check("message");
         await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === null, "the message closed");
         await tick(tab, [2, 3, 4]);
         await tab.Click("#BitBtn1");
         const { question } = await Shown(tab, "game");
