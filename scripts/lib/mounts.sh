@@ -2,25 +2,39 @@
 # The program in a place of its own, where its settings folder is the test's, never the
 # machine's.
 
+# Sets namespace_root to what unshare needs to make the user root of a user namespace of
+# its own, where the user's subordinate ids (/etc/subuid, /etc/subgid) stand for the
+# other accounts, nobody among them; root needs nothing. With "system", the first
+# subordinate id is root there instead, as in the systems that mmdebstrap makes for a
+# user, and the user's own files are out of reach; without subordinate ids, that fails.
+namespace_root_options() {
+    namespace_root=()
+    [ "$(id -u)" -eq 0 ] && return
+    local name subuid subgid first=1
+    [ "${1:-}" = system ] && first=0
+    name=$(id -un)
+    subuid=$(awk -F: -v u="$name" -v f=$first '$1 == u { print $2 "," f "," $3; exit }' /etc/subuid 2>/dev/null)
+    subgid=$(awk -F: -v u="$name" -v f=$first '$1 == u { print $2 "," f "," $3; exit }' /etc/subgid 2>/dev/null)
+    if [ -n "$subuid" ] && [ -n "$subgid" ] && command -v newuidmap >/dev/null; then
+        namespace_root=(--map-users="$subuid" --map-groups="$subgid")
+    elif [ $first -eq 0 ]; then
+        return 1
+    fi
+    if [ $first -eq 0 ]; then
+        namespace_root+=(--setuid 0 --setgid 0)
+    else
+        namespace_root=(--map-root-user "${namespace_root[@]}")
+    fi
+}
+
 # Runs the calling script again (its path and arguments given) with mounts of its own,
 # which end with it: an ordinary user gets them from a user namespace, where the user is
 # root of those mounts and of nothing else. Call before anything else, and before
 # with_session_bus.
 with_private_mounts() {
     if [ -z "${NUMORA_PRIVATE_MOUNTS:-}" ]; then
-        local user=() name subuid subgid
-        if [ "$(id -u)" -ne 0 ]; then
-            user=(--map-root-user)
-            # The user's subordinate ids (/etc/subuid, /etc/subgid) stand for the other
-            # accounts there, nobody among them.
-            name=$(id -un)
-            subuid=$(awk -F: -v u="$name" '$1 == u { print $2 "," 1 "," $3; exit }' /etc/subuid 2>/dev/null)
-            subgid=$(awk -F: -v u="$name" '$1 == u { print $2 "," 1 "," $3; exit }' /etc/subgid 2>/dev/null)
-            if [ -n "$subuid" ] && [ -n "$subgid" ] && command -v newuidmap >/dev/null; then
-                user+=(--map-users="$subuid" --map-groups="$subgid")
-            fi
-        fi
-        NUMORA_PRIVATE_MOUNTS=1 exec unshare "${user[@]}" --mount --propagation private -- bash "$@"
+        namespace_root_options
+        NUMORA_PRIVATE_MOUNTS=1 exec unshare "${namespace_root[@]}" --mount --propagation private -- bash "$@"
     fi
 }
 
