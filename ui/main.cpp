@@ -67,10 +67,6 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
-    // The answer field takes digits only: no input method is needed, and none is loaded
-    // unless the user asked for one.
-    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
-        qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
