@@ -40,10 +40,11 @@ configure_file(${PROJECT_SOURCE_DIR}/data/windows/numora.rc.in ${windows_dir}/nu
 target_sources(numora PRIVATE ${windows_dir}/numora.rc)
 set_source_files_properties(${windows_dir}/numora.rc PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
 
-# One file: the build fails if numora.exe needs a library that Windows does not have.
+# One file: the build fails if numora.exe needs a library that Windows does not have, or
+# lacks a plugin of Qt.
 add_custom_command(TARGET numora POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D objdump=${CMAKE_OBJDUMP} -D program=$<TARGET_FILE:numora>
-        -P ${PROJECT_SOURCE_DIR}/cmake/windows-imports.cmake)
+        -P ${PROJECT_SOURCE_DIR}/cmake/windows-check.cmake)
 
 # The compiler's own libraries linked in too; no symbols; no link time in the header, so
 # that two builds of one commit give the same file. The link strips, not the install:

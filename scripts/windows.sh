@@ -19,9 +19,12 @@ if [ -f "$out/build/CMakeCache.txt" ] &&
     ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$out/build/CMakeCache.txt"; then
     fresh=(--fresh)
 fi
+# Qt's plugins are linked in as Qt's CMake files do by default: Debian 13's qt6-base
+# skips them unless asked (a patch of its own), and the program would have no window.
 cmake "${fresh[@]}" -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DNUMORA_HOST_BUILD="$root/build" "$version_option" >/dev/null
+    -DQT_HOST_PATH=/usr -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DNUMORA_HOST_BUILD="$root/build" \
+    "$version_option" >/dev/null
 cmake --build "$out/build"
 rm -rf "$out/numora"
 cmake --install "$out/build" --prefix "$out/numora" >/dev/null
@@ -51,7 +54,9 @@ for shared in 0 1; do
         -D Icon=build/ui/windows/numora.ico -D Website="$(setting NUMORA_WEBSITE)" \
         -o "$msi" "$root/data/windows/numora.wxs"
     query() { msibuild "$msi" -q "$1"; }
-    query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
+    # wixl 0.106 (Debian 13) makes the table itself; 0.101 (Debian 12) does not.
+    msiinfo tables "$msi" | grep -qx Condition ||
+        query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
     query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 0, 'NOT SHAREDSETTINGS = 1 AND NOT SHAREDSETTINGSBEFORE = 1 AND NOT Installed')"
     # Every account of the computer (the Users group) may write in the shared folder:
     # icacls, run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).

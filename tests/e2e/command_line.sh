@@ -6,10 +6,13 @@ set -euo pipefail
 numora=$1
 version=$2
 fail() { echo "$*" >&2; exit 1; }
+# Qt 6.8's French catalogue puts a no-break space before the colon, as French typography
+# wants; Qt 6.4's a plain one.
+nbsp=$'\xc2\xa0'
 
 for option in --help -h; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$numora" "$option") || fail "$option did not end well"
-    grep -q '^Utilisation : ' <<<"$out" || fail "$option: no French usage line: $out"
+    grep -qE "^Utilisation( |$nbsp): " <<<"$out" || fail "$option: no French usage line: $out"
     grep -q 'Affiche cette aide' <<<"$out" || fail "$option: help not in French: $out"
 done
 for option in --version -v; do
