@@ -49,20 +49,35 @@ start_orca() {
 # What Orca said, one utterance a line.
 said() { sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'[ ]*{.*$/\\1/p; s/^.*SPEECH OUTPUT: '\\(.*\\)$/\\1/p" "$orca_log" 2>/dev/null; }
 
+# Sends keys to the focused window with xdotool (its arguments), and remembers them for
+# the report of a wait that fails.
+orca_last_keys=none
+press() {
+    orca_last_keys="$*"
+    xdotool "$@"
+}
+
 # Waits until Orca says something matching the extended regular expression, after what
-# was matched before; prints it. Waits SECONDS (15 unless given).
+# was matched before; prints it. Waits SECONDS (30 unless given: a loaded machine may
+# keep Orca or its speech server waiting). The longest wait is kept in orca_longest_ms.
+orca_longest_ms=0
 wait_said() {
-    local line
-    for _ in $(seq $((${2:-15} * 20))); do
+    local line start elapsed
+    start=$(date +%s%N)
+    for _ in $(seq $((${2:-30} * 20))); do
         line=$(said | tail -n +$((heard_lines + 1)) | grep -n -E -m 1 -- "$1" || true)
         if [ -n "$line" ]; then
             heard_lines=$((heard_lines + ${line%%:*}))
+            elapsed=$((($(date +%s%N) - start) / 1000000))
+            [ "$elapsed" -le "$orca_longest_ms" ] || orca_longest_ms=$elapsed
             echo "${line#*:}"
             return 0
         fi
         sleep 0.05
     done
-    echo "Orca never said /$1/; its last words:" >&2
+    echo "Orca never said /$1/ in ${2:-30} s. The last keys sent: $orca_last_keys;" \
+        "the focus then on: $(xdotool getwindowfocus getwindowname 2>/dev/null || echo 'no window');" \
+        "Orca $(kill -0 "$orca_pid" 2>/dev/null && echo 'still running' || echo 'ended'). Its last words:" >&2
     said | tail -n 40 >&2
     exit 1
 }

@@ -13,6 +13,7 @@ with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$here/../../scripts/lib/game.sh"
 source "$here/../../scripts/lib/orca.sh"
+source "$here/path.sh"
 binary=$1
 
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ! command -v orca >/dev/null; then
@@ -33,14 +34,14 @@ fi
 app=$!
 form1=$(wait_window "$settings_title")
 focus "$form1"
-wait_said '^Table de multiplication de 2 case à cocher non cochée' >/dev/null
-for table in 3 4 5; do
-    xdotool key Tab
-    wait_said "^Table de multiplication de $table case à cocher non cochée" >/dev/null
-    xdotool key space
+wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
+for table in "${path_boxes[@]:1}"; do
+    press key Tab
+    wait_said "^$(box_name "$table") case à cocher non cochée" >/dev/null
+    press key space
     wait_said '^cochée$' >/dev/null
 done
-xdotool key Return
+press key Return
 
 # The right answer to the question Orca just said ("Combien font 7 fois 8 ?").
 orca_right_answer() {
@@ -49,42 +50,39 @@ orca_right_answer() {
 
 score=0
 for k in $(seq 20); do
-    question=$(wait_said '^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?')
-    progress=$(wait_said "^Question $k sur 20\\. Tu as $(points $score)\\.")
+    question=$(wait_said "^$question_name")
+    progress=$(wait_said "^$(progress_description "$k" "$score")")
     [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$question" "$progress")
-    if [ "$k" -eq 3 ]; then
-        xdotool key Return
-        wait_said "Tu n'as rien écrit" >/dev/null
-        wait_said '^OK bouton' >/dev/null
-        xdotool key Return
-        wait_said "^Question 3 sur 20" >/dev/null
+    if [ "$k" -eq "$path_empty" ]; then
+        press key Return
+        wait_said "$empty_message" >/dev/null
+        wait_said "^$ok_name bouton" >/dev/null
+        press key Return
+        wait_said "^Question $k sur 20" >/dev/null
     fi
-    if [ "$k" -eq 2 ]; then
-        xdotool type "$(($(orca_right_answer "$question") + 1))"
-        xdotool key Return
+    if [ "$k" -eq "$path_wrong" ]; then
+        press type "$(($(orca_right_answer "$question") + 1))"
+        press key Return
         wait_said '^Numora - Faux .*Faux !' >/dev/null
     else
-        xdotool type "$(orca_right_answer "$question")"
-        xdotool key Return
+        press type "$(orca_right_answer "$question")"
+        press key Return
         verdict=$(wait_said '^Numora - Juste .*Juste !')
         score=$((score + 1))
         [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$excerpt" "$verdict")
     fi
     # The verdict's OK button has the focus once Orca names it.
-    wait_said '^OK bouton' >/dev/null
-    xdotool key Return
+    wait_said "^$ok_name bouton" >/dev/null
+    press key Return
 done
-final=$(wait_said "^Ton score final est de $score sur 20")
+final=$(wait_said "^$(final_name "$score")")
 # The three choices, each once with its place; the group's caption only once.
-wait_said '^Recommencer avec les mêmes paramètres' >/dev/null
-wait_said '^1 sur 3' >/dev/null
-xdotool key Down
-wait_said '^Recommencer en changeant les paramètres' >/dev/null
-wait_said '^2 sur 3' >/dev/null
-xdotool key Down
-wait_said '^Arrêter' >/dev/null
-wait_said '^3 sur 3' >/dev/null
-xdotool key Return
+for i in "${!end_choices[@]}"; do
+    [ "$i" -eq 0 ] || press key Down
+    wait_said "^${end_choices[i]}" >/dev/null
+    wait_said "^$((i + 1)) sur ${#end_choices[@]}" >/dev/null
+done
+press key Return
 wait_exit "$app"
 captions=$(said | grep -c 'Que veux-tu faire' || true)
 [ "$captions" -eq 1 ] || { echo "the end window's caption was read $captions times" >&2; exit 1; }
@@ -95,3 +93,4 @@ if said | grep -n -E ' : |/|[0-9]x[0-9]|deux points|barre oblique|iks'; then
 fi
 printf 'Measured: Orca transcript, question 1: %s\n' "$(tr '\n' '|' <<<"$excerpt")"
 printf 'Measured: Orca transcript, end window: %s\n' "$final"
+printf 'Measured: the longest wait for Orca to speak: %d ms\n' "$orca_longest_ms"

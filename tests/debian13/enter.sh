@@ -2,7 +2,7 @@
 # Run by run.sh as root of mounts and processes of its own: unpacks the Debian 13 system
 # (standard input) and the source with the Debian 12 package (file 3) on a small
 # filesystem, which is then the system's root, a mount point as on a real machine, and
-# runs inside.sh there.
+# runs the script given (a path in the source) there.
 set -euo pipefail
 system=$(mktemp -d)
 mount -t tmpfs -o size=12g tmpfs "$system"
@@ -15,4 +15,4 @@ mount --rbind /dev "$system/dev"
 mount --rbind /sys "$system/sys"
 mount -t tmpfs tmpfs "$system/tmp"
 exec chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 bash /numora/source/tests/debian13/inside.sh
+    HOME=/root LANG=C.UTF-8 bash "/numora/source/$1"

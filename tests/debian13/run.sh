@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Numora on Debian 13 (Qt 6.8, GCC 14), from a Debian 12 machine: in a Debian 13 system
-# made with the project's own setup (scripts/debian13) and unpacked afresh on a small
-# filesystem of its own, the project is built without a warning, its Qt tests, the game
-# under X and the package check run, and the .deb built here on Debian 12 installs and
-# plays there. Nothing of the system outlives the test.
+# A proof run in a Debian 13 system (Qt 6.8, GCC 14, wine 10) from a Debian 12 machine:
+# the system, made once with the project's own setup (scripts/debian13), is unpacked
+# afresh on a small filesystem of its own, with the source as it stands in
+# /numora/source; nothing of it outlives the test. The proofs:
+#   debian13     the build without a warning, the Qt tests, the game under X and the
+#                package check there, and the .deb built here on Debian 12 installed
+#                and played there (inside.sh)
+#   windows_uia  numora.exe, built here, read through UI Automation under wine 10
+#                (tests/windows/uia.sh)
+# Usage: run.sh SOURCE_DIR BUILD_DIR PROOF
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+proof=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$source_dir/scripts/lib/xsession.sh"
 
-archive=$("$source_dir/scripts/debian13")
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-# The source as it stands, without its builds, and the package that Debian 12 builds.
 mkdir "$work/in" "$work/in/source"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
-cp "$work"/out/numora_*_amd64.deb "$work/in/numora-debian12.deb"
+case $proof in
+debian13)
+    inside=tests/debian13/inside.sh
+    cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
+    cp "$work"/out/numora_*_amd64.deb "$work/in/numora-debian12.deb"
+    ;;
+windows_uia)
+    inside=tests/windows/uia.sh
+    "$source_dir/scripts/windows.sh" >/dev/null
+    cp "$source_dir/build-windows/numora.exe" "$work/in/"
+    ;;
+*) echo "no such proof: $proof" >&2; exit 2 ;;
+esac
+archive=$("$source_dir/scripts/debian13")
 tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' \
     --exclude=./node_modules -cf - . | tar -C "$work/in/source" -xf -
 tar -C "$work/in" -cf "$work/in.tar" .
@@ -27,4 +43,4 @@ tar -C "$work/in" -cf "$work/in.tar" .
 # that a home the system's root may not read is no hindrance.
 namespace_root_options system || cannot_prove "$(id -un) has no subordinate ids (/etc/subuid)"
 unshare "${namespace_root[@]}" --mount --pid --fork --propagation private -- \
-    bash -c "$(<"$here/enter.sh")" enter <"$archive" 3<"$work/in.tar"
+    bash -c "$(<"$here/enter.sh")" enter "$inside" <"$archive" 3<"$work/in.tar"

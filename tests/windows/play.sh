@@ -17,6 +17,7 @@ lib=$(cd "$(dirname "$0")/../../scripts/lib" && pwd)
 source "$lib/xsession.sh"
 with_private_mounts "$0" "$@"
 source "$lib/game.sh"
+source "$lib/wine.sh"
 "$1/scripts/windows.sh"
 out=$1/build-windows
 version=$(sed -n 's/^NUMORA_VERSION:[A-Z]*=//p' "$out/build/CMakeCache.txt")
@@ -24,10 +25,7 @@ version=$(sed -n 's/^NUMORA_VERSION:[A-Z]*=//p' "$out/build/CMakeCache.txt")
 next_version=${version%.*}.$((${version##*.} + 1))
 "$1/scripts/windows.sh" "$next_version" "$out/next" >/dev/null
 bells_listener=$2
-# Wine takes a window for its active one, the one the keys go to, when the window manager
-# hands it the focus or on a click, not when the X focus is set on it directly; so the
-# keys are sent after the window manager has activated the window.
-focus() { timeout 10 xdotool windowactivate --sync "$1"; }
+focus() { wine_focus "$1"; }
 zip=$out/numora-$version-windows.zip
 msi=$out/numora-$version.msi
 shared_msi=$out/numora-$version-partage.msi
@@ -62,23 +60,8 @@ mv "$program_dir"/unzip/* "$drive/"
 mkdir "$drive/Numora KQ"
 settings="$drive/Numora KQ/parametres.qdv"
 
-# Wine keeps everything in the test's own prefix, C: included; no Linux menu entry is
-# made for the MSI's.
-wine_home=$(mktemp -d)
-on_exit rm -rf "$wine_home"
-export HOME=$wine_home WINEPREFIX=$wine_home/prefix WINEDEBUG=-all \
-    WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-start_x 1280x1024
-start_window_manager openbox
-wineboot -i >/dev/null 2>&1 || cannot_prove "wine cannot start on this machine"
-# The faces the windows ask for, which wine does not have, drawn in the Liberation faces
-# that have their metrics, so that the screen reads the same on every run.
-for face in "Microsoft Sans Serif:Liberation Sans" "MS Sans Serif:Liberation Sans" \
-    "Times New Roman:Liberation Serif" "Courier New:Liberation Mono"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face#*:}" /f >/dev/null 2>&1
-done
+start_wine
 ln -s "$drive" "$WINEPREFIX/dosdevices/n:"
-on_exit wineserver -k
 
 "$bells_listener" >"$program_dir/bells" &
 xsession_pids+=($!)

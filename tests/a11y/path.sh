@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The keyboard path through a game that both screen reader tests take, Orca's on Linux
+# (tests/a11y/screen_reader.sh) and UI Automation's on Windows (tests/windows/uia.sh),
+# and what a screen reader is told along it. Names and descriptions are extended regular
+# expressions. Source scripts/lib/game.sh first.
+
+# The settings window opens with the focus on the first of these boxes; Tab, then Space,
+# ticks each of the others.
+path_boxes=(2 3 4 5)
+box_name() { echo "Table de multiplication de $1"; }
+# The answer field is named by the question in words, and described by where the game
+# stands (K, SCORE), with how to answer at question 1.
+question_name='Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?'
+progress_description() {
+    local text="Question $1 sur 20\\. Tu as $(points "$2")\\."
+    [ "$1" -eq 1 ] && text="$text Écris le résultat puis appuie sur Entrée\\."
+    echo "$text"
+}
+# The answer to question path_wrong is wrong; at question path_empty, Enter is pressed
+# first with nothing written, and a message says so. The others are right.
+path_wrong=2
+path_empty=3
+empty_message="Tu n'as rien écrit"
+# A verdict window is named "Numora - Juste" or "Numora - Faux" and says "Juste !" or
+# "Faux !"; its OK button has the focus.
+ok_name=OK
+final_name() { echo "Ton score final est de $1 sur 20"; }
+# The end window's choices, Down from the first to the next; Enter on the last stops.
+end_choices=("Recommencer avec les mêmes paramètres" "Recommencer en changeant les paramètres" "Arrêter")

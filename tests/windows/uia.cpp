@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a Windows screen reader (Narrator, NVDA) is told, read through UI Automation as
+// they read it:
+//   uia tree TITLE   every element of the top-level window TITLE, one line each:
+//                    depth, control type, name and full description, tab-separated
+//   uia focus        each element that gets the keyboard focus, one line each as above
+//                    (depth 0), until standard input closes
+// Properties are read with GetCurrentPropertyValueEx, which wine implements where it
+// does not implement the direct getters. Lines are UTF-8.
+#include <windows.h>
+
+#include <ole2.h>
+#include <uiautomation.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+
+namespace {
+
+std::string Utf8(const wchar_t* text)
+{
+    if (!text || !*text)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string result(size - 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+std::string Property(IUIAutomationElement* element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::string result;
+    if (SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value))) {
+        if (value.vt == VT_BSTR)
+            result = Utf8(value.bstrVal);
+        else if (value.vt == VT_I4)
+            result = std::to_string(value.lVal);
+    }
+    VariantClear(&value);
+    return result;
+}
+
+// The names screen readers' documentation uses for the control types met here.
+std::string ControlType(IUIAutomationElement* element)
+{
+    const std::string id = Property(element, UIA_ControlTypePropertyId);
+    const struct {
+        int id;
+        const char* name;
+    } types[] = { { UIA_ButtonControlTypeId, "Button" }, { UIA_CheckBoxControlTypeId, "CheckBox" },
+        { UIA_EditControlTypeId, "Edit" }, { UIA_GroupControlTypeId, "Group" },
+        { UIA_PaneControlTypeId, "Pane" }, { UIA_RadioButtonControlTypeId, "RadioButton" },
+        { UIA_TextControlTypeId, "Text" }, { UIA_WindowControlTypeId, "Window" },
+        { UIA_TitleBarControlTypeId, "TitleBar" }, { UIA_ListControlTypeId, "List" } };
+    for (const auto& type : types)
+        if (id == std::to_string(type.id))
+            return type.name;
+    return id.empty() ? "?" : id;
+}
+
+void Print(IUIAutomationElement* element, int depth)
+{
+    std::printf("%d\t%s\t%s\t%s\n", depth, ControlType(element).c_str(),
+        Property(element, UIA_NamePropertyId).c_str(),
+        Property(element, UIA_FullDescriptionPropertyId).c_str());
+    std::fflush(stdout);
+}
+
+void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth)
+{
+    Print(element, depth);
+    IUIAutomationElement* child = nullptr;
+    walker->GetFirstChildElement(element, &child);
+    while (child) {
+        Walk(walker, child, depth + 1);
+        IUIAutomationElement* next = nullptr;
+        walker->GetNextSiblingElement(child, &next);
+        child->Release();
+        child = next;
+    }
+}
+
+class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IUnknown || iid == IID_IUIAutomationFocusChangedEventHandler) {
+            *object = static_cast<IUIAutomationFocusChangedEventHandler*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
+    {
+        Print(sender, 0);
+        return S_OK;
+    }
+};
+
+int Tree(IUIAutomation* automation, const wchar_t* title)
+{
+    HWND window = FindWindowW(nullptr, title);
+    if (!window) {
+        std::fprintf(stderr, "uia: no window titled %s\n", Utf8(title).c_str());
+        return 1;
+    }
+    IUIAutomationElement* root = nullptr;
+    IUIAutomationCondition* all = nullptr;
+    IUIAutomationTreeWalker* walker = nullptr;
+    if (FAILED(automation->ElementFromHandle(window, &root)) || !root
+        || FAILED(automation->CreateTrueCondition(&all))
+        || FAILED(automation->CreateTreeWalker(all, &walker))) {
+        std::fprintf(stderr, "uia: the window's tree cannot be walked\n");
+        return 1;
+    }
+    Walk(walker, root, 0);
+    walker->Release();
+    all->Release();
+    root->Release();
+    return 0;
+}
+
+int Focus(IUIAutomation* automation)
+{
+    FocusPrinter printer;
+    if (FAILED(automation->AddFocusChangedEventHandler(nullptr, &printer))) {
+        std::fprintf(stderr, "uia: focus changes cannot be followed\n");
+        return 1;
+    }
+    std::printf("listening\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) { }
+    automation->RemoveAllEventHandlers();
+    return 0;
+}
+
+}
+
+int wmain(int argc, wchar_t* argv[])
+{
+    const std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (!(mode == L"tree" && argc == 3) && !(mode == L"focus" && argc == 2)) {
+        std::fprintf(stderr, "usage: uia tree TITLE | uia focus\n");
+        return 2;
+    }
+    // Lines end with LF alone, as the shell scripts reading them expect.
+    _setmode(_fileno(stdout), _O_BINARY);
+    // Events arrive on threads of UI Automation's own: the client's is multithreaded.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    IUIAutomation* automation = nullptr;
+    const HRESULT made = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+        IID_IUIAutomation, reinterpret_cast<void**>(&automation));
+    if (FAILED(made)) {
+        std::fprintf(stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
+        return 1;
+    }
+    const int status = mode == L"tree" ? Tree(automation, argv[2]) : Focus(automation);
+    automation->Release();
+    CoUninitialize();
+    return status;
+}

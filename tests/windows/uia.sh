@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a Windows screen reader is told (Narrator, NVDA): numora.exe under wine 10, which
+# answers UI Automation, read by a client of its own (uia.cpp) along the keyboard path
+# that the Orca test takes (tests/a11y/path.sh). Every element that gets the focus comes
+# in order, with its control type, name and description; the answer field is an Edit;
+# the windows' trees name their texts. Run inside the Debian 13 system
+# (tests/debian13/run.sh), with numora.exe in /numora. Wine implements no patterns
+# (Toggle, Value, Invoke): a box's state and a typed value cannot be read here.
+set -euo pipefail
+cd /numora/source
+source scripts/lib/xsession.sh
+source scripts/lib/game.sh
+source scripts/lib/wine.sh
+source tests/a11y/path.sh
+work=$(mktemp -d)
+on_exit rm -rf "$work"
+fail() { echo "$*" >&2; exit 1; }
+
+x86_64-w64-mingw32-g++ -std=c++20 -O2 -municode -static -o "$work/uia.exe" tests/windows/uia.cpp \
+    -luiautomationcore -lole32 -loleaut32 -luuid
+start_wine
+echo "Under $(wine --version)"
+
+# Every focus change, as a screen reader is told of it; the client stops when its input
+# closes, which is when this script ends.
+mkfifo "$work/hold"
+wine "$work/uia.exe" focus <"$work/hold" >"$work/focus" 2>&1 &
+exec 4>"$work/hold"
+for _ in $(seq 300); do grep -q '^listening' "$work/focus" && break; sleep 0.05; done
+grep -q '^listening' "$work/focus" || fail "the UI Automation client did not start: $(cat "$work/focus")"
+
+# The controls that got the focus, one a line (control type, name, description), each
+# once however many times it was told; the windows themselves are left out.
+focused() { { grep -P '^0\t(?!Window\t)' "$work/focus" || true; } | cut -f 2- | uniq; }
+seen=0
+# Waits up to 15 seconds for the next control to get the focus, and fails unless it has
+# the control type, name and description given (patterns; no description if none); sets
+# focus_name to its name.
+next_focus() {
+    local type=$1 name=$2 description=${3:-} line
+    for _ in $(seq 300); do
+        line=$(focused | sed -n "$((seen + 1))p")
+        [ -n "$line" ] && break
+        sleep 0.05
+    done
+    [ -n "$line" ] || fail "after $(focused | sed -n "${seen}p" | tr '\t' '|'), nothing got the focus; expected $type /$name/"
+    seen=$((seen + 1))
+    grep -qP "^\Q$type\E\t" <<<"$line" && grep -qE "^[^	]*	$name	$description\$" <<<"$line" ||
+        fail "focus $seen went to $(tr '\t' '|' <<<"$line"); expected $type /$name/ /$description/;" \
+            "the last focus events: $(tail -n 8 "$work/focus" | tr '\t\n' '| ')"
+    focus_name=$(cut -f 2 <<<"$line")
+}
+# Passes over the next focus if it is the control type and name given, as next_focus
+# would take it.
+pass_over_focus() {
+    local line
+    for _ in $(seq 300); do
+        line=$(focused | sed -n "$((seen + 1))p")
+        [ -n "$line" ] && break
+        sleep 0.05
+    done
+    [ "$(cut -f 1,2 <<<"$line")" != "$1	$2" ] || seen=$((seen + 1))
+}
+# Every element of a window, one a line: depth, control type, name, description.
+tree() { timeout 15 wine "$work/uia.exe" tree "$1" 2>&1; }
+# Presses keys in the window titled as given, once wine has made it its active one.
+keys_in() {
+    local window
+    window=$(wait_window "$1")
+    wine_focus "$window"
+    xdotool "${@:2}"
+}
+
+wine /numora/numora.exe >/dev/null 2>&1 &
+app=$!
+form1=$(wait_window "$settings_title")
+wine_focus "$form1"
+next_focus CheckBox "$(box_name "${path_boxes[0]}")"
+settings_tree=$(tree "$(xdotool getwindowname "$form1")")
+boxes=$(grep -cP '^[0-9]+\tCheckBox\t' <<<"$settings_tree" || true)
+[ "$boxes" -eq 25 ] || fail "the settings window has $boxes check boxes, not the 24 tables and Son: $settings_tree"
+for table in "${path_boxes[@]:1}"; do
+    keys_in "$settings_title" key Tab
+    next_focus CheckBox "$(box_name "$table")"
+    keys_in "$settings_title" key space
+done
+keys_in "$settings_title" key Return
+
+score=0
+for k in $(seq 20); do
+    next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
+    question=$focus_name
+    if [ "$k" -eq 1 ]; then
+        excerpt=$(grep -P "^0\tEdit\t" "$work/focus" | head -n 1 | cut -f 2- | tr '\t' '|')
+        tree "Numora - Jeu" | grep -qP "^1\tEdit\t\Q$question\E\t" ||
+            fail "the game window's tree has no answer field named $question: $(tree "Numora - Jeu")"
+    fi
+    if [ "$k" -eq "$path_empty" ]; then
+        keys_in "$game_title" key Return
+        next_focus Button "$ok_name"
+        tree Numora | grep -q "$empty_message" || fail "the empty answer's message is not told: $(tree Numora)"
+        keys_in '^Numora$' key Return
+        next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
+    fi
+    right=$(right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?$/\1 \2 \3/' <<<"$question")")
+    verdict=Juste
+    if [ "$k" -eq "$path_wrong" ]; then
+        right=$((right + 1))
+        verdict=Faux
+    else
+        score=$((score + 1))
+    fi
+    keys_in "$game_title" type "$right"
+    keys_in "$game_title" key Return
+    next_focus Button "$ok_name"
+    tree "Numora - $verdict" | grep -qP "^1\tText\t$verdict !\t" ||
+        fail "the verdict window does not say $verdict !: $(tree "Numora - $verdict")"
+    keys_in "^Numora - $verdict\$" key Return
+done
+
+# The last verdict closed, the focus goes back to the answer field for a moment before
+# the end window shows.
+pass_over_focus Edit "$question"
+for i in "${!end_choices[@]}"; do
+    [ "$i" -eq 0 ] || keys_in '^Numora - Fin$' key Down
+    next_focus RadioButton "${end_choices[i]}" "$((i + 1)) sur ${#end_choices[@]}"
+done
+end_tree=$(tree "Numora - Fin")
+grep -qP "^[0-9]+\tText\t$(final_name "$score")" <<<"$end_tree" ||
+    fail "the end window does not tell the final score: $end_tree"
+keys_in '^Numora - Fin$' key Return
+wait_exit "$app"
+echo "Measured: UI Automation under wine 10, question 1: $excerpt"
+echo "Measured: UI Automation under wine 10, end window: $(grep -P '^[0-9]+\tText\tTon score' <<<"$end_tree" | cut -f 3)"
