@@ -14,5 +14,5 @@ mount -t proc proc "$system/proc"
 mount --rbind /dev "$system/dev"
 mount --rbind /sys "$system/sys"
 mount -t tmpfs tmpfs "$system/tmp"
-exec chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+exec /usr/sbin/chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 bash "/numora/source/$1"
