@@ -88,7 +88,10 @@ try {
             const wrong = k === 2;
             await page.keyboard.type(String(right + (wrong ? 1 : 0)));
             await page.keyboard.press("Enter");
-            const verdict = await WaitSaid(wrong ? /^Faux !$/ : /^Juste !$/);
+            // The verdict's words, said alone as the dialog announces them, or after the
+            // dialog's title when Orca reads the dialog first and the announcement is cut
+            // short (Orca 48).
+            const verdict = await WaitSaid(wrong ? /(^|\s)Faux !$/ : /(^|\s)Juste !$/);
             if (k === 1) transcript = [question, progress, verdict];
             score += wrong ? 0 : 1;
             await page.keyboard.press("Enter");
