@@ -67,9 +67,16 @@ check "display lost" "${tables[@]}"
 chown root:root "$program_dir/Numora KQ" "$settings"
 chmod 755 "$program_dir/Numora KQ"
 chmod 666 "$settings"
+# A sanitizer build reads its suppressions as the pupil: from the program's folder, since
+# the clone may be in a home that only its owner may enter.
+pupil_lsan=${LSAN_OPTIONS:-}
+if [[ $pupil_lsan =~ suppressions=([^:]+) ]]; then
+    install -m 644 "${BASH_REMATCH[1]}" "$program_dir/lsan.supp"
+    pupil_lsan=${pupil_lsan/"${BASH_REMATCH[1]}"/"$program_dir/lsan.supp"}
+fi
 # setpriv, unlike runuser, runs the program itself: the signal below reaches it.
 setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/nonexistent \
-    "$program_dir/numora" 2>>"$log" &
+    LSAN_OPTIONS="$pupil_lsan" "$program_dir/numora" 2>>"$log" &
 app=$!
 form1=$(wait_window "$settings_title")
 tick "$form1" 9
