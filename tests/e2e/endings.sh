@@ -11,6 +11,10 @@ with_private_mounts "$0" "$@"
 source "$lib/game.sh"
 
 program_with_settings_folder "$(dirname "$binary")"
+# In the sanitizer build, the stacks of what Qt leaves at a signal are unwound in full
+# (through Qt's frames, which keep no frame pointer), so that the suppressions can name
+# them (tests/lsan.supp).
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 chmod 755 "$program_dir"
 start_x
 # What the program wrote on its error output, shown when a step fails.
