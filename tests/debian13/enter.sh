@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by run.sh as root of mounts and processes of its own: unpacks the Debian 13 system
-# (standard input) and the source with the Debian 12 package (file 3) on a small
-# filesystem, which is then the system's root, a mount point as on a real machine, and
+# (standard input), then the source and the proof's files (file 3) into /numora, on a
+# small filesystem that is then the system's root, a mount point as on a real machine;
 # runs the script given (a path in the source) there.
 set -euo pipefail
 system=$(mktemp -d)

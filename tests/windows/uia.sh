@@ -34,16 +34,21 @@ grep -q '^listening' "$work/focus" || fail "the UI Automation client did not sta
 # once however many times it was told; the windows themselves are left out.
 focused() { { grep -P '^0\t(?!Window\t)' "$work/focus" || true; } | cut -f 2- | uniq; }
 seen=0
-# Waits up to 15 seconds for the next control to get the focus, and fails unless it has
-# the control type, name and description given (patterns; no description if none); sets
-# focus_name to its name.
-next_focus() {
-    local type=$1 name=$2 description=${3:-} line
+# Waits up to 15 seconds for a control after those seen to get the focus; prints its line.
+upcoming_focus() {
+    local line
     for _ in $(seq 300); do
         line=$(focused | sed -n "$((seen + 1))p")
         [ -n "$line" ] && break
         sleep 0.05
     done
+    echo "$line"
+}
+# Fails unless the next control to get the focus has the control type, name and
+# description given (patterns; no description if none); sets focus_name to its name.
+next_focus() {
+    local type=$1 name=$2 description=${3:-} line
+    line=$(upcoming_focus)
     [ -n "$line" ] || fail "after $(focused | sed -n "${seen}p" | tr '\t' '|'), nothing got the focus; expected $type /$name/"
     seen=$((seen + 1))
     grep -qP "^\Q$type\E\t" <<<"$line" && grep -qE "^[^	]*	$name	$description\$" <<<"$line" ||
@@ -54,13 +59,7 @@ next_focus() {
 # Passes over the next focus if it is the control type and name given, as next_focus
 # would take it.
 pass_over_focus() {
-    local line
-    for _ in $(seq 300); do
-        line=$(focused | sed -n "$((seen + 1))p")
-        [ -n "$line" ] && break
-        sleep 0.05
-    done
-    [ "$(cut -f 1,2 <<<"$line")" != "$1	$2" ] || seen=$((seen + 1))
+    [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
 # Every element of a window, one a line: depth, control type, name, description.
 tree() { timeout 15 wine "$work/uia.exe" tree "$1" 2>&1; }
