@@ -21,7 +21,11 @@ export async function ShowModal(dialog: HTMLDialogElement, said = ""): Promise<v
         // The game goes on in the same moment as the dialog closes, so that a key typed
         // right after reaches the next question (the close event comes a task later).
         const live = LiveRegion(dialog);
+        let announcing: ReturnType<typeof setTimeout> | undefined;
         const dismissed = () => {
+            // A dialog dismissed at once is not announced after it has gone, over what
+            // comes next.
+            clearTimeout(announcing);
             live.textContent = "";
             ok.removeEventListener("click", dismiss);
             dialog.removeEventListener("close", dismissed);
@@ -36,7 +40,7 @@ export async function ShowModal(dialog: HTMLDialogElement, said = ""): Promise<v
         dialog.addEventListener("close", dismissed);
         dialog.showModal();
         ok.focus();
-        if (said) setTimeout(() => (live.textContent = said), 100);
+        if (said) announcing = setTimeout(() => (live.textContent = said), 100);
     });
 }
 
