@@ -10,20 +10,19 @@
 namespace_root_options() {
     namespace_root=()
     [ "$(id -u)" -eq 0 ] && return
-    local name subuid subgid first=1
+    local name subuid subgid first=1 others=()
     [ "${1:-}" = system ] && first=0
     name=$(id -un)
     subuid=$(awk -F: -v u="$name" -v f=$first '$1 == u { print $2 "," f "," $3; exit }' /etc/subuid 2>/dev/null)
     subgid=$(awk -F: -v u="$name" -v f=$first '$1 == u { print $2 "," f "," $3; exit }' /etc/subgid 2>/dev/null)
     if [ -n "$subuid" ] && [ -n "$subgid" ] && command -v newuidmap >/dev/null; then
-        namespace_root=(--map-users="$subuid" --map-groups="$subgid")
-    elif [ $first -eq 0 ]; then
-        return 1
+        others=(--map-users="$subuid" --map-groups="$subgid")
     fi
-    if [ $first -eq 0 ]; then
-        namespace_root+=(--setuid 0 --setgid 0)
+    if [ $first -eq 1 ]; then
+        namespace_root=(--map-root-user "${others[@]}")
     else
-        namespace_root=(--map-root-user "${namespace_root[@]}")
+        [ ${#others[@]} -gt 0 ] || return 1
+        namespace_root=("${others[@]}" --setuid 0 --setgid 0)
     fi
 }
 
