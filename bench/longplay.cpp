@@ -3,11 +3,11 @@
 // replay choice between them. Prints the resident memory after games 10, 100 and 1,000,
 // in KiB. Run it on a real X server: the offscreen platform keeps a connection per
 // window activation, which the program on a desktop does not.
-#include "Program.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/navigation/Program.h"
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Game.h"
+#include "quiz/Game.h"
 
 #include <charconv>
 

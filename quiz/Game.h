@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "QuestionLists.h"
-#include "Rules.h"
-#include "Texts.h"
+#include "quiz/QuestionLists.h"
+#include "quiz/Rules.h"
+#include "quiz/Texts.h"
 
 #include <optional>
 #include <string>
@@ -70,11 +70,12 @@ public:
     void ShowNextQuestion();
     // Enter has reached the answer field.
     void SubmitAnswer();
+
+private:
     void AnswerRight();
     void AnswerWrong();
     void ShowEndWindow();
 
-private:
     int questionNo = 0;
     int score = 0;
     int expectedAnswer = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuestionLists.h"
+#include "quiz/QuestionLists.h"
 
-#include "Rules.h"
+#include "quiz/Rules.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,15 +25,9 @@ namespace {
 
 }
 
-int CountChosen(TableFlags flags)
-{
-    return static_cast<int>(std::count(flags.flags.begin(), flags.flags.end(), true));
-}
-
 bool EnoughTables(const ChosenTables& chosen)
 {
-    return CountChosen(chosen.MultChosen) + CountChosen(chosen.AddChosen)
-        + CountChosen(chosen.SubChosen)
+    return chosen.MultChosen.Count() + chosen.AddChosen.Count() + chosen.SubChosen.Count()
         >= MinimumTables;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@ constexpr Operation Operations[]
     = { Operation::Multiplication, Operation::Addition, Operation::Subtraction };
 
 // One flag per table, addressed by the table number 2 to 9.
-struct TableFlags {
-    std::array<bool, LastTable - FirstTable + 1> flags {};
-
+class TableFlags {
+public:
     bool& operator[](int table) { return flags.at(table - FirstTable); }
     bool operator[](int table) const { return flags.at(table - FirstTable); }
+    // How many tables are ticked.
+    int Count() const { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+
+private:
+    std::array<bool, LastTable - FirstTable + 1> flags {};
 };
 
 // The tables ticked at the last click on the settings window's OK button.
@@ -50,8 +55,6 @@ public:
     // A uniformly distributed integer from 0 to count - 1.
     virtual int Draw(int count) = 0;
 };
-
-int CountChosen(TableFlags flags);
 
 // At least MinimumTables tables in all, from any operations.
 bool EnoughTables(const ChosenTables& chosen);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Session.h"
+#include "quiz/Session.h"
 
-#include "Texts.h"
+#include "quiz/Texts.h"
 
 namespace quiz {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Game.h"
-#include "QuestionLists.h"
-#include "Rules.h"
+#include "quiz/Game.h"
+#include "quiz/QuestionLists.h"
+#include "quiz/Rules.h"
 
 namespace quiz {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Texts.h"
+#include "quiz/Texts.h"
 
-#include "Rules.h"
+#include "quiz/Rules.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ToggleMap.h"
+#include "settings/ToggleMap.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SafeFile.h"
+#include "settings/SafeFile.h"
 
-#include "Platform.h"
+#include "settings/Platform.h"
 
 #include <cerrno>
 #include <chrono>

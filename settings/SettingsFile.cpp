@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
-#include "SafeFile.h"
+#include "settings/SafeFile.h"
 
 #include <optional>
 
@@ -23,15 +23,15 @@ namespace {
 
 }
 
-void LoadSettings(const std::filesystem::path& settingsDir, Choice& choice)
+void LoadSettings(const std::filesystem::path& settingsFolder, Choice& choice)
 {
-    if (const auto text = ReadWholeFile(settingsDir / SettingsFileName))
+    if (const auto text = ReadWholeFile(settingsFolder / SettingsFileName))
         ApplySettingsText(*text, choice);
 }
 
-void SaveSettings(const std::filesystem::path& settingsDir, const Choice& choice)
+void SaveSettings(const std::filesystem::path& settingsFolder, const Choice& choice)
 {
-    ReplaceFileContents(settingsDir / SettingsFileName, SettingsText(choice));
+    ReplaceFileContents(settingsFolder / SettingsFileName, SettingsText(choice));
 }
 
 }

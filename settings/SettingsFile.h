@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <filesystem>
 #include <string>
@@ -12,10 +12,10 @@ namespace settings {
 inline constexpr std::string_view SettingsFileName = "parametres.qdv";
 
 // A missing folder or file, or any read error, leaves every toggle as it was.
-void LoadSettings(const std::filesystem::path& settingsDir, Choice& choice);
+void LoadSettings(const std::filesystem::path& settingsFolder, Choice& choice);
 
 // Writes the file only when the folder exists; the folder is never created.
 // Any failure is silent and keeps the previous file intact.
-void SaveSettings(const std::filesystem::path& settingsDir, const Choice& choice);
+void SaveSettings(const std::filesystem::path& settingsFolder, const Choice& choice);
 
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsText.h"
+#include "settings/SettingsText.h"
 
 namespace settings {
 

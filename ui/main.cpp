@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Endings.h"
-#include "French.h"
-#include "Pictures.h"
-#include "Program.h"
-#include "SettingsFolder.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "XWayland.h"
+#include "ui/desktop/Endings.h"
+#include "ui/desktop/CommandLine.h"
+#include "ui/desktop/French.h"
+#include "ui/windows/Pictures.h"
+#include "ui/navigation/Program.h"
+#include "ui/desktop/SettingsFolder.h"
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/Unit1.h"
+#include "ui/desktop/XWayland.h"
 
 #include <QApplication>
 #include <QTimer>

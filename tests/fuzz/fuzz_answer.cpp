@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer conversion and the key filter against a plain reference of their rules.
-#include "Game.h"
+#include "quiz/Game.h"
 
 #include <cstdint>
 #include <cstdlib>

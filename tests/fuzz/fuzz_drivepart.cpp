@@ -2,7 +2,7 @@
 // Any program path, narrow or wide: the settings folder is the path's drive part followed
 // by "\Numora KQ", and the drive part is what a plain reading of the rule finds, cut the
 // same way from the same path in UTF-16.
-#include "SettingsDir.h"
+#include "settings/SettingsFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string drive = settings::WindowsDrivePart(path);
     if (drive != ReferenceDrive(path))
         std::abort();
-    if (settings::WindowsSettingsDir(path) != drive + "\\Numora KQ")
+    if (settings::WindowsSettingsFolder(path) != drive + "\\Numora KQ")
         std::abort();
     const std::u16string wide(path.begin(), path.end());
     const std::u16string wideDrive = settings::WindowsDrivePart(std::u16string_view(wide));

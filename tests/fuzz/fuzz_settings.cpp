@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a settings file: loading never fails, what is saved is always 29 lines of
 // "0" or "1" with CR LF, and loading what was saved gives the same boxes again.
-#include "Choice.h"
-#include "SettingsFile.h"
+#include "settings/Choice.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Game.h"
-#include "RecordingWindow.h"
+#include "quiz/Game.h"
+#include "tests/quiz/RecordingWindow.h"
 
 #include <QTest>
 

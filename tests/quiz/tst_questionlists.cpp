@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuestionLists.h"
+#include "quiz/QuestionLists.h"
 
 #include <QTest>
 
@@ -109,7 +109,7 @@ private slots:
             chosen.AddChosen[n] = true;
         for (int n : sub)
             chosen.SubChosen[n] = true;
-        QCOMPARE(CountChosen(chosen.MultChosen), mult.size());
+        QCOMPARE(chosen.MultChosen.Count(), mult.size());
         QCOMPARE(EnoughTables(chosen), enough);
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that start a game: enough tables, the shuffle of a first game and of a
 // replay, and the sounds asked for only when sound is on.
-#include "RecordingWindow.h"
-#include "Session.h"
+#include "tests/quiz/RecordingWindow.h"
+#include "quiz/Session.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game writes and says to the pupil, from its numbers.
-#include "Texts.h"
+#include "quiz/Texts.h"
 
 #include <QTest>
 

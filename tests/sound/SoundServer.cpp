@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SoundServer.h"
+#include "tests/sound/SoundServer.h"
 
 #include <QFile>
 #include <QThread>

@@ -2,10 +2,10 @@
 // The verdict sounds as a pupil hears them: the real windows (offscreen) with the real
 // sound plugin, playing to a PulseAudio server of the test's own, whose output is
 // recorded live and cut into sounds.
-#include "SoundServer.h"
+#include "tests/sound/SoundServer.h"
 
-#include "CannotProve.h"
-#include "ui/ProgramFixture.h"
+#include "tests/CannotProve.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include <QApplication>
 #include <QDialog>

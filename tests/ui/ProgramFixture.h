@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ModalWatcher.h"
-#include "Program.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "tests/ui/ModalWatcher.h"
+#include "ui/navigation/Program.h"
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 #include <QCheckBox>
 #include <QDir>

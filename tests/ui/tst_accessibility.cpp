@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramFixture.h"
-#include "Texts.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "tests/ui/ProgramFixture.h"
+#include "quiz/Texts.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What differs from one desktop to another: the platform the program picks on a Wayland
 // session, and the dark palettes some pupils' desktops use.
-#include "ClearBoxes.h"
-#include "XWayland.h"
+#include "ui/windows/ClearBoxes.h"
+#include "ui/desktop/XWayland.h"
 
 #include <QCheckBox>
 #include <QImage>

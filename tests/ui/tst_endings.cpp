@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The endings that come from outside the windows: a logout, and the signals of a
 // shutdown, a closed terminal or Ctrl+C, as the program watches them for main().
-#include "Endings.h"
-#include "ProgramFixture.h"
+#include "ui/desktop/Endings.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include <cerrno>
 #include <csignal>

@@ -2,12 +2,12 @@
 // The faces the windows are drawn in, on a real X server, with or without a desktop's
 // platform theme (NUMORA_PLATFORM_THEME names the one expected: "gtk3" or "none"). The
 // question and the answer field must read as one line of the same monospaced type.
-#include "Program.h"
-#include "Sounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit5.h"
+#include "ui/navigation/Program.h"
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit5.h"
 
 #include <QFile>
 #include <QFontInfo>

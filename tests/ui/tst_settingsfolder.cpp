@@ -2,8 +2,8 @@
 // The settings folder of a running program, from the filesystems really mounted: small
 // filesystems are mounted for the test in the shapes a school meets, in mounts of its own
 // (ctest runs it through with_private_mounts.sh).
-#include "CannotProve.h"
-#include "SettingsFolder.h"
+#include "tests/CannotProve.h"
+#include "ui/desktop/SettingsFolder.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "French.h"
-#include "ProgramFixture.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ui/desktop/French.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -2,11 +2,11 @@
 // The core's Windows behaviour, run under wine: the settings folder of a program on a
 // drive or on a share with French letters, the settings file saved and replaced with
 // MoveFileExW, a file held open by another process, and a whole game.
-#include "Choice.h"
-#include "SafeFile.h"
-#include "Session.h"
-#include "SettingsDir.h"
-#include "SettingsFile.h"
+#include "settings/Choice.h"
+#include "settings/SafeFile.h"
+#include "quiz/Session.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsFile.h"
 
 #include <windows.h>
 
@@ -45,13 +45,13 @@ bool OnlyTheSettingsFile(const std::filesystem::path& folder)
 
 void DriveAndShareRule()
 {
-    Check(settings::WindowsSettingsDir(std::wstring_view(L"C:\\Program Files\\Numora\\numora.exe"))
+    Check(settings::WindowsSettingsFolder(std::wstring_view(L"C:\\Program Files\\Numora\\numora.exe"))
             == L"C:\\Numora KQ",
         "a program on drive C: keeps its settings in C:\\Numora KQ");
-    Check(settings::WindowsSettingsDir(std::wstring_view(L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\cm1\\numora.exe"))
+    Check(settings::WindowsSettingsFolder(std::wstring_view(L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\cm1\\numora.exe"))
             == L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\Numora KQ",
         "a share with French letters keeps them");
-    Check(settings::WindowsSettingsDir(std::wstring_view(L"//SERVEUR/\u00c9l\u00e8ves/numora.exe"))
+    Check(settings::WindowsSettingsFolder(std::wstring_view(L"//SERVEUR/\u00c9l\u00e8ves/numora.exe"))
             == L"//SERVEUR/\u00c9l\u00e8ves\\Numora KQ",
         "a share written with forward slashes");
 }

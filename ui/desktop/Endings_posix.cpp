@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Endings.h"
+#include "ui/desktop/Endings.h"
 
 #include <QSocketNotifier>
 

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
-
 namespace ui {
 
 // Qt's own texts (context menus, standard buttons, the command line's help) in French,
 // from the system's catalogue, whatever the system's language: the program is French.
 // Needs the application object; returns false where the catalogue is missing.
 bool SpeakFrench();
-
-// Answers -h/--help and -v/--version on the terminal, in French, and refuses unknown
-// options: the status to end with. Nothing when the program is to start its windows.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 }

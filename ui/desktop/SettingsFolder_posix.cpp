@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsFolder.h"
+#include "ui/desktop/SettingsFolder.h"
 
-#include "SettingsDir.h"
+#include "settings/SettingsFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ std::filesystem::path SettingsFolderForProgram(const QString& programPath)
 {
     const QStorageInfo storage(QFileInfo(programPath).absolutePath());
     const QString root = storage.isValid() ? storage.rootPath() : QStringLiteral("/");
-    return settings::SettingsDirOnRoot(QFile::encodeName(root).toStdString());
+    return settings::SettingsFolderOnRoot(QFile::encodeName(root).toStdString());
 }
 
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsFolder.h"
+#include "ui/desktop/SettingsFolder.h"
 
-#include "SettingsDir.h"
+#include "settings/SettingsFolder.h"
 
 #include <QDir>
 
@@ -14,7 +14,7 @@ std::filesystem::path SettingsFolderForProgram(const QString& programPath)
     // UTF-16 from end to end: a share such as \\SERVEUR\Élèves must not pass through
     // the ANSI code page.
     const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
-    return std::filesystem::path(settings::WindowsSettingsDir(std::wstring_view(path)));
+    return std::filesystem::path(settings::WindowsSettingsFolder(std::wstring_view(path)));
 }
 
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Sounds.h"
+#include "ui/desktop/Sounds.h"
 
-#include "SoundPlayer.h"
+#include "ui/sounds/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

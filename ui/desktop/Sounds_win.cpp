@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Sounds.h"
+#include "ui/desktop/Sounds.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "XWayland.h"
+#include "ui/desktop/XWayland.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Program.h"
+#include "ui/navigation/Program.h"
 
-#include "ClearBoxes.h"
-#include "Endings.h"
-#include "Fonts.h"
-#include "MessageBoxes.h"
-#include "Sounds.h"
-#include "Spoken.h"
-#include "ToggleMap.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ui/windows/ClearBoxes.h"
+#include "ui/desktop/Endings.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/Spoken.h"
+#include "settings/ToggleMap.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 namespace ui {
 
@@ -46,9 +46,9 @@ namespace {
 //                    stop                    the settings window closes
 //   game, end        closed                  the settings window closes
 //   settings window  closed                  the choice saved; the program ends
-Program::Program(std::filesystem::path settingsDir, Sounds& sounds)
+Program::Program(std::filesystem::path settingsFolder, Sounds& sounds)
     : sounds(sounds)
-    , settings(std::move(settingsDir))
+    , settings(std::move(settingsFolder))
 {
     UseClassicFonts();
     UseClearBoxes();

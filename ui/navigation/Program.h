@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Game.h"
-#include "Pictures.h"
-#include "Random.h"
-#include "Session.h"
-#include "Settings.h"
+#include "quiz/Game.h"
+#include "ui/windows/Pictures.h"
+#include "quiz/Random.h"
+#include "quiz/Session.h"
+#include "settings/Settings.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,7 +30,7 @@ class Sounds;
 // the first time they are needed, and all are destroyed together.
 class Program final : public quiz::GameWindow {
 public:
-    Program(std::filesystem::path settingsDir, Sounds& sounds);
+    Program(std::filesystem::path settingsFolder, Sounds& sounds);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

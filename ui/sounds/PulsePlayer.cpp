@@ -6,7 +6,7 @@
 // Everything that talks to the server runs on libpulse's own thread. The window thread
 // only takes that thread's lock for a moment to hand a sound over, so a stalled, absent
 // or dying server never delays a verdict: the sound is then simply not heard.
-#include "SoundPlayer.h"
+#include "ui/sounds/SoundPlayer.h"
 
 #include <QFile>
 #include <QObject>

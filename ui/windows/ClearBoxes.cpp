@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClearBoxes.h"
+#include "ui/windows/ClearBoxes.h"
 
 #include <QApplication>
 #include <QPainter>

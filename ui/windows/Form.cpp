@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form.h"
+#include "ui/windows/Form.h"
 
-#include "Centring.h"
-#include "Look.h"
+#include "ui/windows/Centring.h"
+#include "ui/windows/Look.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageBoxes.h"
-#include "Centring.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/windows/Centring.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Spoken.h"
+#include "ui/windows/Spoken.h"
 
-#include "Form.h"
+#include "ui/windows/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "ui/windows/Unit1.h"
 
-#include "Look.h"
-#include "Pictures.h"
-#include "QuestionLists.h"
-#include "Spoken.h"
-#include "Texts.h"
+#include "ui/windows/Look.h"
+#include "ui/windows/Pictures.h"
+#include "quiz/QuestionLists.h"
+#include "ui/windows/Spoken.h"
+#include "quiz/Texts.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Choice.h"
-#include "Form.h"
-#include "Pictures.h"
+#include "settings/Choice.h"
+#include "ui/windows/Form.h"
+#include "ui/windows/Pictures.h"
 
 #include <array>
 

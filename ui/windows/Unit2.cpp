@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "ui/windows/Unit2.h"
 
-#include "Game.h"
-#include "Look.h"
+#include "quiz/Game.h"
+#include "ui/windows/Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,8 +99,6 @@ void TForm2::FormClose() { emit CloseRequested(); }
 
 void TForm2::FormMouseDown() { Edit1->setFocus(); }
 
-void TForm2::Label1MouseDown() { Edit1->setFocus(); }
-
 bool TForm2::Edit1KeyPress(QKeyEvent* event)
 {
     const QString text = event->text();
@@ -132,6 +130,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     if (watched == Edit1 && event->type() == QEvent::KeyPress)
         return Edit1KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Label1 && event->type() == QEvent::MouseButtonPress)
-        Label1MouseDown();
+        FormMouseDown();
     return Form::eventFilter(watched, event);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Form.h"
-#include "Texts.h"
+#include "ui/windows/Form.h"
+#include "quiz/Texts.h"
 
 class QLabel;
 class QLineEdit;
@@ -41,8 +41,8 @@ protected:
 private:
     void FormShow() override;
     void FormClose() override;
+    // A press on the window's free area or on the question: back to the answer field.
     void FormMouseDown();
-    void Label1MouseDown();
     // True when the key is consumed: discarded by the filter, or Enter.
     bool Edit1KeyPress(QKeyEvent* event);
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit3.h"
-#include "Look.h"
-#include "MessageBoxes.h"
-#include "Pictures.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Look.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/windows/Pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

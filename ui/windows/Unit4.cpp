@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit4.h"
+#include "ui/windows/Unit4.h"
 
 TForm4::TForm4(const ui::Pictures& pictures)
     : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 },

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit5.h"
+#include "ui/windows/Unit5.h"
 
 TForm5::TForm5(const ui::Pictures& pictures)
     : VerdictWindow({ "Form5", QStringLiteral("Numora - Juste"), { 433, 217 },

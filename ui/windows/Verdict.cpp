@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Verdict.h"
+#include "ui/windows/Verdict.h"
 
-#include "Centring.h"
-#include "Look.h"
-#include "Pictures.h"
+#include "ui/windows/Centring.h"
+#include "ui/windows/Look.h"
+#include "ui/windows/Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,15 +3,15 @@
 // file's text, behind a small interface for the page. The page asks for every rule and
 // every text here; it keeps only what is the browser's own (layout, focus, sounds,
 // storage).
-#include "Effects.h"
-#include "Fragment.h"
+#include "web/core/Effects.h"
+#include "web/core/Fragment.h"
 
-#include "Random.h"
-#include "Rules.h"
-#include "Session.h"
-#include "SettingsDir.h"
-#include "SettingsFile.h"
-#include "Texts.h"
+#include "quiz/Random.h"
+#include "quiz/Rules.h"
+#include "quiz/Session.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsFile.h"
+#include "quiz/Texts.h"
 
 #include <emscripten/bind.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Effects.h"
+#include "web/core/Effects.h"
 
 using emscripten::val;
 

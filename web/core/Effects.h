@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Game.h"
+#include "quiz/Game.h"
 
 #include <emscripten/val.h>
 

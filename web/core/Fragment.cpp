@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fragment.h"
+#include "web/core/Fragment.h"
 
-#include "SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsDir.h"
+#include "settings/SettingsFolder.h"
 
 namespace settings {
 
-std::filesystem::path SettingsDirOnRoot(const std::filesystem::path& root)
+std::filesystem::path SettingsFolderOnRoot(const std::filesystem::path& root)
 {
     return root / std::string(SettingsFolderName);
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Where the settings folder lies: "Numora KQ" at the root of the drive that holds the
-// program. The root itself comes from the platform (ui/SettingsFolder_*.cpp).
+// program. The root itself comes from the platform (ui/desktop/SettingsFolder_*.cpp).
 namespace settings {
 
 inline constexpr std::string_view SettingsFolderName = "Numora KQ";
@@ -33,7 +33,7 @@ template <class Char> std::basic_string<Char> WindowsDrivePart(std::basic_string
 }
 
 // Drive part of the program path + "\Numora KQ".
-template <class Char> std::basic_string<Char> WindowsSettingsDir(std::basic_string_view<Char> programPath)
+template <class Char> std::basic_string<Char> WindowsSettingsFolder(std::basic_string_view<Char> programPath)
 {
     std::basic_string<Char> folder = WindowsDrivePart(programPath);
     folder += Char('\\');
@@ -44,6 +44,6 @@ template <class Char> std::basic_string<Char> WindowsSettingsDir(std::basic_stri
 
 // The settings folder at the root of a mounted filesystem: a program on a USB key
 // mounted at /media/eleve/CLE keeps its settings in /media/eleve/CLE/Numora KQ.
-std::filesystem::path SettingsDirOnRoot(const std::filesystem::path& root);
+std::filesystem::path SettingsFolderOnRoot(const std::filesystem::path& root);
 
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsDir.h"
+#include "settings/SettingsFolder.h"
 
 #include <QTest>
 
 using namespace settings;
 
-class TestSettingsDir : public QObject {
+class TestFolderPath : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, folder);
         const std::string narrow = program.toStdString();
-        QCOMPARE(QString::fromStdString(WindowsSettingsDir(std::string_view(narrow))), folder);
+        QCOMPARE(QString::fromStdString(WindowsSettingsFolder(std::string_view(narrow))), folder);
     }
 
     // Wide all the way: a share or folder with French letters keeps them.
@@ -51,15 +51,15 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, folder);
         const std::u16string wide = program.toStdU16String();
-        QCOMPARE(QString::fromStdU16String(WindowsSettingsDir(std::u16string_view(wide))), folder);
+        QCOMPARE(QString::fromStdU16String(WindowsSettingsFolder(std::u16string_view(wide))), folder);
     }
 
     void linuxFolderIsAtTheRoot()
     {
-        QCOMPARE(SettingsDirOnRoot("/media/eleve/MA CLE").string(), "/media/eleve/MA CLE/Numora KQ");
-        QCOMPARE(SettingsDirOnRoot("/").string(), "/Numora KQ");
+        QCOMPARE(SettingsFolderOnRoot("/media/eleve/MA CLE").string(), "/media/eleve/MA CLE/Numora KQ");
+        QCOMPARE(SettingsFolderOnRoot("/").string(), "/Numora KQ");
     }
 };
 
-QTEST_APPLESS_MAIN(TestSettingsDir)
-#include "tst_settingsdir.moc"
+QTEST_APPLESS_MAIN(TestFolderPath)
+#include "tst_folderpath.moc"

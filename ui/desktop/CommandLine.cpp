@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/desktop/CommandLine.h"
+
+#include "ui/desktop/French.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace ui {
+
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    // No window yet, and none at all for these answers: a plain application object.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("numora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
+    SpeakFrench();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Numora fait réviser les tables de multiplication, d'addition et de soustraction "
+        "de 2 à 9."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Affiche la version de Numora."));
+    // Qt's own -platform, which the window toolkit reads after this.
+    const QCommandLineOption platform(QStringLiteral("platform"),
+        QStringLiteral("Affiche les fenêtres par ce module de Qt (xcb, wayland…)."),
+        QStringLiteral("module"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(platform);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "numora : %s\nEssayez « numora --help ».\n",
+            qUtf8Printable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("Numora %s\n", NUMORA_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "numora : argument inattendu « %s »\nEssayez « numora --help ».\n",
+            qUtf8Printable(parser.positionalArguments().front()));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}
