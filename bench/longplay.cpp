@@ -3,6 +3,7 @@
 // replay choice between them. Prints the resident memory after games 10, 100 and 1,000,
 // in KiB. Run it on a real X server: the offscreen platform keeps a connection per
 // window activation, which the program on a desktop does not.
+#include "tests/ui/Child.h"
 #include "ui/navigation/Program.h"
 #include "ui/desktop/Sounds.h"
 #include "ui/windows/Unit1.h"
@@ -65,12 +66,12 @@ int main(int argc, char** argv)
 
     program.Form1()->show();
     for (int k : { 6, 7, 8 })
-        program.Form1()->FindToggle(k)->setChecked(true);
-    program.Form1()->BitBtn1->click();
+        Child<QCheckBox>(program.Form1(), QStringLiteral("CheckBox%1").arg(k))->setChecked(true);
+    Child<QPushButton>(program.Form1(), "BitBtn1")->click();
     long after10 = 0, after100 = 0;
     for (int game = 1; game <= 1000; ++game) {
         for (int question = 0; question < 20; ++question) {
-            QLineEdit* edit = program.Form2()->Edit1;
+            QLineEdit* edit = Child<QLineEdit>(program.Form2(), "Edit1");
             Press(edit, Qt::Key_7, QStringLiteral("7"));
             Press(edit, Qt::Key_Return, QStringLiteral("\r"));
         }
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
         if (game == 100)
             after100 = ResidentKiB();
         program.Form3()->findChild<QRadioButton*>(QStringLiteral("RadioItem0"))->setChecked(true);
-        program.Form3()->BitBtn1->click();
+        Child<QPushButton>(program.Form3(), "BitBtn1")->click();
     }
     std::printf("%ld %ld %ld\n", after10, after100, ResidentKiB());
     return 0;

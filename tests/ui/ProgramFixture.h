@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/navigation/Program.h"
 #include "ui/desktop/Sounds.h"
@@ -60,12 +61,17 @@ struct Numora {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
     }
 
+    // The box of that toggle number, or none.
+    QCheckBox* Box(int toggle) const
+    {
+        return Form1()->findChild<QCheckBox*>(QString("CheckBox%1").arg(toggle));
+    }
     // "1" or "0" for the boxes 1 to 29, "-" for numbers without a box.
     QString Boxes() const
     {
         QString pattern;
         for (int k = 1; k <= 29; ++k) {
-            const QCheckBox* box = Form1()->FindToggle(k);
+            const QCheckBox* box = Box(k);
             pattern += !box ? '-' : box->isChecked() ? '1' : '0';
         }
         return pattern;
@@ -73,7 +79,7 @@ struct Numora {
     void Tick(std::initializer_list<int> toggles)
     {
         for (int k : toggles)
-            QTest::mouseClick(Form1()->FindToggle(k), Qt::LeftButton, {}, QPoint(6, 8));
+            QTest::mouseClick(Box(k), Qt::LeftButton, {}, QPoint(6, 8));
     }
 
     // Each character as a key press carrying that text, as a keyboard sends it.
@@ -81,16 +87,16 @@ struct Numora {
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(
-                QTest::Click, Form2()->Edit1, Qt::Key(c.toUpper().unicode()), QString(c), {});
+                QTest::Click, Child<QLineEdit>(Form2(), "Edit1"), Qt::Key(c.toUpper().unicode()), QString(c), {});
     }
     void Answer(const QString& text)
     {
         Type(text);
-        QTest::keyClick(Form2()->Edit1, Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(Form2(), "Edit1"), Qt::Key_Return);
     }
     QString RightAnswer() const { return QString::number(Game().ExpectedAnswer()); }
     QString WrongAnswer() const { return QString::number(Game().ExpectedAnswer() + 1); }
-    void PressOk() { QTest::mouseClick(Form1()->BitBtn1, Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(Child<QPushButton>(Form1(), "BitBtn1"), Qt::LeftButton); }
 
     void StartWithTables678()
     {
@@ -106,7 +112,7 @@ struct Numora {
     void Choose(int item)
     {
         Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(item))->setChecked(true);
-        QTest::mouseClick(Form3()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form3(), "BitBtn1"), Qt::LeftButton);
     }
 
     TForm1* Form1() const { return program.Form1(); }

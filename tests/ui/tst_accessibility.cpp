@@ -34,8 +34,8 @@ private slots:
     {
         Numora n;
         n.StartWithTables678();
-        const QString question = n.Form2()->Label1->text();
-        const QString edit = Name(n.Form2()->Edit1);
+        const QString question = Child<QLabel>(n.Form2(), "Label1")->text();
+        const QString edit = Name(Child<QLineEdit>(n.Form2(), "Edit1"));
         n.PlayToTheEnd(0);
         QStringList named;
         QWidget* windows[]
@@ -116,10 +116,10 @@ private slots:
     void groupButtonsSayWhatTheyDid()
     {
         Numora n;
-        QTest::mouseClick(n.Form1()->BitBtn4, Qt::LeftButton);
-        QCOMPARE(Description(n.Form1()->BitBtn4), "Les huit tables d'addition sont cochées.");
-        QTest::mouseClick(n.Form1()->BitBtn3, Qt::LeftButton);
-        QCOMPARE(Description(n.Form1()->BitBtn3),
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn4"), Qt::LeftButton);
+        QCOMPARE(Description(Child<QPushButton>(n.Form1(), "BitBtn4")), "Les huit tables d'addition sont cochées.");
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(Description(Child<QPushButton>(n.Form1(), "BitBtn3")),
             "Les huit tables de multiplication sont décochées.");
     }
 
@@ -130,17 +130,17 @@ private slots:
         Numora n;
         n.StartWithTables678();
         for (int k = 1; k <= 4; ++k) {
-            const QString shown = n.Form2()->Label1->text();
-            QCOMPARE(Name(n.Form2()->Edit1),
+            const QString shown = Child<QLabel>(n.Form2(), "Label1")->text();
+            QCOMPARE(Name(Child<QLineEdit>(n.Form2(), "Edit1")),
                 "Combien font " + QString::fromStdString(quiz::QuestionInWords(shown.toStdString()))
                     + " ?");
             QVERIFY(shown.contains('x'));
             const QString where = QString("Question %1 sur 20. Tu as %2.")
                                       .arg(k)
                                       .arg(k == 1 ? "0 point" : QString("%1 point%2").arg(k - 1).arg(k > 2 ? "s" : ""));
-            QCOMPARE(Description(n.Form2()->Edit1),
+            QCOMPARE(Description(Child<QLineEdit>(n.Form2(), "Edit1")),
                 k == 1 ? where + " Écris le résultat puis appuie sur Entrée." : where);
-            QCOMPARE(Name(n.Form2()->Label2), QString("Question %1 sur 20").arg(k));
+            QCOMPARE(Name(Child<QLabel>(n.Form2(), "Label2")), QString("Question %1 sur 20").arg(k));
             n.Answer(n.RightAnswer());
         }
     }
@@ -158,14 +158,14 @@ private slots:
     {
         Numora n;
         QCOMPARE(Description(n.program.Form5()), "Juste !");
-        QCOMPARE(Name(n.program.Form5()->Label1), "Juste !");
+        QCOMPARE(Name(Child<QLabel>(n.program.Form5(), "Label1")), "Juste !");
         QCOMPARE(Description(n.program.Form4()), "Faux !");
-        QCOMPARE(Name(n.program.Form4()->Label1), "Faux !");
+        QCOMPARE(Name(Child<QLabel>(n.program.Form4(), "Label1")), "Faux !");
         n.StartWithTables678();
         n.PlayToTheEnd(13);
         QCOMPARE(Description(n.Form3()), "Ton score final est de 13 sur 20");
-        QCOMPARE(Name(n.Form3()->Label2), "Ton score final est de 13 sur 20");
-        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
+        QCOMPARE(Name(Child<QLabel>(n.Form3(), "Label2")), "Ton score final est de 13 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 13/20");
     }
 
     // Each end choice says its place and its state, and is not labelled again by the
@@ -219,7 +219,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(n.Form1()->Panel2)->role(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(Child<QFrame>(n.Form1(), "Panel2"))->role(),
             QAccessible::Grouping);
     }
 };

@@ -22,7 +22,7 @@ private slots:
     {
         Numora n;
         n.StartWithTables678();
-        const std::unique_ptr<QMenu> menu(n.Form2()->Edit1->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(Child<QLineEdit>(n.Form2(), "Edit1")->createStandardContextMenu());
         QStringList entries;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
@@ -37,16 +37,16 @@ private slots:
     {
         Numora n;
         n.Tick({ 6, 7, 8, 1 });
-        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn1"), Qt::LeftButton);
 
         QVERIFY(!n.Form1()->isVisible());
         QVERIFY(n.Form2()->isVisible());
         QCOMPARE(n.Lists().Questions.size(), 24u);
-        QCOMPARE(n.Form2()->Label1->text().toStdString(), n.Lists().Questions[1]);
-        QCOMPARE(n.Form2()->Label1->geometry().right() + 1, 420);
-        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
-        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
-        QVERIFY(n.Form2()->Edit1->text().isEmpty());
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->text().toStdString(), n.Lists().Questions[1]);
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->geometry().right() + 1, 420);
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
+        QVERIFY(Child<QLineEdit>(n.Form2(), "Edit1")->text().isEmpty());
 
         for (int k = 1; k <= 20; ++k) {
             const bool right = k % 4 != 0;
@@ -56,14 +56,14 @@ private slots:
                       : QStringList({ "sound: error", "window: Numora - Faux" }));
             n.log.clear();
             if (k < 20) {
-                QCOMPARE(n.Form2()->Label2->text(), QString("Question n°%1 sur 20").arg(k + 1));
-                QCOMPARE(n.Form2()->Label4->text(), QString("Score : %1/20").arg(k - k / 4));
-                QCOMPARE(n.Form2()->Label1->geometry().right() + 1, 420);
+                QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), QString("Question n°%1 sur 20").arg(k + 1));
+                QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), QString("Score : %1/20").arg(k - k / 4));
+                QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->geometry().right() + 1, 420);
             }
         }
         QVERIFY(!n.Form2()->isVisible());
         QVERIFY(n.Form3()->isVisible());
-        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 15/20");
+        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 15/20");
     }
 
     void tooFewTables_data()
@@ -85,7 +85,7 @@ private slots:
         Numora n;
         for (int k : ticked)
             n.Tick({ k });
-        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(n.log, log);
         QVERIFY(n.Form1()->isVisible());
         QVERIFY(!n.Form2()->isVisible());
@@ -96,11 +96,11 @@ private slots:
     {
         Numora n;
         n.Tick({ 2, 3 });
-        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(n.log, QStringList({ TooFewTables }));
         n.log.clear();
         n.Tick({ 1 });
-        QTest::mouseClick(n.Form1()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(n.log, QStringList({ "sound: error", TooFewTables }));
     }
 
@@ -118,15 +118,15 @@ private slots:
         QFETCH(int, focused);
         Numora n;
         n.Tick({ 6, 7, 8 });
-        QTest::keyClick(n.Form1()->FindToggle(focused), Qt::Key_Return);
+        QTest::keyClick(n.Box(focused), Qt::Key_Return);
         QVERIFY(n.Form2()->isVisible());
-        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
     }
 
     void enterOnAGroupButtonClicksThatButton()
     {
         Numora n;
-        QTest::keyClick(n.Form1()->BitBtn4, Qt::Key_Return);
+        QTest::keyClick(Child<QPushButton>(n.Form1(), "BitBtn4"), Qt::Key_Return);
         QCOMPARE(n.Boxes(), "000000000--11111111--00000000");
         QVERIFY(n.log.isEmpty());
         QVERIFY(!n.Form2()->isVisible());
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, after);
         Numora n;
         for (int k = 1; k <= 29; ++k)
-            if (QCheckBox* box = n.Form1()->FindToggle(k))
+            if (QCheckBox* box = n.Box(k))
                 box->setChecked(before.at(k - 1) == '1');
         QTest::mouseClick(n.Form1()->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(n.Boxes(), after);
@@ -183,9 +183,9 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.Type(typed);
-        QCOMPARE(n.Form2()->Edit1->text(), field);
-        QTest::keyClick(n.Form2()->Edit1, Qt::Key_Backspace);
-        QCOMPARE(n.Form2()->Edit1->text(), field.chopped(1));
+        QCOMPARE(Child<QLineEdit>(n.Form2(), "Edit1")->text(), field);
+        QTest::keyClick(Child<QLineEdit>(n.Form2(), "Edit1"), Qt::Key_Backspace);
+        QCOMPARE(Child<QLineEdit>(n.Form2(), "Edit1")->text(), field.chopped(1));
         QVERIFY(n.log.isEmpty());
     }
 
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, field);
         Numora n;
         n.StartWithTables678();
-        QLineEdit* edit = n.Form2()->Edit1;
+        QLineEdit* edit = Child<QLineEdit>(n.Form2(), "Edit1");
         QClipboard* clipboard = QApplication::clipboard();
         if (route == "Ctrl+V") {
             clipboard->setText(offered);
@@ -248,8 +248,8 @@ private slots:
         n.StartWithTables678();
         for (int k = 0; k < 3; ++k)
             n.Answer(n.WrongAnswer());
-        QVERIFY(n.Form2()->Edit1->text().isEmpty());
-        QVERIFY(!n.Form2()->Edit1->isUndoAvailable());
+        QVERIFY(Child<QLineEdit>(n.Form2(), "Edit1")->text().isEmpty());
+        QVERIFY(!Child<QLineEdit>(n.Form2(), "Edit1")->isUndoAvailable());
     }
 
     void onlyTheAnswerFieldTakesTheFocus()
@@ -258,8 +258,8 @@ private slots:
         n.StartWithTables678();
         const auto children = n.Form2()->findChildren<QWidget*>();
         for (QWidget* child : children)
-            QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == n.Form2()->Edit1);
-        QCOMPARE(n.Form2()->focusWidget(), n.Form2()->Edit1);
+            QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == Child<QLineEdit>(n.Form2(), "Edit1"));
+        QCOMPARE(n.Form2()->focusWidget(), Child<QLineEdit>(n.Form2(), "Edit1"));
     }
 
     void clickPutsTheCursorBackInTheAnswer_data()
@@ -279,12 +279,12 @@ private slots:
         QFETCH(bool, focuses);
         Numora n;
         n.StartWithTables678();
-        n.Form2()->Edit1->clearFocus();
+        Child<QLineEdit>(n.Form2(), "Edit1")->clearFocus();
         QWidget* widget = target.isEmpty() ? static_cast<QWidget*>(n.Form2())
                                            : n.Form2()->findChild<QLabel*>(target);
         QTest::mouseClick(
             widget, Qt::LeftButton, {}, target.isEmpty() ? QPoint(20, 420) : QPoint(5, 5));
-        QCOMPARE(n.Form2()->focusWidget() == n.Form2()->Edit1, focuses);
+        QCOMPARE(n.Form2()->focusWidget() == Child<QLineEdit>(n.Form2(), "Edit1"), focuses);
     }
 
     void verdictIsDismissedByEnterOkOrCloseBox_data()
@@ -304,10 +304,10 @@ private slots:
         n.Answer(n.RightAnswer());
         n.Answer(n.WrongAnswer());
         QCOMPARE(n.log, QStringList({ "window: Numora - Juste", "window: Numora - Faux" }));
-        QCOMPARE(n.Form2()->Label2->text(), "Question n°3 sur 20");
-        QCOMPARE(n.Form2()->Label4->text(), "Score : 1/20");
-        QVERIFY(n.Form2()->Edit1->text().isEmpty());
-        QCOMPARE(n.Form2()->focusWidget(), n.Form2()->Edit1);
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°3 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 1/20");
+        QVERIFY(Child<QLineEdit>(n.Form2(), "Edit1")->text().isEmpty());
+        QCOMPARE(n.Form2()->focusWidget(), Child<QLineEdit>(n.Form2(), "Edit1"));
     }
 
     void answersThatAreNotJudged_data()
@@ -334,15 +334,15 @@ private slots:
         Numora n;
         n.Tick({ 1 });
         n.StartWithTables678();
-        const QString question = n.Form2()->Label1->text();
+        const QString question = Child<QLabel>(n.Form2(), "Label1")->text();
         // Set directly: the game judges whatever the field holds.
-        n.Form2()->Edit1->setText(field);
-        QTest::keyClick(n.Form2()->Edit1, Qt::Key_Return);
+        Child<QLineEdit>(n.Form2(), "Edit1")->setText(field);
+        QTest::keyClick(Child<QLineEdit>(n.Form2(), "Edit1"), Qt::Key_Return);
         QCOMPARE(n.log, QStringList({ shown }));
-        QCOMPARE(n.Form2()->Label1->text(), question);
-        QCOMPARE(n.Form2()->Edit1->text(), field);
-        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
-        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->text(), question);
+        QCOMPARE(Child<QLineEdit>(n.Form2(), "Edit1")->text(), field);
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
     }
 
     void replayAsksTheSameTablesInANewOrder()
@@ -350,19 +350,19 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.PlayToTheEnd(13);
-        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 13/20");
+        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 13/20");
         const auto before = n.Lists();
         n.Choose(0);
         QVERIFY(!n.Form3()->isVisible());
         QVERIFY(n.Form2()->isVisible());
-        QCOMPARE(n.Form2()->Label2->text(), "Question n°1 sur 20");
-        QCOMPARE(n.Form2()->Label4->text(), "Score : 0/20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
+        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
         const auto& after = n.Lists();
         QVERIFY(after.Questions != before.Questions);
         QVERIFY(std::is_permutation(
             after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
         n.PlayToTheEnd(20);
-        QCOMPARE(n.Form3()->Label2->text(), "Score Final : 20/20");
+        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 20/20");
     }
 
     void changingTheTablesReloadsTheFile()
@@ -389,7 +389,7 @@ private slots:
         n.StartWithTables678();
         n.PlayToTheEnd(0);
         n.Choose(1);
-        QTest::keyClick(n.Form1()->BitBtn1, Qt::Key_Return);
+        QTest::keyClick(Child<QPushButton>(n.Form1(), "BitBtn1"), Qt::Key_Return);
         n.PlayToTheEnd(0);
         // Still on "Recommencer en changeant les paramètres" from the last game.
         QTest::keyClick(n.Form3()->findChild<QRadioButton*>("RadioItem1"), Qt::Key_Return);
@@ -432,7 +432,7 @@ private slots:
         group->checkedButton()->setChecked(false);
         group->setExclusive(true);
         n.log.clear();
-        QTest::mouseClick(n.Form3()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(n.Form3(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(n.log,
             QStringList({ "message: Coche une case avant d'appuyer sur OK Comment veux-tu que je "
                           "sache ce que tu veux faire ?" }));
@@ -495,12 +495,14 @@ private slots:
         QStringList log;
         FakeSounds sounds(log);
         ui::Program program(dir.filePath("Numora KQ").toStdString(), sounds);
-        QVERIFY(!program.Form1()->FindToggle(1)->isChecked());
+        const auto box = [&program](const char* name) {
+            return Child<QCheckBox>(program.Form1(), name)->isChecked();
+        };
+        QVERIFY(!box("CheckBox1"));
         program.Form1()->show();
-        QVERIFY(program.Form1()->FindToggle(1)->isChecked());
-        QVERIFY(program.Form1()->FindToggle(2)->isChecked());
-        QVERIFY(program.Form1()->FindToggle(13)->isChecked());
-        QCOMPARE(program.Form1()->FindToggle(13), program.Form1()->findChild<QCheckBox*>("CheckBox13"));
+        QVERIFY(box("CheckBox1"));
+        QVERIFY(box("CheckBox2"));
+        QVERIFY(box("CheckBox13"));
     }
 
     void windowsHaveTheirTitlesAndSizes_data()

@@ -39,22 +39,19 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // A classic frame adds 8 pixels across and 27 down: outer size 517 x 402.
     resize(509, 375);
 
-    Label1 = ui::MakeLabel(
-        this, "Label1", Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
-    Label2 = ui::MakeLabel(this, "Label2", Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
-    Label3
-        = ui::MakeLabel(this, "Label3", Q(quiz::GroupName(quiz::Operation::Subtraction)), 298, 56);
-    Panel1 = MakePanel("Panel1", 48, Operation::Multiplication);
-    Panel2 = MakePanel("Panel2", 176, Operation::Addition);
-    BitBtn1 = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
+    ui::MakeLabel(this, "Label1", Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
+    ui::MakeLabel(this, "Label2", Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
+    ui::MakeLabel(this, "Label3", Q(quiz::GroupName(quiz::Operation::Subtraction)), 298, 56);
+    QFrame* const multiplication = MakePanel("Panel1", 48, Operation::Multiplication);
+    QFrame* const addition = MakePanel("Panel2", 176, Operation::Addition);
+    QPushButton* const ok = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
     // Enter on a table box or on "Son" starts a game.
-    defaultButton = BitBtn1;
-    Panel3 = MakePanel("Panel3", 304, Operation::Subtraction);
+    defaultButton = ok;
+    QFrame* const subtraction = MakePanel("Panel3", 304, Operation::Subtraction);
     // Under each panel, "Tout cocher" then "Tout décocher": BitBtn2 and BitBtn3 for the
     // multiplication, 4 and 5 for the addition, 6 and 7 for the subtraction. Their names
     // for screen readers say which tables.
-    QPushButton** const groupButtons[]
-        = { &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn7 };
+    QList<QWidget*> groupButtons;
     for (int i = 0; i < 6; ++i) {
         const auto operation = static_cast<Operation>(i / 2);
         const bool ticks = i % 2 == 0;
@@ -65,16 +62,16 @@ TForm1::TForm1(const ui::Pictures& pictures)
         button->setAccessibleName(Q(quiz::GroupButtonName(OfGame(operation), ticks)));
         connect(button, &QPushButton::clicked, this,
             [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
-        *groupButtons[i] = button;
+        groupButtons << button;
     }
     // The group buttons overlap the panels' bottom line: the panels stay on top, so that
     // their raised edge shows on all four sides.
-    for (QFrame* panel : { Panel1, Panel2, Panel3 })
+    for (QFrame* panel : { multiplication, addition, subtraction })
         panel->raise();
-    CheckBox1 = new QCheckBox(QStringLiteral("Son"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(96, 296, 97, 17);
-    boxes[settings::SoundToggle] = CheckBox1;
+    auto* const sound = new QCheckBox(QStringLiteral("Son"), this);
+    sound->setObjectName(QStringLiteral("CheckBox1"));
+    sound->setGeometry(96, 296, 97, 17);
+    boxes[settings::SoundToggle] = sound;
     for (int k = 1; k <= settings::ToggleCount; ++k) {
         if (QCheckBox* box = boxes[k]) {
             connect(box, &QCheckBox::toggled, this,
@@ -83,7 +80,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     }
 
     // What OK does, for screen readers: the visible text alone says too little.
-    BitBtn1->setAccessibleDescription(Q(quiz::StartButtonHelp()));
+    ok->setAccessibleDescription(Q(quiz::StartButtonHelp()));
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
     // group buttons, "Son".
@@ -92,14 +89,14 @@ TForm1::TForm1(const ui::Pictures& pictures)
         order << FindToggle(TableToggle(Operation::Multiplication, n));
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         order << FindToggle(TableToggle(Operation::Addition, n));
-    order << BitBtn1;
+    order << ok;
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         order << FindToggle(TableToggle(Operation::Subtraction, n));
-    order << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << CheckBox1;
+    order << groupButtons << sound;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 
 QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)

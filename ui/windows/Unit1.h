@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QPushButton;
 
 // The settings window: the main window. It shows the choice of tables and sound, and
@@ -20,25 +19,8 @@ class TForm1 final : public ui::Form {
 public:
     explicit TForm1(const ui::Pictures& pictures);
 
-    // The box of that toggle number, named "CheckBox" + number, or none.
-    QCheckBox* FindToggle(int number) const;
     // Ticks the boxes as the choice has them.
     void ShowChoice(const settings::Choice& choice);
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QFrame* Panel3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn5;
-    QPushButton* BitBtn6;
-    QPushButton* BitBtn7;
-    QCheckBox* CheckBox1;
 
 signals:
     // The window is shown: the choice is to be loaded.
@@ -57,6 +39,8 @@ private:
     void TickGroup(settings::Operation operation, bool ticked, QPushButton* button);
 
     QFrame* MakePanel(const char* name, int left, settings::Operation operation);
+    // The box of that toggle number, named "CheckBox" + number, or none.
+    QCheckBox* FindToggle(int number) const;
 
     // The boxes by toggle number; none for the numbers without a box.
     std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};

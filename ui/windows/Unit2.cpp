@@ -45,9 +45,9 @@ TForm2::TForm2()
     Label1->installEventFilter(this);
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Label2"), 80, 32);
     Label2->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 24, true, true));
-    Label3
+    QLabel* const hint
         = ui::MakeLabel(this, "Label3", QStringLiteral("Presse Entrée pour valider !"), 136, 344);
-    Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
+    hint->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
     Label4 = ui::MakeLabel(this, "Label4", QStringLiteral("Label4"), 432, 32);
     Label4->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, false, true));
 

@@ -15,12 +15,6 @@ class TForm2 final : public ui::Form {
 public:
     TForm2();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* Edit1;
-
     // The question, the progress and the score, on screen and for a screen reader.
     void ShowQuestion(const quiz::QuestionTexts& texts);
     QString AnswerText() const;
@@ -45,4 +39,9 @@ private:
     void FormMouseDown();
     // True when the key is consumed: discarded by the filter, or Enter.
     bool Edit1KeyPress(QKeyEvent* event);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLineEdit* Edit1;
 };

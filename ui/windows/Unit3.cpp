@@ -30,19 +30,19 @@ TForm3::TForm3(const ui::Pictures& pictures)
     // A classic frame adds 8 pixels across and 27 down: outer size 586 x 456.
     resize(578, 429);
 
-    Label1 = ui::MakeLabel(this, "Label1", QStringLiteral("Fin ! "), 192, 32);
-    Label1->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
+    QLabel* const end = ui::MakeLabel(this, "Label1", QStringLiteral("Fin ! "), 192, 32);
+    end->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Score Final : 20/20"), 48, 168);
     Label2->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 64));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral(" Que veux-tu faire ?  "), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(80, 280, 273, 121);
+    auto* const group = new QGroupBox(QStringLiteral(" Que veux-tu faire ?  "), this);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setGeometry(80, 280, 273, 121);
     items = new QButtonGroup(this);
     const QStringList texts { QStringLiteral("Recommencer avec les mêmes paramètres"),
         QStringLiteral("Recommencer en changeant les paramètres"), QStringLiteral("Arrêter") };
     for (int i = 0; i < texts.size(); ++i) {
-        auto* item = new RadioRow(texts[i], RadioGroup1);
+        auto* item = new RadioRow(texts[i], group);
         item->setObjectName(QStringLiteral("RadioItem%1").arg(i));
         item->setGeometry(8, 24 + 30 * i, 257, 17);
         item->setAccessibleDescription(
@@ -51,13 +51,13 @@ TForm3::TForm3(const ui::Pictures& pictures)
     }
     items->button(0)->setChecked(true);
 
-    BitBtn1 = ui::MakeOkButton(this, pictures, 432, 344, 129, 57);
-    BitBtn1->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
+    QPushButton* const ok = ui::MakeOkButton(this, pictures, 432, 344, 129, 57);
+    ok->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, true, true));
     // Enter on the choices acts as OK.
-    defaultButton = BitBtn1;
-    setTabOrder(items->button(0), BitBtn1);
+    defaultButton = ok;
+    setTabOrder(items->button(0), ok);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
 }
 
 int TForm3::ItemIndex() const { return items->checkedId(); }

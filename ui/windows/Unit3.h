@@ -7,9 +7,7 @@
 #include "quiz/Texts.h"
 
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
-class QPushButton;
 
 // The end window: the final score, and play again, change the tables or stop.
 class TForm3 final : public ui::Form {
@@ -17,11 +15,6 @@ class TForm3 final : public ui::Form {
 
 public:
     explicit TForm3(const ui::Pictures& pictures);
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QGroupBox* RadioGroup1;
-    QPushButton* BitBtn1;
 
     // The selected item, -1 when none is.
     int ItemIndex() const;
@@ -37,6 +30,7 @@ private:
     void FormClose() override;
     void BitBtn1Click();
 
+    QLabel* Label2;
     QButtonGroup* items;
     quiz::Text finalScore;
 };

@@ -18,13 +18,15 @@ VerdictWindow::VerdictWindow(const Layout& layout, const Pictures& pictures)
     setFixedSize(layout.client);
     setModal(true);
 
-    Label1 = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
-    Label1->setFont(PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
+    QLabel* const word
+        = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
+    word->setFont(PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
     // Read out when the window appears: "Juste !" or "Faux !", without the blanks.
-    Label1->setAccessibleName(layout.word.trimmed());
+    word->setAccessibleName(layout.word.trimmed());
     setAccessibleDescription(layout.word.trimmed());
-    BitBtn1 = MakeOkButton(this, pictures, layout.button.x(), layout.button.y(), 75, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* const ok
+        = MakeOkButton(this, pictures, layout.button.x(), layout.button.y(), 75, 25);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void VerdictWindow::showEvent(QShowEvent* event)

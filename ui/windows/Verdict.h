@@ -5,19 +5,12 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace ui {
 
 // A modal verdict: one large word and the OK button. OK, Enter and the close box
 // all dismiss it; the result is not looked at.
 class VerdictWindow : public QDialog {
     Q_OBJECT
-
-public:
-    QLabel* Label1;
-    QPushButton* BitBtn1;
 
 protected:
     struct Layout {
