@@ -34,6 +34,7 @@ void Session::StartGame(int shuffleFactor)
 {
     ShuffleLists(lists, shuffleFactor, random);
     game.StartGame();
+    game.ShowNextQuestion();
 }
 
 }

@@ -17,7 +17,8 @@ public:
 
     // The settings window's OK. With fewer than MinimumTables chosen it plays the error
     // sound (when sound is on), shows the message and returns false; the lists keep
-    // their content. Otherwise the lists are built from the choice and a game starts.
+    // their content. Otherwise the lists are built from the choice and a game starts,
+    // question 1 on the game window.
     bool StartFirstGame(const ChosenTables& chosen, bool soundOn);
     // "Recommencer avec les mêmes paramètres": the same lists, in a new order.
     void StartReplay();
@@ -27,8 +28,7 @@ public:
     const Game& CurrentGame() const { return game; }
 
 private:
-    // Shuffles the lists and resets the game; the game window's show event then puts
-    // question 1 on screen.
+    // Shuffles the lists, resets the game and puts question 1 on the game window.
     void StartGame(int shuffleFactor);
 
     QuestionLists lists;

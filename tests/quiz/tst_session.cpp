@@ -61,7 +61,6 @@ private slots:
         Session session(window, random);
         window.game = &session.CurrentGame();
         QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
-        session.CurrentGame().ShowNextQuestion();
         const QuestionLists before = session.Lists();
         const long draws = random.draws;
         window.TakeCalls();
@@ -73,7 +72,8 @@ private slots:
         QCOMPARE(random.draws, draws);
     }
 
-    // 24 entries: 480 exchanges for a first game, 720 for a replay, two draws each.
+    // 24 entries: 480 exchanges for a first game, 720 for a replay, two draws each. Each
+    // game starts on question 1, the first list position, put on the game window.
     void firstGameThenReplay()
     {
         CountingRandom random;
@@ -83,21 +83,27 @@ private slots:
         QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
         QCOMPARE(session.Lists().Questions.size(), 24u);
         QCOMPARE(random.draws, 2L * 480);
-        QCOMPARE(session.CurrentGame().QuestionNo(), 0);
         QVERIFY(!session.CurrentGame().SoundOn());
-        QVERIFY(window.TakeCalls().isEmpty());
+        const auto questionOne = [&session] {
+            return QStringList({ "question: " + QString::fromStdString(session.Lists().Questions[1]),
+                "progress: Question n°1 sur 20", "score: Score : 0/20", "clear" });
+        };
+        QCOMPARE(window.TakeCalls(), questionOne());
 
         Game& game = session.CurrentGame();
-        game.ShowNextQuestion();
+        QCOMPARE(game.QuestionNo(), 1);
+        QCOMPARE(game.ExpectedAnswer(), std::stoi(session.Lists().Answers[1]));
         for (int k = 1; k <= QuestionsPerGame; ++k) {
             window.answer = std::to_string(game.ExpectedAnswer() + (k > 9));
             game.SubmitAnswer();
         }
         QCOMPARE(window.calls.last(), "end window: Score Final : 9/20");
         const QuestionLists before = session.Lists();
+        window.TakeCalls();
         session.StartReplay();
         QCOMPARE(random.draws, 2L * (480 + 720));
-        QCOMPARE(game.QuestionNo(), 0);
+        QCOMPARE(window.TakeCalls(), questionOne());
+        QCOMPARE(game.QuestionNo(), 1);
         QCOMPARE(game.Score(), 0);
         QVERIFY(std::is_permutation(session.Lists().Questions.begin(),
             session.Lists().Questions.end(), before.Questions.begin()));

@@ -93,7 +93,8 @@ void TForm2::ClearAnswer()
     Edit1->setFocus();
 }
 
-void TForm2::FormShow() { emit Shown(); }
+// The question is on screen already: the session put it there before the window showed.
+void TForm2::FormShow() { }
 
 void TForm2::FormClose() { emit CloseRequested(); }
 

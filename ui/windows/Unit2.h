@@ -22,8 +22,6 @@ public:
     void ClearAnswer();
 
 signals:
-    // The window is shown: the next question is to be put on screen.
-    void Shown();
     // Enter has reached the answer field.
     void AnswerEntered();
     void CloseRequested();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Look.h"
-#include "ui/windows/MessageBoxes.h"
 #include "ui/windows/Pictures.h"
 
 #include <QButtonGroup>
@@ -79,9 +78,8 @@ void TForm3::FormClose() { emit CloseRequested(); }
 
 void TForm3::BitBtn1Click()
 {
-    if (ItemIndex() < 0) {
-        ui::ShowMessageBox(this, QString::fromStdString(quiz::NoEndChoiceMessage()));
-        return;
-    }
-    emit ChoiceMade(static_cast<quiz::EndChoice>(ItemIndex()));
+    if (ItemIndex() < 0)
+        emit ChoiceMissing();
+    else
+        emit ChoiceMade(static_cast<quiz::EndChoice>(ItemIndex()));
 }

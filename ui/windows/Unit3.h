@@ -23,6 +23,8 @@ public:
 
 signals:
     void ChoiceMade(quiz::EndChoice choice);
+    // OK with no item selected: the program is to say that a choice is needed.
+    void ChoiceMissing();
     void CloseRequested();
 
 private:

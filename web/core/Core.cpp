@@ -91,7 +91,8 @@ public:
     std::string Fragment() const { return web::FragmentOf(choice); }
     bool ApplyFragment(const std::string& fragment) { return web::ApplyFragment(fragment, choice); }
 
-    // OK on the settings view: "started" says whether a game began.
+    // OK on the settings view: "started" says whether a game began, and the effects then
+    // end on question 1.
     val Start()
     {
         quiz::ChosenTables chosen;
@@ -108,14 +109,6 @@ public:
         return result;
     }
 
-    // The game view is shown: question 1 comes up.
-    val ShowGame()
-    {
-        effects.Begin();
-        session.CurrentGame().ShowNextQuestion();
-        return effects.Take();
-    }
-
     // Enter in the answer field, which holds the text.
     val Submit(const std::string& answer)
     {
@@ -124,8 +117,13 @@ public:
         return effects.Take();
     }
 
-    // "Recommencer avec les mêmes paramètres".
-    void Replay() { session.StartReplay(); }
+    // "Recommencer avec les mêmes paramètres": question 1 of a new game.
+    val Replay()
+    {
+        effects.Begin();
+        session.StartReplay();
+        return effects.Take();
+    }
 
 private:
     settings::Choice choice;
@@ -150,7 +148,6 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("fragment", &Core::Fragment)
         .function("applyFragment", &Core::ApplyFragment)
         .function("start", &Core::Start)
-        .function("showGame", &Core::ShowGame)
         .function("submit", &Core::Submit)
         .function("replay", &Core::Replay);
 }

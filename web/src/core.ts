@@ -59,9 +59,8 @@ export interface Core {
     fragment(): string;
     applyFragment(fragment: string): boolean;
     start(): { started: boolean; effects: Effect[] };
-    showGame(): Effect[];
     submit(answer: string): Effect[];
-    replay(): void;
+    replay(): Effect[];
 }
 
 export interface CoreModule {

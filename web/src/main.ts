@@ -117,9 +117,10 @@ async function Start(): Promise<void> {
         await show(settingsView.element);
         settingsView.FocusFirst();
     };
-    const showGame = async () => {
+    // Question 1 of a game the core has started, on the game view.
+    const showGame = async (effects: Effect[]) => {
         await show(game.element);
-        await play(core.showGame());
+        await play(effects);
     };
 
     const settingsView = new SettingsView(
@@ -129,9 +130,12 @@ async function Start(): Promise<void> {
         once(async () => {
             save();
             const { started, effects } = core.start();
-            await play(effects);
-            if (started) await showGame();
-            else settingsView.FocusFirst();
+            if (started) {
+                await showGame(effects);
+            } else {
+                await play(effects);
+                settingsView.FocusFirst();
+            }
         })
     );
     const game = new GameView(
@@ -151,8 +155,7 @@ async function Start(): Promise<void> {
         module.choicePlace,
         once(async (choice: number) => {
             if (choice === 0) {
-                core.replay();
-                await showGame();
+                await showGame(core.replay());
             } else if (choice === 1) {
                 await showSettings();
             } else if (choice === 2) {

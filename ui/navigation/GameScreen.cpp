@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/navigation/GameScreen.h"
+
+#include "ui/desktop/Sounds.h"
+#include "ui/windows/MessageBoxes.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
+
+namespace ui {
+
+GameScreen::GameScreen(
+    Sounds& sounds, const Pictures& pictures, std::function<QWidget*()> windowOnScreen)
+    : sounds(sounds)
+    , pictures(pictures)
+    , windowOnScreen(std::move(windowOnScreen))
+{
+}
+
+// Here, where the windows are complete types.
+GameScreen::~GameScreen() = default;
+
+TForm2* GameScreen::Form2()
+{
+    if (!form2) {
+        form2 = std::make_unique<TForm2>();
+        connect(form2.get(), &TForm2::AnswerEntered, this, &GameScreen::AnswerEntered);
+        connect(form2.get(), &TForm2::CloseRequested, this, &GameScreen::CloseRequested);
+    }
+    return form2.get();
+}
+
+TForm4* GameScreen::Form4()
+{
+    if (!form4)
+        form4 = std::make_unique<TForm4>(pictures);
+    return form4.get();
+}
+
+TForm5* GameScreen::Form5()
+{
+    if (!form5)
+        form5 = std::make_unique<TForm5>(pictures);
+    return form5.get();
+}
+
+void GameScreen::ShowQuestion(const quiz::QuestionTexts& texts) { Form2()->ShowQuestion(texts); }
+
+std::string GameScreen::AnswerText() const
+{
+    return form2 ? form2->AnswerText().toStdString() : std::string();
+}
+
+void GameScreen::ClearAnswer() { Form2()->ClearAnswer(); }
+
+void GameScreen::PrepareSounds() { sounds.Prepare(); }
+
+void GameScreen::PlayExclamationSound() { sounds.PlayExclamation(); }
+
+void GameScreen::PlayErrorSound() { sounds.PlayError(); }
+
+void GameScreen::ShowRightWindow() { Form5()->exec(); }
+
+void GameScreen::ShowWrongWindow() { Form4()->exec(); }
+
+void GameScreen::ShowMessage(const std::string& text)
+{
+    ShowMessageBox(windowOnScreen(), QString::fromStdString(text));
+}
+
+void GameScreen::ShowError(const quiz::Text& text)
+{
+    ShowErrorBox(windowOnScreen(), QString::fromStdString(text.Shown),
+        QString::fromStdString(text.Spoken));
+}
+
+void GameScreen::MoveToEndWindow(const quiz::Text& finalScore) { emit Ended(finalScore); }
+
+}
