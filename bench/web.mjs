@@ -11,7 +11,7 @@ import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
-import { RightAnswer, SettingsText } from "../tests/web/pupil.mjs";
+import { RightAnswer, SettingsText, StorageKey } from "../tests/web/pupil.mjs";
 import { Serve } from "../tests/web/server.mjs";
 
 const [folder] = process.argv.slice(2);
@@ -37,7 +37,7 @@ async function Load(url) {
     const context = await browser.newContext();
     await context.addInitScript(
         ([key, text]) => localStorage.setItem(key, text),
-        ["Numora KQ/parametres.qdv", SettingsText([2, 3, 4])]
+        [StorageKey, SettingsText([2, 3, 4])]
     );
     const page = await context.newPage();
     await page.addInitScript(watch);

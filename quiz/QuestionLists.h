@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace quiz {
+#include "quiz/Facts.h"
 
-constexpr int FirstTable = 2;
-constexpr int LastTable = 9;
+// The tables FirstTable to LastTable (data/facts.ini).
+namespace quiz {
 
 // The three operations, in the order of the settings window's groups and of the lists.
 enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The rules of the game, named once.
+#include "quiz/Facts.h"
+
+// The rules of the game: QuestionsPerGame and MinimumTables (data/facts.ini), and these.
 namespace quiz {
 
-constexpr int QuestionsPerGame = 20;
-// Fewer tables in all, from any operations, and no game starts.
-constexpr int MinimumTables = 3;
 // Exchanges per list entry when the lists are shuffled for a first game and for a replay.
 constexpr int FirstGameShuffle = 20;
 constexpr int ReplayShuffle = 30;

@@ -67,15 +67,15 @@ play() {
     else
         xdotool key Return
     fi
-    "$xprobe" answers "$game" "$@" -n 20 "${timing[@]}" >"$out"
+    "$xprobe" answers "$game" "$@" -n "$QuestionsPerGame" "${timing[@]}" >"$out"
     awk '/VmHWM/ { print $2 }' "/proc/$pid/status"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-memory_numora=$(play numora silent "Bienvenue" "Numora - Jeu" "$work/answer-numora" "Numora - Juste" "Numora - Faux")
+memory_numora=$(play numora silent "Bienvenue" "$GameTitle" "$work/answer-numora" "$RightTitle" "$WrongTitle")
 memory_floor=$(play floor silent "Plancher" "Plancher - Jeu" "$work/answer-floor" "Plancher - Verdict")
-memory_sound=$(play numora sound "Bienvenue" "Numora - Jeu" "$work/answer-sound" "Numora - Juste" "Numora - Faux")
+memory_sound=$(play numora sound "Bienvenue" "$GameTitle" "$work/answer-sound" "$RightTitle" "$WrongTitle")
 
 # For each Enter press, ms to the first sound handed over after it.
 handovers() {
@@ -113,8 +113,8 @@ printf '%-34s %10s %10s %10s   %s\n' "  the same, game with sound" "$(mib "$memo
 printf '%-34s %10s %10s %10s   %s\n' "Enter to verdict, game with sound" "$answer_s" "" "" ""
 printf '%-34s %10s %10s %10s   %s\n' "Enter to sound handed over, first" "$sound_first" "" "" "< 30"
 printf '%-34s %10s %10s %10s   %s\n' "  median of the others" "$sound_rest" "" "" "< 10"
-echo "($sound_count of 20 verdict sounds handed over)"
-echo "($runs starts of each, alternating; one game of 20 answers each)"
+echo "($sound_count of $QuestionsPerGame verdict sounds handed over)"
+echo "($runs starts of each, alternating; one game of $QuestionsPerGame answers each)"
 # The first hundred games still fill the toolkit's caches (every question and answer
 # drawn once); from then on the memory must stay flat.
 read -r after10 after100 after1000 < <(QT_QPA_PLATFORM=xcb "$build/bench/longplay" 2>/dev/null)

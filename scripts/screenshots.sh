@@ -25,9 +25,9 @@ xdotool key Tab Tab Tab Tab Tab space Tab space
 click_at "$form1" $(at_son)
 shot "$form1" settings-window
 xdotool key Return
-box=$(wait_window '^Numora$')
+box=$(wait_window "$message_title")
 shot "$box" message-too-few-tables
-dismiss "$box" '^Numora$'
+dismiss "$box" "$message_title"
 
 # All subtraction tables: answering 0 is right now and then, wrong most of the time.
 focus "$form1"
@@ -37,34 +37,34 @@ game=$(wait_window "$game_title")
 focus "$game"
 shot "$game" game-window-question
 xdotool key Return
-box=$(wait_window '^Numora$')
+box=$(wait_window "$message_title")
 shot "$box" message-empty-answer
-dismiss "$box" '^Numora$'
+dismiss "$box" "$message_title"
 focus "$game"
 xdotool type "7-"
 xdotool key Return
-box=$(wait_window '^Numora$')
+box=$(wait_window "$message_title")
 shot "$box" message-not-a-whole-number
-dismiss "$box" '^Numora$'
+dismiss "$box" "$message_title"
 focus "$game"
 xdotool key BackSpace BackSpace
 
 need_right=1
 need_wrong=1
 while [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; do
-    for _ in $(seq 20); do
+    for _ in $(seq "$QuestionsPerGame"); do
         verdict=$(answer 0)
         title=$(xdotool getwindowname "$verdict")
-        if [ "$title" = "Numora - Juste" ] && [ $need_right -eq 1 ]; then
+        if [ "$title" = "$RightTitle" ] && [ $need_right -eq 1 ]; then
             shot "$verdict" right-window
             need_right=0
-        elif [ "$title" = "Numora - Faux" ] && [ $need_wrong -eq 1 ]; then
+        elif [ "$title" = "$WrongTitle" ] && [ $need_wrong -eq 1 ]; then
             shot "$verdict" wrong-window
             need_wrong=0
         fi
         dismiss "$verdict" "$verdict_title"
     done
-    end=$(wait_window '^Numora - Fin$')
+    end=$(wait_window "$end_title")
     focus "$end"
     if [ $need_right -eq 1 ] || [ $need_wrong -eq 1 ]; then
         xdotool key Return
@@ -85,5 +85,5 @@ focus "$game"
 xdotool type "0"
 shot "$game" scale2-game-window
 xdotool key Return
-verdict=$(wait_window '^Numora - (Juste|Faux)$')
+verdict=$(wait_window "$verdict_title")
 shot "$verdict" scale2-verdict-window

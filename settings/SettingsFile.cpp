@@ -9,7 +9,7 @@ namespace settings {
 
 namespace {
 
-    // A real settings file is 87 bytes; anything far larger is not one.
+    // A real settings file is SettingsFileSize bytes; anything far larger is not one.
     constexpr std::size_t LargestSettingsFile = 64 * 1024;
 
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)

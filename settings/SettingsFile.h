@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
+// The settings file, SettingsFileName in the settings folder (data/facts.ini).
 namespace settings {
-
-inline constexpr std::string_view SettingsFileName = "parametres.qdv";
 
 // A missing folder or file, or any read error, leaves every toggle as it was.
 void LoadSettings(const std::filesystem::path& settingsFolder, Choice& choice);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/Facts.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,7 +11,6 @@
 // program. The root itself comes from the platform (ui/desktop/SettingsFolder_*.cpp).
 namespace settings {
 
-inline constexpr std::string_view SettingsFolderName = "Numora KQ";
 
 // The drive part of a Windows path: "C:" for "C:\...", "\\server\share" for a network
 // path (either slash accepted), empty otherwise. Wide or narrow, never converted.

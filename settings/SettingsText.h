@@ -11,9 +11,9 @@
 // parametres.qdv, the browser into the site's own storage.
 namespace settings {
 
-inline constexpr std::string_view LineEnd = "\r\n";
-// One line of one character per toggle number: 87 bytes.
-inline constexpr std::size_t SettingsTextSize = ToggleCount * (1 + LineEnd.size());
+// One line of one character per toggle number, each ended by LineEnd: SettingsFileSize
+// bytes (data/facts.ini).
+static_assert(SettingsFileSize == ToggleCount * (1 + LineEnd.size()));
 
 // Line i sets toggle i + 1 from its first character; empty lines and lines past
 // the 29th change nothing. CR LF and a lone LF both end a line.

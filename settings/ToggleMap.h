@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The numbering of the settings window's check boxes, which the settings file follows:
-// 1 is "Son"; the table of n is n for multiplication, n + 10 for addition and n + 20
-// for subtraction (n from 2 to 9). 10, 11, 20 and 21 have no box.
-namespace settings {
+#include "settings/Facts.h"
 
-constexpr int ToggleCount = 29;
-constexpr int SoundToggle = 1;
+// The numbering of the settings window's check boxes, which the settings file follows
+// (data/facts.ini): SoundToggle is "Son"; the table of n is n for multiplication, n + 10
+// for addition and n + 20 for subtraction (n from 2 to 9), up to ToggleCount. 10, 11, 20
+// and 21 have no box.
+namespace settings {
 
 enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
 
 constexpr int TableToggle(Operation operation, int table)
 {
-    return 10 * static_cast<int>(operation) + table;
+    return OperationStride * static_cast<int>(operation) + table;
 }
 
 // True for the numbers that have a box.
 constexpr bool IsToggle(int number)
 {
-    return number == SoundToggle || (number >= 2 && number <= ToggleCount && number % 10 >= 2);
+    return number == SoundToggle
+        || (number >= 2 && number <= ToggleCount && number % OperationStride >= 2);
 }
 
 }

@@ -20,7 +20,7 @@ mark=.planted-by-numora-tests
 settings_folders() {
     local place
     for place in / "$1" "${TMPDIR:-/tmp}"; do
-        printf '%s/Numora KQ\n' "$(findmnt -n -o TARGET -T "$place" | sed 's|/$||')"
+        printf '%s/%s\n' "$(findmnt -n -o TARGET -T "$place" | sed 's|/$||')" "$SettingsFolderName"
     done | sort -u
 }
 fingerprint() {
@@ -48,11 +48,11 @@ before)
             touch "$folder/$mark"
             # A file as the program writes it, odd toggles ticked; no pipeline, whose writer
             # could be cut short by its reader and end the script with nothing said.
-            settings_file $(seq 1 2 29) >"$folder/parametres.qdv"
-            touch -d '2001-09-03 08:30:00' "$folder/parametres.qdv"
+            settings_file $(seq 1 2 "$ToggleCount") >"$folder/$SettingsFileName"
+            touch -d '2001-09-03 08:30:00' "$folder/$SettingsFileName"
         fi
-        printf '%s\t%s\n' "$folder/parametres.qdv" "$(fingerprint "$folder/parametres.qdv")" >>"$state"
-        echo "watched: $folder/parametres.qdv"
+        printf '%s\t%s\n' "$folder/$SettingsFileName" "$(fingerprint "$folder/$SettingsFileName")" >>"$state"
+        echo "watched: $folder/$SettingsFileName"
     done < <(settings_folders "$2")
     ;;
 after)

@@ -8,6 +8,7 @@
 #include "ui/desktop/Sounds.h"
 #include "ui/windows/Unit1.h"
 #include "ui/desktop/XWayland.h"
+#include "ui/Facts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -69,7 +70,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numora"));
+    QApplication::setApplicationName(
+        QString::fromUtf8(ui::ProgramName.data(), qsizetype(ui::ProgramName.size())));
     QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);

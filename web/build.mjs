@@ -10,10 +10,12 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
+import { ReadFacts } from "./facts.mjs";
 
 const [source, coreDir, soundsDir, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
+const facts = ReadFacts(source);
 const read = (path) => readFileSync(path);
 
 const bundle = async (entry, define = {}) =>
@@ -36,8 +38,16 @@ const app = await bundle(join(web, "src", "main.ts"));
 const template = read(join(web, "index.html")).toString();
 const style = read(join(web, "style.css")).toString();
 
-// Replaces the @NAME@ marks of the template.
-const fill = (marks) => template.replace(/@([A-Z]+)@/g, (_, name) => marks[name]);
+// Replaces the @NAME@ marks of the template: the page's own, and the facts (the titles),
+// as text.
+const asText = (value) =>
+    String(value).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+const fill = (marks) =>
+    template.replace(/@([A-Za-z]+)@/g, (_, name) => {
+        if (name in marks) return marks[name];
+        if (name in facts) return asText(facts[name]);
+        throw new Error(`web/index.html: no mark or fact ${name}`);
+    });
 // Assets given to the script as JSON: a data block, which runs nothing.
 const assets = (value) =>
     `<script type="application/json" id="assets">${JSON.stringify(value)}</script>`;
@@ -56,8 +66,8 @@ const files = {
     "manifest.webmanifest": Buffer.from(
         JSON.stringify(
             {
-                name: "Numora",
-                short_name: "Numora",
+                name: facts.ProgramName,
+                short_name: facts.ProgramName,
                 description: "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
                 lang: "fr",
                 dir: "ltr",

@@ -1,19 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A scripted pupil for the end-to-end tests, the screenshots and the benchmarks, with
 # real X events. Source it after xsession.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
 
-# The settings window's title, the game window's, the verdicts'.
-settings_title='^Bienvenue dans ce progrmme'
-game_title='^Numora - Jeu$'
-verdict_title='^Numora - (Juste|Faux)$'
+# The windows' titles as xdotool searches take them.
+settings_title="^$SettingsTitle\$"
+game_title="^$GameTitle\$"
+end_title="^$EndTitle\$"
+verdict_title="^($RightTitle|$WrongTitle)\$"
+message_title="^$MessageTitle\$"
 
-# The settings file as the program writes it: 29 lines of "1" or "0", each ended by CR LF,
-# line K for toggle K (1 is "Son", K the multiplication table K, K + 10 and K + 20 the
-# addition and subtraction tables). settings_file K... prints it with those toggles ticked.
+# The settings file as the program writes it: $ToggleCount lines of "1" or "0", each ended
+# by $LineEnd, line K for toggle K (1 is "Son", K the multiplication table K, K + 10 and
+# K + 20 the addition and subtraction tables). settings_file K... prints it with those
+# toggles ticked.
 settings_file() {
     local k
-    for k in $(seq 29); do
-        if [[ " $* " == *" $k "* ]]; then printf '1\r\n'; else printf '0\r\n'; fi
+    for k in $(seq "$ToggleCount"); do
+        if [[ " $* " == *" $k "* ]]; then printf '1%s' "$LineEnd"; else printf '0%s' "$LineEnd"; fi
     done
 }
 
@@ -46,9 +50,12 @@ at_table() {
 at_check_all() { echo "$((48 + 128 * $1 + 52)) 212"; }
 at_uncheck_all() { echo "$((48 + 128 * $1 + 52)) 236"; }
 # The OK button of the verdict windows.
-at_verdict_ok() { if [ "$1" = "Numora - Juste" ]; then echo 365 172; else echo 341 196; fi; }
-# The game window's answer field, as import's -crop takes it, and a click in its middle.
+at_verdict_ok() { if [ "$1" = "$RightTitle" ]; then echo 365 172; else echo 341 196; fi; }
+# The game window's answer field, as import's -crop takes it, and a click in its middle;
+# the question beside it, and the end window's final score, as crops too.
 answer_field=185x118+424+150
+question_area=360x130+60+140
+final_score_area=540x90+40+160
 at_answer() { echo 516 209; }
 # Row I (0 to 2) of the end window's choices, X pixels into the row (6 by default: on the
 # radio button); and its OK button.

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a place of its own, where its settings folder is the test's, never the
 # machine's.
+source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
 
 # Sets namespace_root to what unshare needs to make the user root of a user namespace of
 # its own, where the user's subordinate ids (/etc/subuid, /etc/subgid) stand for the
@@ -58,6 +59,6 @@ program_copy() {
 # The same with its settings folder made: sets settings (the settings file's path).
 program_with_settings_folder() {
     program_copy "$1"
-    mkdir "$program_dir/Numora KQ"
-    settings="$program_dir/Numora KQ/parametres.qdv"
+    mkdir "$program_dir/$SettingsFolderName"
+    settings="$program_dir/$SettingsFolderName/$SettingsFileName"
 }

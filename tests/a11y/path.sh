@@ -12,7 +12,7 @@ box_name() { echo "Table de multiplication de $1"; }
 # stands (K, SCORE), with how to answer at question 1.
 question_name='Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?'
 progress_description() {
-    local text="Question $1 sur 20\\. Tu as $(points "$2")\\."
+    local text="Question $1 sur $QuestionsPerGame\\. Tu as $(points "$2")\\."
     [ "$1" -eq 1 ] && text="$text Écris le résultat puis appuie sur Entrée\\."
     echo "$text"
 }
@@ -21,9 +21,9 @@ progress_description() {
 path_wrong=2
 path_empty=3
 empty_message="Tu n'as rien écrit"
-# A verdict window is named "Numora - Juste" or "Numora - Faux" and says "Juste !" or
+# A verdict window is named "$RightTitle" or "$WrongTitle" and says "Juste !" or
 # "Faux !"; its OK button has the focus.
 ok_name=OK
-final_name() { echo "Ton score final est de $1 sur 20"; }
+final_name() { echo "Ton score final est de $1 sur $QuestionsPerGame"; }
 # The end window's choices, Down from the first to the next; Enter on the last stops.
 end_choices=("Recommencer avec les mêmes paramètres" "Recommencer en changeant les paramètres" "Arrêter")

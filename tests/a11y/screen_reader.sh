@@ -49,7 +49,7 @@ orca_right_answer() {
 }
 
 score=0
-for k in $(seq 20); do
+for k in $(seq "$QuestionsPerGame"); do
     question=$(wait_said "^$question_name")
     progress=$(wait_said "^$(progress_description "$k" "$score")")
     [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$question" "$progress")
@@ -58,16 +58,16 @@ for k in $(seq 20); do
         wait_said "$empty_message" >/dev/null
         wait_said "^$ok_name bouton" >/dev/null
         press key Return
-        wait_said "^Question $k sur 20" >/dev/null
+        wait_said "^Question $k sur $QuestionsPerGame" >/dev/null
     fi
     if [ "$k" -eq "$path_wrong" ]; then
         press type "$(($(orca_right_answer "$question") + 1))"
         press key Return
-        wait_said '^Numora - Faux .*Faux !' >/dev/null
+        wait_said "^$WrongTitle .*Faux !" >/dev/null
     else
         press type "$(orca_right_answer "$question")"
         press key Return
-        verdict=$(wait_said '^Numora - Juste .*Juste !')
+        verdict=$(wait_said "^$RightTitle .*Juste !")
         score=$((score + 1))
         [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$excerpt" "$verdict")
     fi

@@ -52,9 +52,9 @@ sleep 1.5
 # Too few tables: the message box is centred too.
 focus "$form1"
 xdotool key Return
-box=$(wait_window '^Numora$')
+box=$(wait_window "$message_title")
 check_centred "$box" "too-few-tables message"
-dismiss "$box" '^Numora$'
+dismiss "$box" "$message_title"
 
 # Space ticks 6, 7 and 8; Enter on the box of 8 starts the game, with the three ticked.
 tick_tables_678 "$form1"
@@ -63,17 +63,17 @@ game=$(wait_window "$game_title") || fail "Enter on a table box did not start th
 check_centred "$game" "game window"
 focus "$game"
 xdotool key Return
-box=$(wait_window '^Numora$')
+box=$(wait_window "$message_title")
 check_centred "$box" "empty-answer message"
-dismiss "$box" '^Numora$'
-for k in $(seq 20); do
+dismiss "$box" "$message_title"
+for k in $(seq "$QuestionsPerGame"); do
     verdict=$(answer 7)
     check_centred "$verdict" "verdict $k"
     dismiss "$verdict" "$verdict_title"
 done
 
 # Enter on the selected row, "Recommencer avec les mêmes paramètres", presses OK.
-end=$(wait_window '^Numora - Fin$')
+end=$(wait_window "$end_title")
 check_centred "$end" "end window"
 focus "$end"
 xdotool key Return

@@ -29,7 +29,7 @@ check() {
         echo "$1: the settings file does not hold tables ${*:2}" >&2
         exit 1
     fi
-    if ls "$program_dir/Numora KQ" | grep -q '\.tmp$'; then
+    if ls "$program_dir/$SettingsFolderName" | grep -q '\.tmp$'; then
         echo "$1: a temporary file was left behind" >&2
         exit 1
     fi
@@ -68,8 +68,8 @@ check "display lost" "${tables[@]}"
 
 # The administrator's folder (755) with a file every account may write (666), and a
 # pupil's account that cannot create anything beside it.
-chown root:root "$program_dir/Numora KQ" "$settings"
-chmod 755 "$program_dir/Numora KQ"
+chown root:root "$program_dir/$SettingsFolderName" "$settings"
+chmod 755 "$program_dir/$SettingsFolderName"
 chmod 666 "$settings"
 # A sanitizer build reads its suppressions as the pupil: from the program's folder, since
 # the clone may be in a home that only its owner may enter.
@@ -89,5 +89,5 @@ sleep 0.2
 kill -TERM "$app"
 wait_exit "$app"
 check "pupil in a teacher's folder" "${tables[@]}"
-[ "$(stat -c '%U %a %s' "$settings")" = "root 666 87" ] ||
+[ "$(stat -c '%U %a %s' "$settings")" = "root 666 $SettingsFileSize" ] ||
     { echo "the shared file changed hands or mode: $(stat -c '%U %a %s' "$settings")" >&2; exit 1; }

@@ -21,15 +21,15 @@ start_accessibility_bus
 fail() { echo "$*" >&2; exit 1; }
 
 # What the game window says: its question in words ("7 fois 8"), progress and score.
-game_names() { /usr/bin/python3 "$lib/window_names.py" 'Numora - Jeu'; }
+game_names() { /usr/bin/python3 "$lib/window_names.py" "$GameTitle"; }
 
 # Plays the twenty questions: right answers to the odd ones, wrong to the even ones.
 # With "mouse", verdicts are dismissed by a click on their OK button.
 play() {
     local k names question a op b right typed verdict title score=0
-    for k in $(seq 20); do
+    for k in $(seq "$QuestionsPerGame"); do
         names=$(game_names)
-        grep -qx "Question $k sur 20" <<<"$names" || fail "question $k: the game window says: $names"
+        grep -qx "Question $k sur $QuestionsPerGame" <<<"$names" || fail "question $k: the game window says: $names"
         grep -qx "Tu as $(points "$score")" <<<"$names" || fail "question $k, score $score: $names"
         question=$(grep -E -m 1 -x '[0-9]+ (fois|plus|moins) [0-9]+' <<<"$names") ||
             fail "question $k: no question on the game window: $names"
@@ -39,10 +39,10 @@ play() {
         verdict=$(answer "$typed")
         title=$(xdotool getwindowname "$verdict")
         if [ "$typed" = "$right" ]; then
-            [ "$title" = "Numora - Juste" ] || fail "$question = $typed was judged: $title"
+            [ "$title" = "$RightTitle" ] || fail "$question = $typed was judged: $title"
             score=$((score + 1))
         else
-            [ "$title" = "Numora - Faux" ] || fail "$question = $typed was judged: $title"
+            [ "$title" = "$WrongTitle" ] || fail "$question = $typed was judged: $title"
         fi
         if [ "$1" = mouse ]; then
             click_at "$verdict" $(at_verdict_ok "$title")
@@ -51,18 +51,18 @@ play() {
             dismiss "$verdict" "$verdict_title"
         fi
     done
-    end=$(wait_window '^Numora - Fin$')
-    names=$(/usr/bin/python3 "$lib/window_names.py" 'Numora - Fin')
-    grep -qx "Ton score final est de $score sur 20" <<<"$names" ||
+    end=$(wait_window "$end_title")
+    names=$(/usr/bin/python3 "$lib/window_names.py" "$EndTitle")
+    grep -qx "Ton score final est de $score sur $QuestionsPerGame" <<<"$names" ||
         fail "the end window does not give the score of $score"
-    if xdotool search --onlyvisible --name '^Numora - Jeu$' >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "$game_title" >/dev/null 2>&1; then
         fail "the game window is still on screen beside the end window"
     fi
 }
 
 expected=$(settings_file 1 6 7 8)
 check_settings() {
-    [ "$(stat -c %s "$settings")" -eq 87 ] || { echo "$1: the settings file is not 87 bytes" >&2; exit 1; }
+    [ "$(stat -c %s "$settings")" -eq "$SettingsFileSize" ] || { echo "$1: the settings file is not $SettingsFileSize bytes" >&2; exit 1; }
     [ "$(cat "$settings")" = "$expected" ] || { echo "$1: the settings file holds another choice" >&2; exit 1; }
 }
 

@@ -41,14 +41,26 @@ public:
 
     QStringList TakeCalls() { return std::exchange(calls, {}); }
 
+    // The calls that put question K on screen with that score, with the texts the game
+    // makes for them; a message; the end window with a final score.
+    static QStringList QuestionCalls(std::string_view question, int k, int score)
+    {
+        const quiz::QuestionTexts texts = quiz::TextsForQuestion(question, k, score);
+        return { Call("question", texts.Question.Shown), Call("progress", texts.Progress.Shown),
+            Call("score", texts.Score.Shown), "clear" };
+    }
+    static QString MessageCall(const std::string& text) { return Call("message", text); }
+    static QString EndCall(int score) { return Call("end window", quiz::FinalScoreText(score).Shown); }
+
     std::string answer;
     QStringList calls;
     // The game that calls this window, for the score it holds.
     const quiz::Game* game = nullptr;
 
 private:
-    void Record(const char* what, const std::string& text)
+    static QString Call(const char* what, const std::string& text)
     {
-        calls << QString::fromUtf8(what) + ": " + QString::fromStdString(text);
+        return QString::fromUtf8(what) + ": " + QString::fromStdString(text);
     }
+    void Record(const char* what, const std::string& text) { calls << Call(what, text); }
 };

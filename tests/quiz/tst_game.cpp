@@ -58,9 +58,7 @@ private slots:
         QCOMPARE(f.game.QuestionNo(), 0);
         QCOMPARE(f.game.Score(), 0);
         f.game.ShowNextQuestion();
-        QCOMPARE(f.window.TakeCalls(),
-            QStringList({ "question: q1", "progress: Question n°1 sur 20", "score: Score : 0/20",
-                "clear" }));
+        QCOMPARE(f.window.TakeCalls(), RecordingWindow::QuestionCalls("q1", 1, 0));
         QCOMPARE(f.game.QuestionNo(), 1);
         QCOMPARE(f.game.ExpectedAnswer(), -9);
     }
@@ -70,7 +68,7 @@ private slots:
         Fixture f;
         f.game.SetSoundOn(true);
         QStringList verdicts;
-        for (int k = 1; k <= 20; ++k) {
+        for (int k = 1; k <= QuestionsPerGame; ++k) {
             QCOMPARE(f.game.QuestionNo(), k);
             // Right for every third question, wrong otherwise.
             const int answer = k % 3 == 0 ? k - 10 : k + 50;
@@ -78,32 +76,31 @@ private slots:
             const QStringList calls = f.window.TakeCalls();
             QCOMPARE(calls.first(), k % 3 == 0 ? "exclamation sound" : "error sound");
             verdicts << calls.at(1);
-            if (k < 20) {
-                QCOMPARE(calls.at(2), QString("question: q%1").arg(k + 1));
-                QCOMPARE(calls.at(3), QString("progress: Question n°%1 sur 20").arg(k + 1));
-                QCOMPARE(calls.at(4), QString("score: Score : %1/20").arg(k / 3));
+            if (k < QuestionsPerGame) {
+                QCOMPARE(calls.mid(2),
+                    RecordingWindow::QuestionCalls("q" + std::to_string(k + 1), k + 1, k / 3));
             } else {
-                QCOMPARE(calls.mid(2), QStringList({ "end window: Score Final : 6/20" }));
+                QCOMPARE(calls.mid(2), QStringList({ RecordingWindow::EndCall(6) }));
             }
         }
-        QCOMPARE(verdicts.size(), 20);
+        QCOMPARE(verdicts.size(), QuestionsPerGame);
         // The score shown with each verdict is the one before it: it counts afterwards.
         QCOMPARE(verdicts.at(2), "right window, score: 0");
         QCOMPARE(verdicts.at(5), "right window, score: 1");
         QCOMPARE(verdicts.at(19), "wrong window, score: 6");
         QCOMPARE(f.game.Score(), 6);
-        QCOMPARE(f.game.QuestionNo(), 20);
+        QCOMPARE(f.game.QuestionNo(), QuestionsPerGame);
     }
 
     void rightAnswerToTheLastQuestionCounts()
     {
         Fixture f;
-        for (int k = 1; k < 20; ++k)
+        for (int k = 1; k < QuestionsPerGame; ++k)
             f.Answer("99");
         f.window.TakeCalls();
         f.Answer("10");
         QCOMPARE(f.window.TakeCalls(),
-            QStringList({ "right window, score: 0", "end window: Score Final : 1/20" }));
+            QStringList({ "right window, score: 0", RecordingWindow::EndCall(1) }));
         QCOMPARE(f.game.Score(), 1);
     }
 
@@ -175,8 +172,7 @@ private slots:
         f.game.SetSoundOn(true);
         f.Answer("");
         QCOMPARE(f.window.TakeCalls(),
-            QStringList({ "message: Erreur ! Tu n'as rien écrit ! !\n"
-                          "Ecris quelquechose avant d'appuyer sur Entrée !" }));
+            QStringList({ RecordingWindow::MessageCall(EmptyAnswerMessage()) }));
         QCOMPARE(f.game.QuestionNo(), 1);
         QCOMPARE(f.game.Score(), 0);
     }

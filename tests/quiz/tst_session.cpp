@@ -33,7 +33,7 @@ ChosenTables Tables(std::initializer_list<int> mult, std::initializer_list<int> 
     return chosen;
 }
 
-const QString TooFew = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+const QString TooFew = RecordingWindow::MessageCall(TooFewTablesMessage());
 
 }
 
@@ -84,10 +84,8 @@ private slots:
         QCOMPARE(session.Lists().Questions.size(), 24u);
         QCOMPARE(random.draws, 2L * 480);
         QVERIFY(!session.CurrentGame().SoundOn());
-        const auto questionOne = [&session] {
-            return QStringList({ "question: " + QString::fromStdString(session.Lists().Questions[1]),
-                "progress: Question n°1 sur 20", "score: Score : 0/20", "clear" });
-        };
+        const auto questionOne
+            = [&session] { return RecordingWindow::QuestionCalls(session.Lists().Questions[1], 1, 0); };
         QCOMPARE(window.TakeCalls(), questionOne());
 
         Game& game = session.CurrentGame();
@@ -97,7 +95,7 @@ private slots:
             window.answer = std::to_string(game.ExpectedAnswer() + (k > 9));
             game.SubmitAnswer();
         }
-        QCOMPARE(window.calls.last(), "end window: Score Final : 9/20");
+        QCOMPARE(window.calls.last(), RecordingWindow::EndCall(9));
         const QuestionLists before = session.Lists();
         window.TakeCalls();
         session.StartReplay();

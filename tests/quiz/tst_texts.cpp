@@ -60,6 +60,30 @@ private slots:
             (Text { "Score Final : 20/20", "Ton score final est de 20 sur 20" }));
     }
 
+    // The messages, word for word, odd spellings and all: the other tests compare with
+    // what these functions return.
+    void messages_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty answer")
+            << Q(EmptyAnswerMessage())
+            << "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
+        QTest::newRow("too few tables")
+            << Q(TooFewTablesMessage())
+            << "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+        QTest::newRow("no end choice") << Q(NoEndChoiceMessage())
+                                       << "Coche une case avant d'appuyer sur OK Comment veux-tu "
+                                          "que je sache ce que tu veux faire ?";
+    }
+
+    void messages()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, text);
+        QCOMPARE(made, text);
+    }
+
     // A leading minus belongs to the number; the sign between the numbers is read.
     void questionInWords_data()
     {

@@ -41,14 +41,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray Lines(const QString& pattern)
-{
-    QByteArray bytes;
-    for (const QChar c : pattern)
-        bytes += (c == '1' ? "1" : "0") + QByteArray("\r\n");
-    return bytes;
-}
-
 QStringList FolderContents(const QString& folder)
 {
     return QDir(folder).entryList(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Facts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -36,7 +38,8 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const bool error = box->icon() == QMessageBox::Critical;
-            const bool plain = box->icon() == QMessageBox::NoIcon && box->windowTitle() == "Numora";
+            const bool plain = box->icon() == QMessageBox::NoIcon && box->windowTitle()
+                == QString::fromUtf8(ui::MessageTitle.data(), qsizetype(ui::MessageTitle.size()));
             log << (error ? "error box: " : plain ? "message: " : "unexpected box: ") + box->text();
             if (!box->accessibleDescription().isEmpty())
                 spoken << box->accessibleDescription();

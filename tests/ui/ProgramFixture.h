@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/Texts.h"
+#include "tests/settings/ChoicePattern.h"
 #include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/navigation/Program.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 // Records the sounds asked for into the same log as the modal windows.
 class FakeSounds final : public ui::Sounds {
@@ -34,8 +38,17 @@ public:
     QStringList& log;
 };
 
-inline const QString TooFewTables
-    = "message: Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+inline QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What the watcher logs of the verdicts and of the messages.
+inline const QString RightWindow = "window: " + Q(ui::RightTitle);
+inline const QString WrongWindow = "window: " + Q(ui::WrongTitle);
+inline const QString TooFewTables = "message: " + Q(quiz::TooFewTablesMessage());
+inline const QString EmptyAnswer = "message: " + Q(quiz::EmptyAnswerMessage());
+inline const QString NoEndChoice = "message: " + Q(quiz::NoEndChoiceMessage());
 
 // A fresh program over a settings folder of its own, with its settings window shown, and
 // what a pupil does with it.
@@ -53,8 +66,8 @@ struct Numora {
     {
     }
 
-    QString SettingsFolder() const { return dir.filePath("Numora KQ"); }
-    QString SettingsFile() const { return SettingsFolder() + "/parametres.qdv"; }
+    QString SettingsFolder() const { return dir.filePath(Q(settings::SettingsFolderName)); }
+    QString SettingsFile() const { return SettingsFolder() + '/' + Q(settings::SettingsFileName); }
     QByteArray SavedFile() const
     {
         QFile file(SettingsFile());
@@ -70,7 +83,7 @@ struct Numora {
     QString Boxes() const
     {
         QString pattern;
-        for (int k = 1; k <= 29; ++k) {
+        for (int k = 1; k <= settings::ToggleCount; ++k) {
             const QCheckBox* box = Box(k);
             pattern += !box ? '-' : box->isChecked() ? '1' : '0';
         }
@@ -106,9 +119,23 @@ struct Numora {
     // Plays a whole game: the first `right` answers right, the rest wrong.
     void PlayToTheEnd(int right)
     {
-        for (int k = 1; k <= 20; ++k)
+        for (int k = 1; k <= quiz::QuestionsPerGame; ++k)
             Answer(k <= right ? RightAnswer() : WrongAnswer());
     }
+    // Where the game stands as the game window shows it: its progress and its score; and
+    // what the game makes of question K with that score.
+    QStringList Standing()
+    {
+        return { Child<QLabel>(Form2(), "Label2")->text(), Child<QLabel>(Form2(), "Label4")->text() };
+    }
+    static QStringList StandingAt(int k, int score)
+    {
+        const quiz::QuestionTexts texts = quiz::TextsForQuestion("", k, score);
+        return { Q(texts.Progress.Shown), Q(texts.Score.Shown) };
+    }
+    // The end window's score, and what the game makes of a final score.
+    QString FinalScore() { return Child<QLabel>(Form3(), "Label2")->text(); }
+    static QString FinalScoreAt(int score) { return Q(quiz::FinalScoreText(score).Shown); }
     void Choose(int item)
     {
         Form3()->findChild<QRadioButton*>(QString("RadioItem%1").arg(item))->setChecked(true);

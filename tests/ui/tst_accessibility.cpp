@@ -135,12 +135,15 @@ private slots:
                 "Combien font " + QString::fromStdString(quiz::QuestionInWords(shown.toStdString()))
                     + " ?");
             QVERIFY(shown.contains('x'));
-            const QString where = QString("Question %1 sur 20. Tu as %2.")
-                                      .arg(k)
-                                      .arg(k == 1 ? "0 point" : QString("%1 point%2").arg(k - 1).arg(k > 2 ? "s" : ""));
+            const QString where
+                = QString("Question %1 sur %2. Tu as %3.")
+                      .arg(k)
+                      .arg(quiz::QuestionsPerGame)
+                      .arg(Q(quiz::Points(k - 1)));
             QCOMPARE(Description(Child<QLineEdit>(n.Form2(), "Edit1")),
                 k == 1 ? where + " Écris le résultat puis appuie sur Entrée." : where);
-            QCOMPARE(Name(Child<QLabel>(n.Form2(), "Label2")), QString("Question %1 sur 20").arg(k));
+            QCOMPARE(Name(Child<QLabel>(n.Form2(), "Label2")),
+                Q(quiz::TextsForQuestion("", k, k - 1).Progress.Spoken));
             n.Answer(n.RightAnswer());
         }
     }
@@ -163,9 +166,10 @@ private slots:
         QCOMPARE(Name(Child<QLabel>(n.program.Form4(), "Label1")), "Faux !");
         n.StartWithTables678();
         n.PlayToTheEnd(13);
-        QCOMPARE(Description(n.Form3()), "Ton score final est de 13 sur 20");
-        QCOMPARE(Name(Child<QLabel>(n.Form3(), "Label2")), "Ton score final est de 13 sur 20");
-        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 13/20");
+        const quiz::Text finalScore = quiz::FinalScoreText(13);
+        QCOMPARE(Description(n.Form3()), Q(finalScore.Spoken));
+        QCOMPARE(Name(Child<QLabel>(n.Form3(), "Label2")), Q(finalScore.Spoken));
+        QCOMPARE(n.FinalScore(), Q(finalScore.Shown));
     }
 
     // Each end choice says its place and its state, and is not labelled again by the

@@ -10,9 +10,8 @@
 
 namespace {
 
-const QByteArray Tables234 = QByteArray("0\r\n1\r\n1\r\n1\r\n") + QByteArray("0\r\n").repeated(25);
-const QByteArray Tables2345
-    = QByteArray("0\r\n1\r\n1\r\n1\r\n1\r\n") + QByteArray("0\r\n").repeated(24);
+const QByteArray Tables234 = Lines(Ticked({ 2, 3, 4 }));
+const QByteArray Tables2345 = Lines(Ticked({ 2, 3, 4, 5 }));
 
 }
 

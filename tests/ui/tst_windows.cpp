@@ -44,26 +44,24 @@ private slots:
         QCOMPARE(n.Lists().Questions.size(), 24u);
         QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->text().toStdString(), n.Lists().Questions[1]);
         QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->geometry().right() + 1, 420);
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
+        QCOMPARE(n.Standing(), Numora::StandingAt(1, 0));
         QVERIFY(Child<QLineEdit>(n.Form2(), "Edit1")->text().isEmpty());
 
-        for (int k = 1; k <= 20; ++k) {
+        for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
             const bool right = k % 4 != 0;
             n.Answer(right ? n.RightAnswer() : n.WrongAnswer());
             QCOMPARE(n.log,
-                right ? QStringList({ "sound: exclamation", "window: Numora - Juste" })
-                      : QStringList({ "sound: error", "window: Numora - Faux" }));
+                right ? QStringList({ "sound: exclamation", RightWindow })
+                      : QStringList({ "sound: error", WrongWindow }));
             n.log.clear();
-            if (k < 20) {
-                QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), QString("Question n°%1 sur 20").arg(k + 1));
-                QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), QString("Score : %1/20").arg(k - k / 4));
+            if (k < quiz::QuestionsPerGame) {
+                QCOMPARE(n.Standing(), Numora::StandingAt(k + 1, k - k / 4));
                 QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->geometry().right() + 1, 420);
             }
         }
         QVERIFY(!n.Form2()->isVisible());
         QVERIFY(n.Form3()->isVisible());
-        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 15/20");
+        QCOMPARE(n.FinalScore(), Numora::FinalScoreAt(15));
     }
 
     void tooFewTables_data()
@@ -120,7 +118,7 @@ private slots:
         n.Tick({ 6, 7, 8 });
         QTest::keyClick(n.Box(focused), Qt::Key_Return);
         QVERIFY(n.Form2()->isVisible());
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
+        QCOMPARE(n.Standing(), Numora::StandingAt(1, 0));
     }
 
     void enterOnAGroupButtonClicksThatButton()
@@ -155,7 +153,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         Numora n;
-        for (int k = 1; k <= 29; ++k)
+        for (int k = 1; k <= settings::ToggleCount; ++k)
             if (QCheckBox* box = n.Box(k))
                 box->setChecked(before.at(k - 1) == '1');
         QTest::mouseClick(n.Form1()->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -303,9 +301,8 @@ private slots:
         n.StartWithTables678();
         n.Answer(n.RightAnswer());
         n.Answer(n.WrongAnswer());
-        QCOMPARE(n.log, QStringList({ "window: Numora - Juste", "window: Numora - Faux" }));
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°3 sur 20");
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 1/20");
+        QCOMPARE(n.log, QStringList({ RightWindow, WrongWindow }));
+        QCOMPARE(n.Standing(), Numora::StandingAt(3, 1));
         QVERIFY(Child<QLineEdit>(n.Form2(), "Edit1")->text().isEmpty());
         QCOMPARE(n.Form2()->focusWidget(), Child<QLineEdit>(n.Form2(), "Edit1"));
     }
@@ -316,8 +313,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty")
             << ""
-            << "message: Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant "
-               "d'appuyer sur Entrée !";
+            << EmptyAnswer;
         QTest::newRow("minus after a digit")
             << "7-"
             << "error box: '7-' n'est pas une valeur entière correcte.";
@@ -341,8 +337,7 @@ private slots:
         QCOMPARE(n.log, QStringList({ shown }));
         QCOMPARE(Child<QLabel>(n.Form2(), "Label1")->text(), question);
         QCOMPARE(Child<QLineEdit>(n.Form2(), "Edit1")->text(), field);
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
+        QCOMPARE(n.Standing(), Numora::StandingAt(1, 0));
     }
 
     void replayAsksTheSameTablesInANewOrder()
@@ -350,19 +345,18 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.PlayToTheEnd(13);
-        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 13/20");
+        QCOMPARE(n.FinalScore(), Numora::FinalScoreAt(13));
         const auto before = n.Lists();
         n.Choose(0);
         QVERIFY(!n.Form3()->isVisible());
         QVERIFY(n.Form2()->isVisible());
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label2")->text(), "Question n°1 sur 20");
-        QCOMPARE(Child<QLabel>(n.Form2(), "Label4")->text(), "Score : 0/20");
+        QCOMPARE(n.Standing(), Numora::StandingAt(1, 0));
         const auto& after = n.Lists();
         QVERIFY(after.Questions != before.Questions);
         QVERIFY(std::is_permutation(
             after.Questions.begin(), after.Questions.end(), before.Questions.begin()));
-        n.PlayToTheEnd(20);
-        QCOMPARE(Child<QLabel>(n.Form3(), "Label2")->text(), "Score Final : 20/20");
+        n.PlayToTheEnd(quiz::QuestionsPerGame);
+        QCOMPARE(n.FinalScore(), Numora::FinalScoreAt(quiz::QuestionsPerGame));
     }
 
     void changingTheTablesReloadsTheFile()
@@ -372,8 +366,7 @@ private slots:
         QFile file(n.SettingsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Saved by another run: sound off, multiplication 2 to 4.
-        file.write(QByteArray("0\r\n") + QByteArray("1\r\n").repeated(3)
-            + QByteArray("0\r\n").repeated(25));
+        file.write(Lines(Ticked({ 2, 3, 4 })));
         file.close();
         n.PlayToTheEnd(0);
         n.Choose(1);
@@ -434,8 +427,7 @@ private slots:
         n.log.clear();
         QTest::mouseClick(Child<QPushButton>(n.Form3(), "BitBtn1"), Qt::LeftButton);
         QCOMPARE(n.log,
-            QStringList({ "message: Coche une case avant d'appuyer sur OK Comment veux-tu que je "
-                          "sache ce que tu veux faire ?" }));
+            QStringList({ NoEndChoice }));
         QVERIFY(n.Form3()->isVisible());
     }
 
@@ -470,9 +462,7 @@ private slots:
                 n.Choose(2);
         }
         QCOMPARE(n.ended.count(), 1);
-        QCOMPARE(n.SavedFile(),
-            QByteArray("1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n")
-                + QByteArray("0\r\n").repeated(20));
+        QCOMPARE(n.SavedFile(), Lines(Ticked({ 1, 6, 7, 8 })));
     }
 
     void withoutTheFolderNothingIsSaved()
@@ -487,14 +477,16 @@ private slots:
     void startShowsTheSavedChoice()
     {
         QTemporaryDir dir;
-        QDir().mkdir(dir.filePath("Numora KQ"));
-        QFile file(dir.filePath("Numora KQ/parametres.qdv"));
+        const QString folder = dir.filePath(Q(settings::SettingsFolderName));
+        QDir().mkdir(folder);
+        QFile file(folder + '/' + Q(settings::SettingsFileName));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+        // Toggles 1, 2 and 13, in a file that stops after line 13.
+        file.write(Lines("1100000000001"));
         file.close();
         QStringList log;
         FakeSounds sounds(log);
-        ui::Program program(dir.filePath("Numora KQ").toStdString(), sounds);
+        ui::Program program(folder.toStdString(), sounds);
         const auto box = [&program](const char* name) {
             return Child<QCheckBox>(program.Form1(), name)->isChecked();
         };
@@ -511,17 +503,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("settings") << "Form1"
-                                  << "Bienvenue dans ce progrmme de reviriro duv izuziz !"
-                                  << QSize(509, 375) << false;
-        QTest::newRow("game") << "Form2"
-                              << "Numora - Jeu" << QSize(688, 446) << true;
-        QTest::newRow("end") << "Form3"
-                             << "Numora - Fin" << QSize(578, 429) << false;
-        QTest::newRow("wrong") << "Form4"
-                               << "Numora - Faux" << QSize(443, 240) << true;
-        QTest::newRow("right") << "Form5"
-                               << "Numora - Juste" << QSize(433, 217) << true;
+        QTest::newRow("settings") << "Form1" << Q(ui::SettingsTitle) << QSize(509, 375) << false;
+        QTest::newRow("game") << "Form2" << Q(ui::GameTitle) << QSize(688, 446) << true;
+        QTest::newRow("end") << "Form3" << Q(ui::EndTitle) << QSize(578, 429) << false;
+        QTest::newRow("wrong") << "Form4" << Q(ui::WrongTitle) << QSize(443, 240) << true;
+        QTest::newRow("right") << "Form5" << Q(ui::RightTitle) << QSize(433, 217) << true;
     }
 
     void windowsHaveTheirTitlesAndSizes()

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
-import { RightAnswer } from "./pupil.mjs";
+import { QuestionsPerGame, RightAnswer } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
 import { Steps } from "./steps.mjs";
 
@@ -76,12 +76,12 @@ try {
     });
 
     let score = 0;
-    await steps.Run("20 questions in words, where the game stands, every verdict", async () => {
-        for (let k = 1; k <= 20; ++k) {
+    await steps.Run("a whole game in words, where the game stands, every verdict", async () => {
+        for (let k = 1; k <= QuestionsPerGame; ++k) {
             // The question, with where the game stands: said as the field takes the focus
             // (question 1), or in one go once a verdict is dismissed.
             const question = await WaitSaid(/Combien font \d+ (fois|plus|moins) \d+ \?/);
-            const where = new RegExp(`Question ${k} sur 20\\. Tu as ${points(score)}\\.`);
+            const where = new RegExp(`Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`);
             const progress = where.test(question) ? question : await WaitSaid(where);
             const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
             const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
@@ -104,7 +104,7 @@ try {
         await WaitSaid(/Recommencer avec les mêmes paramètres/);
         await WaitSaid(/1 sur 3/);
         heard = start;
-        transcript.push(await WaitSaid(new RegExp(`Ton score final est de ${score} sur 20`)));
+        transcript.push(await WaitSaid(new RegExp(`Ton score final est de ${score} sur ${QuestionsPerGame}`)));
         await page.keyboard.press("ArrowDown");
         await WaitSaid(/Recommencer en changeant les paramètres/);
         await WaitSaid(/2 sur 3/);

@@ -7,6 +7,11 @@ import assert from "node:assert/strict";
 import { OpenChromium, OpenFirefox, OpenWebKit } from "./browsers.mjs";
 import {
     EmptyAnswer,
+    Facts,
+    FinalScoreShown,
+    Progress,
+    QuestionsPerGame,
+    ScoreShown,
     NotAWholeNumber,
     Read,
     RightAnswer,
@@ -62,7 +67,7 @@ try {
         await tab.Click("#BitBtn1");
         const shown = await WaitFor(tab, (s) => s.dialog === "message", "the message");
         assert.equal(shown.message, TooFewTables);
-        assert.equal(shown.dialogTitle, "Numora");
+        assert.equal(shown.dialogTitle, Titles.message);
         assert.ok(shown.focusIsDialogOk, "OK has the focus");
         const after = await dismiss();
         assert.equal(after.view, "settings");
@@ -76,8 +81,8 @@ try {
         await tab.Press("Enter");
         first = await Shown(tab, "game");
         assert.equal(first.title, Titles.game);
-        assert.equal(first.progress, "Question n°1 sur 20");
-        assert.equal(first.score, "Score : 0/20");
+        assert.equal(first.progress, Progress(1));
+        assert.equal(first.score, ScoreShown(0));
         assert.equal(first.focus, "Edit1");
         assert.match(first.question, /^[678]x\d=$/);
         assert.equal(await StoredText(tab), SettingsText([6, 7, 8]), "OK saves the choice");
@@ -139,7 +144,7 @@ try {
         assert.equal(shown.message, EmptyAnswer);
         assert.ok(shown.focusIsDialogOk, "OK has the focus");
         const after = await dismiss();
-        assert.equal(after.progress, "Question n°1 sur 20");
+        assert.equal(after.progress, Progress(1));
         assert.equal(after.question, first.question);
         assert.equal(after.focus, "Edit1");
     });
@@ -152,8 +157,8 @@ try {
         assert.ok(shown.focusIsDialogOk, "OK has the focus");
         const after = await dismiss();
         assert.equal(after.answer, "7-");
-        assert.equal(after.progress, "Question n°1 sur 20");
-        assert.equal(after.score, "Score : 0/20");
+        assert.equal(after.progress, Progress(1));
+        assert.equal(after.score, ScoreShown(0));
         await tab.Press("Backspace");
         await tab.Press("Backspace");
     });
@@ -161,26 +166,26 @@ try {
     const wrongAt = [3, 11];
     const playGame = async (tables) => {
         let score = 0;
-        for (let k = 1; k <= 20; ++k) {
+        for (let k = 1; k <= QuestionsPerGame; ++k) {
             const right = !wrongAt.includes(k);
             const question = await answer(right);
             assert.ok(tables.includes(ToggleOf(question)), `${question} comes from the tables ticked`);
             const verdict = await WaitFor(tab, (s) => s.dialog !== null, `the verdict of question ${k}`);
             assert.equal(verdict.dialog, right ? "Form5" : "Form4", `question ${k}: ${question}`);
-            assert.equal(verdict.dialogTitle, right ? "Numora - Juste" : "Numora - Faux");
+            assert.equal(verdict.dialogTitle, right ? Titles.right : Titles.wrong);
             assert.ok(verdict.focusIsDialogOk, "OK has the focus");
             // The score counts once the verdict is dismissed.
-            assert.equal(verdict.score, `Score : ${score}/20`);
+            assert.equal(verdict.score, ScoreShown(score));
             score += right ? 1 : 0;
             await tab.Press("Enter");
             const after = await WaitFor(
                 tab,
-                (s) => s.dialog === null && (k === 20 ? s.view === "end" : s.progress.includes(`n°${k + 1} `)),
+                (s) => s.dialog === null && (k === QuestionsPerGame ? s.view === "end" : s.progress.includes(`n°${k + 1} `)),
                 `question ${k + 1}`
             );
-            if (k < 20) {
-                assert.equal(after.progress, `Question n°${k + 1} sur 20`);
-                assert.equal(after.score, `Score : ${score}/20`);
+            if (k < QuestionsPerGame) {
+                assert.equal(after.progress, Progress(k + 1));
+                assert.equal(after.score, ScoreShown(score));
                 assert.equal(after.answer, "");
                 assert.equal(after.focus, "Edit1");
             }
@@ -188,11 +193,11 @@ try {
         return score;
     };
 
-    await steps.Run("20 questions, each verdict with its OK focused, the score after it", async () => {
+    await steps.Run("a whole game, each verdict with its OK focused, the score after it", async () => {
         const score = await playGame([6, 7, 8]);
         const end = await Shown(tab, "end");
         assert.equal(end.title, Titles.end);
-        assert.equal(end.finalScore, `Score Final : ${score}/20`);
+        assert.equal(end.finalScore, FinalScoreShown(score));
         assert.equal(score, 18);
         assert.equal(end.endChoice, 0, "the first choice is selected");
         assert.ok(await tab.Evaluate(() => document.activeElement.matches('input[name="choice"][value="0"]')));
@@ -201,8 +206,8 @@ try {
     await steps.Run("replay: the same tables, from question 1 and score 0", async () => {
         await tab.Press("Enter");
         const again = await Shown(tab, "game");
-        assert.equal(again.progress, "Question n°1 sur 20");
-        assert.equal(again.score, "Score : 0/20");
+        assert.equal(again.progress, Progress(1));
+        assert.equal(again.score, ScoreShown(0));
         assert.equal(await playGame([6, 7, 8]), 18);
         await Shown(tab, "end");
     });
@@ -235,13 +240,13 @@ try {
         assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 4]);
     });
 
-    await steps.Run("the choice kept across a reload, 87 bytes in CR LF lines", async () => {
+    await steps.Run("the choice kept across a reload, the whole settings text in CR LF lines", async () => {
         await tick([4, 29]);
         await tab.Reload();
         assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 29]);
         const text = await StoredText(tab);
         assert.equal(text, SettingsText([1, 2, 3, 29]));
-        assert.equal(new TextEncoder().encode(text).length, 87);
+        assert.equal(new TextEncoder().encode(text).length, Facts.SettingsFileSize);
     });
 
     await steps.Run("the choice kept when the tab is closed without OK", async () => {
@@ -254,7 +259,7 @@ try {
     });
 
     await steps.Run("a class link ticks its tables, once; a malformed one is ignored", async () => {
-        const digits = SettingsText([5, 15, 25]).replaceAll("\r\n", "");
+        const digits = SettingsText([5, 15, 25]).replaceAll(Facts.LineEnd, "");
         // Opened from a message or a class site: in a tab of its own.
         const linked = await browser.NewTab();
         await tab.Close();

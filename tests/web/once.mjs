@@ -11,7 +11,17 @@ import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { OpenChromium } from "./browsers.mjs";
-import { Read, RightAnswer, SettingsText, Shown, StoredText, WaitFor } from "./pupil.mjs";
+import {
+    Facts,
+    QuestionsPerGame,
+    Read,
+    RightAnswer,
+    SettingsText,
+    Shown,
+    StoredText,
+    Titles,
+    WaitFor,
+} from "./pupil.mjs";
 import { Serve } from "./server.mjs";
 import { Steps } from "./steps.mjs";
 
@@ -29,7 +39,7 @@ const tick = (tab, toggles) =>
 // Plays to the end from the keyboard, right answers only; returns the questions.
 async function PlayToEnd(tab) {
     const questions = [];
-    for (let k = 1; k <= 20; ++k) {
+    for (let k = 1; k <= QuestionsPerGame; ++k) {
         const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
         questions.push(question);
         await tab.Type(String(RightAnswer(question)));
@@ -139,7 +149,7 @@ try {
             await tab.Press("Enter");
             await WaitFor(tab, (s) => s.dialog === null, "the message closed");
             // Straight to the end: 19 answers more.
-            for (let k = 2; k <= 20; ++k) {
+            for (let k = 2; k <= QuestionsPerGame; ++k) {
                 await WaitFor(tab, (s) => s.dialog === null && s.progress.includes(`n°${k} `), `question ${k}`);
                 await tab.Type("1");
                 await tab.Press("Enter");
@@ -282,7 +292,7 @@ try {
         });
         assert.equal(manifest.lang, "fr");
         assert.equal(manifest.display, "standalone");
-        assert.equal(manifest.name, "Numora");
+        assert.equal(manifest.name, Facts.ProgramName);
         assert.equal(manifest.iconType, "image/svg+xml");
         await tab.context.close();
     });
@@ -368,7 +378,7 @@ try {
         await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
         await check("wrong verdict");
         await tab.Press("Enter");
-        for (let k = 3; k <= 20; ++k) {
+        for (let k = 3; k <= QuestionsPerGame; ++k) {
             await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
             await tab.Type("1");
             await tab.Press("Enter");
@@ -423,21 +433,21 @@ try {
         assert.deepEqual(await focused(), {
             role: "textbox",
             name: `Combien font ${a} fois ${b} ?`,
-            description: "Question 1 sur 20. Tu as 0 point. Écris le résultat puis appuie sur Entrée.",
+            description: `Question 1 sur ${QuestionsPerGame}. Tu as 0 point. Écris le résultat puis appuie sur Entrée.`,
         });
         await tab.Type(String(RightAnswer(question)));
         await tab.Press("Enter");
         await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
-        assert.deepEqual(await dialog(), { name: "Numora - Juste", description: "Juste !" });
+        assert.deepEqual(await dialog(), { name: Titles.right, description: "Juste !" });
         await tab.Press("Enter");
         const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
-        assert.equal((await focused()).description, "Question 2 sur 20. Tu as 1 point.");
+        assert.equal((await focused()).description, `Question 2 sur ${QuestionsPerGame}. Tu as 1 point.`);
         await tab.Type(String(RightAnswer(next.question) + 1));
         await tab.Press("Enter");
         await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
-        assert.deepEqual(await dialog(), { name: "Numora - Faux", description: "Faux !" });
+        assert.deepEqual(await dialog(), { name: Titles.wrong, description: "Faux !" });
         await tab.Press("Enter");
-        for (let k = 3; k <= 20; ++k) {
+        for (let k = 3; k <= QuestionsPerGame; ++k) {
             const { question: q } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
             await tab.Type(String(RightAnswer(q)));
             await tab.Press("Enter");
@@ -452,7 +462,7 @@ try {
         });
         const { nodes } = await cdp.send("Accessibility.getFullAXTree");
         const group = nodes.find((n) => n.role.value === "group" && n.name?.value?.includes("Que veux-tu faire"));
-        assert.equal(group.description?.value, "Ton score final est de 19 sur 20");
+        assert.equal(group.description?.value, `Ton score final est de ${QuestionsPerGame - 1} sur ${QuestionsPerGame}`);
         await tab.context.close();
     });
 } finally {

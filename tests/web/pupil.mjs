@@ -2,16 +2,29 @@
 // What the browser proofs know of the page, as a pupil sees it: the texts on screen,
 // the right answer to a question, the settings text that the choice is kept as.
 import assert from "node:assert/strict";
+import { ReadFacts } from "../../web/facts.mjs";
 
+// The game's facts (data/facts.ini), and the titles among them.
+export const Facts = ReadFacts();
 export const Titles = {
-    settings: "Bienvenue dans ce progrmme de reviriro duv izuziz !",
-    game: "Numora - Jeu",
-    end: "Numora - Fin",
+    settings: Facts.SettingsTitle,
+    game: Facts.GameTitle,
+    end: Facts.EndTitle,
+    right: Facts.RightTitle,
+    wrong: Facts.WrongTitle,
+    message: Facts.MessageTitle,
 };
 export const TooFewTables = "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
 export const EmptyAnswer = "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
 export const NotAWholeNumber = (typed) => `'${typed}' n'est pas une valeur entière correcte.`;
-export const ToggleCount = 29;
+export const ToggleCount = Facts.ToggleCount;
+export const QuestionsPerGame = Facts.QuestionsPerGame;
+// Where the game stands, and the end, as the game view shows them.
+export const Progress = (k) => `Question n°${k} sur ${QuestionsPerGame}`;
+export const ScoreShown = (score) => `Score : ${score}/${QuestionsPerGame}`;
+export const FinalScoreShown = (score) => `Score Final : ${score}/${QuestionsPerGame}`;
+// The settings folder and file that the site's storage stands for.
+export const StorageKey = `${Facts.SettingsFolderName}/${Facts.SettingsFileName}`;
 
 // "7x8=" gives 56, "2-9=" gives -7.
 export function RightAnswer(question) {
@@ -25,10 +38,11 @@ export function ToggleOf(question) {
     return { x: 0, "+": 10, "-": 20 }[sign] + Number(a);
 }
 
-// The settings file's text for these ticked toggle numbers: 29 lines, CR LF.
+// The settings file's text for these ticked toggle numbers: a line of "1" or "0" for
+// each toggle number.
 export function SettingsText(ticked) {
     let text = "";
-    for (let k = 1; k <= ToggleCount; ++k) text += ticked.includes(k) ? "1\r\n" : "0\r\n";
+    for (let k = 1; k <= ToggleCount; ++k) text += (ticked.includes(k) ? "1" : "0") + Facts.LineEnd;
     return text;
 }
 
@@ -80,11 +94,11 @@ export function Shown(tab, view, what = `the ${view} view`) {
 }
 
 export function StoredText(tab) {
-    return tab.Evaluate(() => {
+    return tab.Evaluate((fileName) => {
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
-            if (key.endsWith("parametres.qdv")) return localStorage.getItem(key);
+            if (key.endsWith(fileName)) return localStorage.getItem(key);
         }
         return null;
-    });
+    }, Facts.SettingsFileName);
 }

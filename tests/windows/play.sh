@@ -57,8 +57,8 @@ drive=$program_dir/N
 mkdir -p "$drive" "$program_dir/unzip"
 (cd "$program_dir/unzip" && cmake -E tar xf "$zip")
 mv "$program_dir"/unzip/* "$drive/"
-mkdir "$drive/Numora KQ"
-settings="$drive/Numora KQ/parametres.qdv"
+mkdir "$drive/$SettingsFolderName"
+settings="$drive/$SettingsFolderName/$SettingsFileName"
 
 start_wine
 ln -s "$drive" "$WINEPREFIX/dosdevices/n:"
@@ -89,8 +89,8 @@ read_screen() {
 # agree.
 read_question() {
     local first second
-    first=$(read_screen "$1" 360x130+60+140 50% '0123456789x+-=')
-    second=$(read_screen "$1" 360x130+60+140 35% '0123456789x+-=')
+    first=$(read_screen "$1" "$question_area" 50% '0123456789x+-=')
+    second=$(read_screen "$1" "$question_area" 35% '0123456789x+-=')
     [ "$first" = "$second" ] && [[ "$first" =~ ^[0-9]+x[0-9]+=$ ]] ||
         fail "the question could not be read from the screen: $first $second"
     echo "$first"
@@ -132,20 +132,20 @@ echo "first run, with the mouse: too few tables without and with Son, then 6, 7,
 start_program
 # Too few tables: the refusal rings the bell only with Son ticked.
 click_at "$form1" $(at_settings_ok)
-box=$(wait_window '^Numora$') || fail "no too-few-tables message"
-dismiss "$box" '^Numora$'
+box=$(wait_window "$message_title") || fail "no too-few-tables message"
+dismiss "$box" "$message_title"
 expect_bells 0 "the too-few-tables message without Son"
 click_at "$form1" $(at_son)
 click_at "$form1" $(at_settings_ok)
-box=$(wait_window '^Numora$') || fail "no too-few-tables message"
+box=$(wait_window "$message_title") || fail "no too-few-tables message"
 expect_bells 1 "the too-few-tables message with Son"
-dismiss "$box" '^Numora$'
+dismiss "$box" "$message_title"
 # Every multiplication table, then all but 6, 7 and 8 unticked one by one.
 click_at "$form1" $(at_check_all 0)
 for n in 2 3 4 5 9; do click_at "$form1" $(at_table 0 "$n"); done
 click_at "$form1" $(at_settings_ok)
 score=0
-for k in $(seq 20); do
+for k in $(seq "$QuestionsPerGame"); do
     game=$(wait_window "$game_title")
     question=$(read_question "$game")
     a=${question%%x*} b=${question#*x} b=${b%=}
@@ -154,24 +154,24 @@ for k in $(seq 20); do
     answer_with_mouse "$game" "$typed" "$k"
     title=$(xdotool getwindowname "$verdict")
     if [ $((k % 2)) -eq 1 ]; then
-        [ "$title" = "Numora - Juste" ] || fail "$question $typed was judged: $title"
+        [ "$title" = "$RightTitle" ] || fail "$question $typed was judged: $title"
         score=$((score + 1))
     else
-        [ "$title" = "Numora - Faux" ] || fail "$question $typed was judged: $title"
+        [ "$title" = "$WrongTitle" ] || fail "$question $typed was judged: $title"
     fi
     expect_bells $((1 + k)) "verdict $k"
     click_at "$verdict" $(at_verdict_ok "$title")
     wait_gone "$verdict_title" || fail "a click on the OK of '$title' did not close it"
 done
-end=$(wait_window '^Numora - Fin$')
-final=$(read_screen "$end" 540x90+40+160 50%)
-[[ "$final" == *"$score/20"* ]] || fail "the end window reads '$final', not a score of $score/20"
+end=$(wait_window "$end_title")
+final=$(read_screen "$end" "$final_score_area" 50%)
+[[ "$final" == *"$score/$QuestionsPerGame"* ]] || fail "the end window reads '$final', not a score of $score/$QuestionsPerGame"
 # "Arrêter" chosen by a click on its row, past the end of its text.
 click_at "$end" $(at_end_row 2 200)
 click_at "$end" $(at_end_ok)
 wait "$app" || fail "the program ended with status $? on Arrêter"
 expected=$(settings_file 1 6 7 8)
-[ "$(stat -c %s "$settings")" -eq 87 ] || fail "the settings file is not 87 bytes"
+[ "$(stat -c %s "$settings")" -eq "$SettingsFileSize" ] || fail "the settings file is not $SettingsFileSize bytes"
 [ "$(cat "$settings")" = "$expected" ] || fail "the settings file holds another choice"
 
 echo "second run, with the keyboard alone: the tables come back ticked; without Son, no bell"
@@ -186,8 +186,8 @@ focus "$game"
 xdotool key alt+F4
 wait "$app" || fail "the program ended with status $? on Alt+F4"
 [ "$(head -c 2 "$settings")" = $'0\r' ] || fail "Alt+F4 did not save Son unticked"
-echo "a whole game under wine: $score/20, 21 bells, the choice kept"
-echo "Measured: under wine, answers typed again because keys were lost: $typed_again of 20"
+echo "a whole game under wine: $score/$QuestionsPerGame, 21 bells, the choice kept"
+echo "Measured: under wine, answers typed again because keys were lost: $typed_again of $QuestionsPerGame"
 
 echo "the MSIs, silently: installed, started, upgraded, a downgrade refused, uninstalled"
 c=$WINEPREFIX/drive_c
@@ -248,28 +248,28 @@ start_installed_and_tick() {
 # A school's computer: installed with the shared folder, a choice saved, upgraded.
 run_msiexec "the install with SHAREDSETTINGS=1" /i "$msi" SHAREDSETTINGS=1
 check_installed "with SHAREDSETTINGS=1" "$version"
-[ -d "$c/Numora KQ" ] || fail "SHAREDSETTINGS=1 did not make C:\\Numora KQ"
+[ -d "$c/$SettingsFolderName" ] || fail "SHAREDSETTINGS=1 did not make C:\\$SettingsFolderName"
 start_installed_and_tick
-[ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
-    fail "the installed program did not save into C:\\Numora KQ"
-choice=$(cat "$c/Numora KQ/parametres.qdv")
+[ "$(sed -n 2p "$c/$SettingsFolderName/$SettingsFileName")" = $'1\r' ] ||
+    fail "the installed program did not save into C:\\$SettingsFolderName"
+choice=$(cat "$c/$SettingsFolderName/$SettingsFileName")
 
 run_msiexec "the upgrade to $next_version" /i "$next_msi"
 check_installed "upgraded to $next_version" "$next_version"
-[ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "the upgrade lost the school's choice"
+[ "$(cat "$c/$SettingsFolderName/$SettingsFileName")" = "$choice" ] || fail "the upgrade lost the school's choice"
 if wine msiexec /i "$(windows_path "$msi")" /qn; then
     fail "$version was installed over $next_version"
 fi
 check_installed "after the refused downgrade" "$next_version"
 run_msiexec "the uninstall of $next_version" /x "$next_msi"
 check_uninstalled "$next_version uninstalled"
-[ "$(cat "$c/Numora KQ/parametres.qdv")" = "$choice" ] || fail "uninstalling took the school's choice away"
+[ "$(cat "$c/$SettingsFolderName/$SettingsFileName")" = "$choice" ] || fail "uninstalling took the school's choice away"
 
 # Without SHAREDSETTINGS, the folder is neither made nor touched.
-rm -rf "$c/Numora KQ"
+rm -rf "$c/$SettingsFolderName"
 run_msiexec "the install without SHAREDSETTINGS" /i "$msi"
 check_installed "without SHAREDSETTINGS" "$version"
-[ ! -e "$c/Numora KQ" ] || fail "C:\\Numora KQ was made without being asked for"
+[ ! -e "$c/$SettingsFolderName" ] || fail "C:\\$SettingsFolderName was made without being asked for"
 start_installed_and_tick
 run_msiexec "the uninstall of $version" /x "$msi"
 check_uninstalled "uninstalled"
@@ -279,14 +279,14 @@ msiinfo export "$shared_msi" Property | grep -q $'^SecureCustomProperties\t.*SHA
     fail "SHAREDSETTINGS is not passed on a managed install"
 run_msiexec "the install of the partage MSI" /i "$shared_msi"
 check_installed "the partage MSI" "$version"
-[ -d "$c/Numora KQ" ] || fail "the partage MSI did not make C:\\Numora KQ"
+[ -d "$c/$SettingsFolderName" ] || fail "the partage MSI did not make C:\\$SettingsFolderName"
 # A later version, deployed with no property, keeps the shared folder, empty as it is.
 run_msiexec "the upgrade of the partage MSI" /i "$next_msi"
 check_installed "the partage MSI upgraded" "$next_version"
-[ -d "$c/Numora KQ" ] || fail "the upgrade took the shared folder away"
+[ -d "$c/$SettingsFolderName" ] || fail "the upgrade took the shared folder away"
 start_installed_and_tick
-[ "$(sed -n 2p "$c/Numora KQ/parametres.qdv")" = $'1\r' ] ||
-    fail "the program upgraded from the partage MSI did not save into C:\\Numora KQ"
+[ "$(sed -n 2p "$c/$SettingsFolderName/$SettingsFileName")" = $'1\r' ] ||
+    fail "the program upgraded from the partage MSI did not save into C:\\$SettingsFolderName"
 run_msiexec "the uninstall of the partage MSI, upgraded" /x "$next_msi"
 check_uninstalled "the partage MSI, upgraded, uninstalled"
 echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently"

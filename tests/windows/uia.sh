@@ -87,48 +87,49 @@ done
 keys_in "$settings_title" key Return
 
 score=0
-for k in $(seq 20); do
+for k in $(seq "$QuestionsPerGame"); do
     next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
     question=$focus_name
     if [ "$k" -eq 1 ]; then
         excerpt=$(grep -P "^0\tEdit\t" "$work/focus" | head -n 1 | cut -f 2- | tr '\t' '|')
-        tree "Numora - Jeu" | grep -qP "^1\tEdit\t\Q$question\E\t" ||
-            fail "the game window's tree has no answer field named $question: $(tree "Numora - Jeu")"
+        tree "$GameTitle" | grep -qP "^1\tEdit\t\Q$question\E\t" ||
+            fail "the game window's tree has no answer field named $question: $(tree "$GameTitle")"
     fi
     if [ "$k" -eq "$path_empty" ]; then
         keys_in "$game_title" key Return
         next_focus Button "$ok_name"
-        tree Numora | grep -q "$empty_message" || fail "the empty answer's message is not told: $(tree Numora)"
-        keys_in '^Numora$' key Return
+        tree "$MessageTitle" | grep -q "$empty_message" ||
+            fail "the empty answer's message is not told: $(tree "$MessageTitle")"
+        keys_in "$message_title" key Return
         next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
     fi
     right=$(right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?$/\1 \2 \3/' <<<"$question")")
-    verdict=Juste
+    verdict=Juste title=$RightTitle
     if [ "$k" -eq "$path_wrong" ]; then
         right=$((right + 1))
-        verdict=Faux
+        verdict=Faux title=$WrongTitle
     else
         score=$((score + 1))
     fi
     keys_in "$game_title" type "$right"
     keys_in "$game_title" key Return
     next_focus Button "$ok_name"
-    tree "Numora - $verdict" | grep -qP "^1\tText\t$verdict !\t" ||
-        fail "the verdict window does not say $verdict !: $(tree "Numora - $verdict")"
-    keys_in "^Numora - $verdict\$" key Return
+    tree "$title" | grep -qP "^1\tText\t$verdict !\t" ||
+        fail "the verdict window does not say $verdict !: $(tree "$title")"
+    keys_in "^$title\$" key Return
 done
 
 # The last verdict closed, the focus goes back to the answer field for a moment before
 # the end window shows.
 pass_over_focus Edit "$question"
 for i in "${!end_choices[@]}"; do
-    [ "$i" -eq 0 ] || keys_in '^Numora - Fin$' key Down
+    [ "$i" -eq 0 ] || keys_in "$end_title" key Down
     next_focus RadioButton "${end_choices[i]}" "$((i + 1)) sur ${#end_choices[@]}"
 done
-end_tree=$(tree "Numora - Fin")
+end_tree=$(tree "$EndTitle")
 grep -qP "^[0-9]+\tText\t$(final_name "$score")" <<<"$end_tree" ||
     fail "the end window does not tell the final score: $end_tree"
-keys_in '^Numora - Fin$' key Return
+keys_in "$end_title" key Return
 wait_exit "$app"
 echo "Measured: UI Automation under wine 10, question 1: $excerpt"
 echo "Measured: UI Automation under wine 10, end window: $(grep -P '^[0-9]+\tText\tTon score' <<<"$end_tree" | cut -f 3)"

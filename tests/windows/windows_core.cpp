@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +27,9 @@ void Check(bool ok, const char* what)
     ++(ok ? passed : failed);
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
 }
+
+// An ASCII name, as a wide one.
+std::wstring Wide(std::string_view name) { return std::wstring(name.begin(), name.end()); }
 
 std::string Read(const std::filesystem::path& file)
 {
@@ -39,7 +43,7 @@ bool OnlyTheSettingsFile(const std::filesystem::path& folder)
 {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files += entry.path().filename() == L"parametres.qdv" ? 1 : 100;
+        files += entry.path().filename() == Wide(settings::SettingsFileName) ? 1 : 100;
     return files == 1;
 }
 
@@ -61,7 +65,7 @@ std::filesystem::path MakeFolder(const wchar_t* name)
 {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::filesystem::path folder = std::filesystem::path(temp) / name / L"Numora KQ";
+    const std::filesystem::path folder = std::filesystem::path(temp) / name / Wide(settings::SettingsFolderName);
     std::filesystem::remove_all(folder.parent_path());
     std::filesystem::create_directories(folder);
     return folder;
@@ -75,8 +79,9 @@ void SaveAndReplace()
     first.SetTicked(2, true);
     second.SetTicked(29, true);
     settings::SaveSettings(folder, first);
-    const std::string saved = Read(folder / L"parametres.qdv");
-    Check(saved.size() == 87 && saved.starts_with("1\r\n1\r\n0\r\n"), "saved: 87 bytes, CR LF");
+    const std::string saved = Read(folder / Wide(settings::SettingsFileName));
+    Check(saved.size() == settings::SettingsFileSize && saved.starts_with("1\r\n1\r\n0\r\n"),
+        "saved: the whole file, in CR LF lines even on Windows");
     settings::SaveSettings(folder, second);
     settings::LoadSettings(folder, loaded);
     Check(loaded == second, "replaced, and loaded back the same");
@@ -88,7 +93,7 @@ void SaveAndReplace()
 void FileHeldOpen(const wchar_t* self)
 {
     const auto folder = MakeFolder(L"tenu-ouvert");
-    const auto file = folder / L"parametres.qdv";
+    const auto file = folder / Wide(settings::SettingsFileName);
     settings::Choice old, changed;
     old.SetTicked(5, true);
     changed.SetTicked(6, true);
@@ -162,13 +167,12 @@ void WholeGame()
     chosen.MultChosen[7] = chosen.AddChosen[3] = chosen.SubChosen[2] = true;
     Check(session.StartFirstGame(chosen, false), "three tables start a game");
     quiz::Game& game = session.CurrentGame();
-    game.ShowNextQuestion();
     for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
         window.answer = std::to_string(game.ExpectedAnswer() - (k % 4 == 0));
         game.SubmitAnswer();
     }
-    Check(window.verdicts == 20 && window.ended == "Score Final : 15/20",
-        "a whole game: 20 verdicts, the end, 15 of 20");
+    Check(window.verdicts == quiz::QuestionsPerGame && window.ended == quiz::FinalScoreText(15).Shown,
+        "a whole game: a verdict for each question, the end, a score of 15");
 }
 
 }

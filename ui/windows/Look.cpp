@@ -15,9 +15,9 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
     return font;
 }
 
-void SetUpWindow(QWidget* window, const QString& title)
+void SetUpWindow(QWidget* window, std::string_view title)
 {
-    window->setWindowTitle(title);
+    window->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     window->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     window->setAutoFillBackground(true);
     window->setBackgroundRole(QPalette::Button);

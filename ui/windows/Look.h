@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <string_view>
+
 class QLabel;
 class QWidget;
 
@@ -12,8 +14,9 @@ namespace ui {
 // Sizes are character heights in device-independent pixels.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 
-// The default look of every window: "MS Sans Serif" 11 pixels on the button face.
-void SetUpWindow(QWidget* window, const QString& title);
+// The default look of every window: "MS Sans Serif" 11 pixels on the button face. The
+// titles are the facts of ui/Facts.h.
+void SetUpWindow(QWidget* window, std::string_view title);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit1.h"
 
+#include "ui/Facts.h"
+
 #include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"
 #include "quiz/QuestionLists.h"
@@ -35,7 +37,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TForm1::TForm1(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form1"));
-    ui::SetUpWindow(this, QStringLiteral("Bienvenue dans ce progrmme de reviriro duv izuziz !"));
+    ui::SetUpWindow(this, ui::SettingsTitle);
     // A classic frame adds 8 pixels across and 27 down: outer size 517 x 402.
     resize(509, 375);
 

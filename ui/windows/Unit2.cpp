@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit2.h"
 
+#include "ui/Facts.h"
+
 #include "quiz/Game.h"
 #include "ui/windows/Look.h"
 
@@ -35,7 +37,7 @@ public:
 TForm2::TForm2()
 {
     setObjectName(QStringLiteral("Form2"));
-    ui::SetUpWindow(this, QStringLiteral("Numora - Jeu"));
+    ui::SetUpWindow(this, ui::GameTitle);
     setFixedSize(688, 446);
 
     const QFont question = ui::PixelFont(QStringLiteral("Courier New"), 96, true);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit3.h"
+#include "ui/Facts.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"
 
@@ -25,7 +26,7 @@ protected:
 TForm3::TForm3(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form3"));
-    ui::SetUpWindow(this, QStringLiteral("Numora - Fin"));
+    ui::SetUpWindow(this, ui::EndTitle);
     // A classic frame adds 8 pixels across and 27 down: outer size 586 x 456.
     resize(578, 429);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit4.h"
 
+#include "ui/Facts.h"
+
 TForm4::TForm4(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form4", QStringLiteral("Numora - Faux"), { 443, 240 },
+    : VerdictWindow({ "Form4", ui::WrongTitle, { 443, 240 },
                         QStringLiteral(" Faux ! "), { 32, 32 }, { 304, 184 } },
         pictures)
 {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 namespace ui {
 
 // A modal verdict: one large word and the OK button. OK, Enter and the close box
@@ -15,7 +17,7 @@ class VerdictWindow : public QDialog {
 protected:
     struct Layout {
         const char* name;
-        QString title;
+        std::string_view title;
         QSize client;
         QString word;
         QPoint label;

@@ -28,11 +28,7 @@ settings::Operation ForSettings(quiz::Operation operation)
 val Facts()
 {
     val facts = val::object();
-    facts.set("questionsPerGame", quiz::QuestionsPerGame);
-    facts.set("minimumTables", quiz::MinimumTables);
-    facts.set("toggleCount", settings::ToggleCount);
     facts.set("soundToggle", settings::SoundToggle);
-    facts.set("settingsTextSize", static_cast<int>(settings::SettingsTextSize));
     // The site's storage stands for the settings folder and its file.
     facts.set("storageKey",
         std::string(settings::SettingsFolderName) + "/" + std::string(settings::SettingsFileName));

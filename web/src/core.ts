@@ -23,11 +23,7 @@ export interface Group {
 }
 
 export interface Facts {
-    questionsPerGame: number;
-    minimumTables: number;
-    toggleCount: number;
     soundToggle: number;
-    settingsTextSize: number;
     storageKey: string;
     startHelp: string;
     noEndChoice: string;
