@@ -22,8 +22,8 @@ extern "C" int pa_stream_write(pa_stream* stream, const void* data, std::size_t 
         }
     }
     // libpulse is opened by the sound plugin, privately: find the real call through it.
-    using Write = int (*)(pa_stream*, const void*, std::size_t, pa_free_cb_t, std::int64_t,
-        pa_seek_mode_t);
+    using Write
+        = int (*)(pa_stream*, const void*, std::size_t, pa_free_cb_t, std::int64_t, pa_seek_mode_t);
     static Write real = [] {
         void* pulse = dlopen("libpulse.so.0", RTLD_LAZY | RTLD_NOLOAD);
         return pulse ? reinterpret_cast<Write>(dlsym(pulse, "pa_stream_write")) : nullptr;

@@ -4,8 +4,8 @@
 // in KiB. Run it on a real X server: the offscreen platform keeps a connection per
 // window activation, which the program on a desktop does not.
 #include "tests/ui/Child.h"
-#include "ui/navigation/Program.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/navigation/Program.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"

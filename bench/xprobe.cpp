@@ -224,9 +224,9 @@ int Answers(Display* display, int argc, char** argv)
         const auto begin = Clock::now();
         if (presses) {
             std::fprintf(presses, "%lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    begin.time_since_epoch())
-                                           .count()));
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(begin.time_since_epoch())
+                        .count()));
             std::fflush(presses);
         }
         Key(display, XK_Return);

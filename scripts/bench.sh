@@ -22,7 +22,10 @@ with_private_mounts "$0" "$@"
 source "$root/scripts/lib/game.sh"
 
 start_x 1280x1024
-start_sound_server || { echo "no PulseAudio server could be started" >&2; exit 1; }
+start_sound_server || {
+    echo "no PulseAudio server could be started" >&2
+    exit 1
+}
 program_copy "$build/ui"
 work=$program_dir
 cp "$build/bench/floor" "$work/"
@@ -56,8 +59,13 @@ play() {
     local pid=$!
     local window
     if ! window=$(wait_window "^$title"); then
-        kill -0 "$pid" 2>/dev/null && echo "$program is running but shows no window" >&2 ||
-            echo "$program ended before showing its window (status $(wait "$pid"; echo $?))" >&2
+        local status
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "$program is running but shows no window" >&2
+        else
+            wait "$pid" && status=0 || status=$?
+            echo "$program ended before showing its window (status $status)" >&2
+        fi
         return 1
     fi
     tick_tables_678 "$window"

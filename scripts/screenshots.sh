@@ -15,7 +15,11 @@ mkdir -p "$out"
 start_x 2560x1600
 program_copy "$(dirname "$binary")"
 
-shot() { sleep 0.3; import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
+shot() {
+    sleep 0.3
+    import -window "$1" "$out/$2.png"
+    echo "$out/$2.png"
+}
 
 # Ticks two tables and presses OK: the too-few-tables message.
 "$program_dir/numora" &

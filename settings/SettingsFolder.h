@@ -11,7 +11,6 @@
 // program. The root itself comes from the platform (ui/desktop/SettingsFolder_*.cpp).
 namespace settings {
 
-
 // The drive part of a Windows path: "C:" for "C:\...", "\\server\share" for a network
 // path (either slash accepted), empty otherwise. Wide or narrow, never converted.
 template <class Char> std::basic_string<Char> WindowsDrivePart(std::basic_string_view<Char> path)
@@ -34,7 +33,8 @@ template <class Char> std::basic_string<Char> WindowsDrivePart(std::basic_string
 }
 
 // Drive part of the program path + "\Numora KQ".
-template <class Char> std::basic_string<Char> WindowsSettingsFolder(std::basic_string_view<Char> programPath)
+template <class Char>
+std::basic_string<Char> WindowsSettingsFolder(std::basic_string_view<Char> programPath)
 {
     std::basic_string<Char> folder = WindowsDrivePart(programPath);
     folder += Char('\\');

@@ -56,7 +56,10 @@ before)
     done < <(settings_folders "$2")
     ;;
 after)
-    [ -f "$state" ] || { echo "no record of the settings files from before the tests" >&2; exit 1; }
+    [ -f "$state" ] || {
+        echo "no record of the settings files from before the tests" >&2
+        exit 1
+    }
     changed=0
     while IFS=$'\t' read -r file before; do
         now=$(fingerprint "$file")

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/desktop/Endings.h"
+#include "ui/Facts.h"
 #include "ui/desktop/CommandLine.h"
+#include "ui/desktop/Endings.h"
 #include "ui/desktop/French.h"
-#include "ui/windows/Pictures.h"
-#include "ui/navigation/Program.h"
 #include "ui/desktop/SettingsFolder.h"
 #include "ui/desktop/Sounds.h"
-#include "ui/windows/Unit1.h"
 #include "ui/desktop/XWayland.h"
-#include "ui/Facts.h"
+#include "ui/navigation/Program.h"
+#include "ui/windows/Pictures.h"
+#include "ui/windows/Unit1.h"
 
 #include <QApplication>
 #include <QTimer>

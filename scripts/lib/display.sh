@@ -18,7 +18,10 @@ start_xvfb() {
     done
     xvfb_display=":$(head -n 1 "$file")"
     rm -f "$file"
-    [ "$xvfb_display" != ":" ] || { echo "Xvfb did not start" >&2; return 1; }
+    [ "$xvfb_display" != ":" ] || {
+        echo "Xvfb did not start" >&2
+        return 1
+    }
 }
 
 # Starts Xvfb on a free display and exports DISPLAY.

@@ -29,7 +29,10 @@ right_answer() {
     fois | x) echo $((a * b)) ;;
     plus | +) echo $((a + b)) ;;
     moins | -) echo $((a - b)) ;;
-    *) echo "no question in '$1'" >&2; return 1 ;;
+    *)
+        echo "no question in '$1'" >&2
+        return 1
+        ;;
     esac
 }
 

@@ -49,7 +49,10 @@ click_at() {
 # Waits up to 10 seconds for a process to end; fails if it does not.
 wait_exit() {
     for _ in $(seq 200); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        kill -0 "$1" 2>/dev/null || {
+            wait "$1"
+            return $?
+        }
         sleep 0.05
     done
     echo "process $1 did not end" >&2

@@ -85,7 +85,10 @@ done
 press key Return
 wait_exit "$app"
 captions=$(said | grep -c 'Que veux-tu faire' || true)
-[ "$captions" -eq 1 ] || { echo "the end window's caption was read $captions times" >&2; exit 1; }
+[ "$captions" -eq 1 ] || {
+    echo "the end window's caption was read $captions times" >&2
+    exit 1
+}
 
 if said | grep -n -E ' : |/|[0-9]x[0-9]|deux points|barre oblique|iks'; then
     echo "Orca read punctuation aloud in the lines above" >&2

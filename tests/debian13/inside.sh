@@ -9,7 +9,10 @@ source scripts/lib/game.sh
 echo "On $PRETTY_NAME, Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
 
 cmake --preset default -DBUILD_TESTING=ON >/dev/null
-cmake --build --preset default >/tmp/build.log 2>&1 || { cat /tmp/build.log; exit 1; }
+cmake --build --preset default >/tmp/build.log 2>&1 || {
+    cat /tmp/build.log
+    exit 1
+}
 if grep -i 'warning' /tmp/build.log; then
     echo "the build on Debian 13 gives the warnings above" >&2
     exit 1

@@ -31,7 +31,10 @@ windows_uia)
     "$source_dir/scripts/windows.sh" >/dev/null
     cp "$source_dir/build-windows/numora.exe" "$work/in/"
     ;;
-*) echo "no such proof: $proof" >&2; exit 2 ;;
+*)
+    echo "no such proof: $proof" >&2
+    exit 2
+    ;;
 esac
 archive=$("$source_dir/scripts/debian13")
 tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' \

@@ -5,7 +5,10 @@
 set -euo pipefail
 numora=$1
 version=$2
-fail() { echo "$*" >&2; exit 1; }
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 # Qt 6.8's French catalogue puts a no-break space before the colon, as French typography
 # wants; Qt 6.4's a plain one.
 nbsp=$'\xc2\xa0'

@@ -15,7 +15,10 @@ with_session_bus "$0" "$@"
 source "$lib/game.sh"
 binary=$1 wm=$2
 export XDG_CURRENT_DESKTOP=$3
-fail() { echo "$XDG_CURRENT_DESKTOP under $wm: $*" >&2; exit 1; }
+fail() {
+    echo "$XDG_CURRENT_DESKTOP under $wm: $*" >&2
+    exit 1
+}
 
 program_with_settings_folder "$(dirname "$binary")"
 start_x 1280x1024

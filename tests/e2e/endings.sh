@@ -63,7 +63,10 @@ kill "$xvfb_pid"
 # crash in the exit-time save) fails.
 status=0
 wait_exit "$app" || status=$?
-[ "$status" -eq 1 ] || { echo "with its display lost, the program ended with status $status" >&2; exit 1; }
+[ "$status" -eq 1 ] || {
+    echo "with its display lost, the program ended with status $status" >&2
+    exit 1
+}
 check "display lost" "${tables[@]}"
 
 # The administrator's folder (755) with a file every account may write (666), and a
@@ -90,4 +93,7 @@ kill -TERM "$app"
 wait_exit "$app"
 check "pupil in a teacher's folder" "${tables[@]}"
 [ "$(stat -c '%U %a %s' "$settings")" = "root 666 $SettingsFileSize" ] ||
-    { echo "the shared file changed hands or mode: $(stat -c '%U %a %s' "$settings")" >&2; exit 1; }
+    {
+        echo "the shared file changed hands or mode: $(stat -c '%U %a %s' "$settings")" >&2
+        exit 1
+    }

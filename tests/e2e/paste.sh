@@ -43,7 +43,13 @@ game=$(wait_window "$game_title")
 
 # A number pastes: the check below can see a paste.
 title=$(paste_and_submit "$game" "" "42")
-[[ "$title" =~ $verdict_title ]] || { echo "a pasted 42 did not reach the field ($title)" >&2; exit 1; }
+[[ "$title" =~ $verdict_title ]] || {
+    echo "a pasted 42 did not reach the field ($title)" >&2
+    exit 1
+}
 title=$(paste_and_submit "$game" 7 "a+b")
-[[ "$title" =~ $verdict_title ]] || { echo "pasted letters reached the field ($title)" >&2; exit 1; }
+[[ "$title" =~ $verdict_title ]] || {
+    echo "pasted letters reached the field ($title)" >&2
+    exit 1
+}
 echo "middle-click paste meets the key filter"

@@ -18,7 +18,10 @@ program_with_settings_folder "$(dirname "$binary")"
 start_x
 start_accessibility_bus
 
-fail() { echo "$*" >&2; exit 1; }
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 # What the game window says: its question in words ("7 fois 8"), progress and score.
 game_names() { /usr/bin/python3 "$lib/window_names.py" "$GameTitle"; }
@@ -62,8 +65,14 @@ play() {
 
 expected=$(settings_file 1 6 7 8)
 check_settings() {
-    [ "$(stat -c %s "$settings")" -eq "$SettingsFileSize" ] || { echo "$1: the settings file is not $SettingsFileSize bytes" >&2; exit 1; }
-    [ "$(cat "$settings")" = "$expected" ] || { echo "$1: the settings file holds another choice" >&2; exit 1; }
+    [ "$(stat -c %s "$settings")" -eq "$SettingsFileSize" ] || {
+        echo "$1: the settings file is not $SettingsFileSize bytes" >&2
+        exit 1
+    }
+    [ "$(cat "$settings")" = "$expected" ] || {
+        echo "$1: the settings file holds another choice" >&2
+        exit 1
+    }
 }
 
 echo "first run, keyboard only: tick 6, 7, 8 and Son, play, stop"

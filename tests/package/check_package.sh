@@ -55,7 +55,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libpulse0 fonts-liberation qt6-translations-l10n; do
     case ", $depends," in
     *", $needed"[\ ,]*) ;;
-    *) echo "the package does not depend on $needed: $depends" >&2; exit 1 ;;
+    *)
+        echo "the package does not depend on $needed: $depends" >&2
+        exit 1
+        ;;
     esac
 done
 
@@ -80,7 +83,10 @@ answered_once() {
     awk '{ print $6 }' "/proc/$app/maps" | sort -u
     dismiss "$verdict" "$verdict_title"
     kill "$app"
-    wait "$app" || { echo "the installed program ended with status $? on SIGTERM" >&2; exit 1; }
+    wait "$app" || {
+        echo "the installed program ended with status $? on SIGTERM" >&2
+        exit 1
+    }
 }
 
 silent=$(answered_once silent)

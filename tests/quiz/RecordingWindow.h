@@ -50,7 +50,10 @@ public:
             Call("score", texts.Score.Shown), "clear" };
     }
     static QString MessageCall(const std::string& text) { return Call("message", text); }
-    static QString EndCall(int score) { return Call("end window", quiz::FinalScoreText(score).Shown); }
+    static QString EndCall(int score)
+    {
+        return Call("end window", quiz::FinalScoreText(score).Shown);
+    }
 
     std::string answer;
     QStringList calls;

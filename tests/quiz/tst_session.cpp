@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that start a game: enough tables, the shuffle of a first game and of a
 // replay, and the sounds asked for only when sound is on.
-#include "tests/quiz/RecordingWindow.h"
 #include "quiz/Session.h"
+#include "tests/quiz/RecordingWindow.h"
 
 #include <QTest>
 
@@ -84,8 +84,9 @@ private slots:
         QCOMPARE(session.Lists().Questions.size(), 24u);
         QCOMPARE(random.draws, 2L * 480);
         QVERIFY(!session.CurrentGame().SoundOn());
-        const auto questionOne
-            = [&session] { return RecordingWindow::QuestionCalls(session.Lists().Questions[1], 1, 0); };
+        const auto questionOne = [&session] {
+            return RecordingWindow::QuestionCalls(session.Lists().Questions[1], 1, 0);
+        };
         QCOMPARE(window.TakeCalls(), questionOne());
 
         Game& game = session.CurrentGame();

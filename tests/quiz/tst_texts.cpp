@@ -69,9 +69,8 @@ private slots:
         QTest::newRow("empty answer")
             << Q(EmptyAnswerMessage())
             << "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
-        QTest::newRow("too few tables")
-            << Q(TooFewTablesMessage())
-            << "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
+        QTest::newRow("too few tables") << Q(
+            TooFewTablesMessage()) << "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
         QTest::newRow("no end choice") << Q(NoEndChoiceMessage())
                                        << "Coche une case avant d'appuyer sur OK Comment veux-tu "
                                           "que je sache ce que tu veux faire ?";

@@ -51,12 +51,14 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, folder);
         const std::u16string wide = program.toStdU16String();
-        QCOMPARE(QString::fromStdU16String(WindowsSettingsFolder(std::u16string_view(wide))), folder);
+        QCOMPARE(
+            QString::fromStdU16String(WindowsSettingsFolder(std::u16string_view(wide))), folder);
     }
 
     void linuxFolderIsAtTheRoot()
     {
-        QCOMPARE(SettingsFolderOnRoot("/media/eleve/MA CLE").string(), "/media/eleve/MA CLE/Numora KQ");
+        QCOMPARE(
+            SettingsFolderOnRoot("/media/eleve/MA CLE").string(), "/media/eleve/MA CLE/Numora KQ");
         QCOMPARE(SettingsFolderOnRoot("/").string(), "/Numora KQ");
     }
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/CannotProve.h"
-#include "tests/settings/ChoicePattern.h"
 #include "settings/SafeFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "tests/CannotProve.h"
+#include "tests/settings/ChoicePattern.h"
 
 #include <QDir>
 #include <QFile>

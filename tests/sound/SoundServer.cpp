@@ -122,7 +122,10 @@ bool Recorder::Start()
 {
     // Read as it comes, in small pieces: the arrival time of a piece is when its
     // samples left the sink.
-    parec.start("parec", QStringList(RawFormat) << "--latency-msec=5" << "-d" << "numora.monitor");
+    parec.start("parec",
+        QStringList(RawFormat) << "--latency-msec=5"
+                               << "-d"
+                               << "numora.monitor");
     return parec.waitForStarted();
 }
 

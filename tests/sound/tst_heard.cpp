@@ -197,7 +197,8 @@ private slots:
         const auto back = Press([&] { Answer(pupil, false); });
         QVERIFY2(back, "no sound after the server came back");
         QCOMPARE(recorder->Sounds().size(), std::size_t(1));
-        QVERIFY2(!back->bright, "the sound of the verdict given while the server was away came late");
+        QVERIFY2(
+            !back->bright, "the sound of the verdict given while the server was away came late");
         QVERIFY2(back->at <= LongestDelay, qPrintable(QString::number(back->at)));
     }
 };

@@ -38,8 +38,10 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const bool error = box->icon() == QMessageBox::Critical;
-            const bool plain = box->icon() == QMessageBox::NoIcon && box->windowTitle()
-                == QString::fromUtf8(ui::MessageTitle.data(), qsizetype(ui::MessageTitle.size()));
+            const bool plain = box->icon() == QMessageBox::NoIcon
+                && box->windowTitle()
+                    == QString::fromUtf8(
+                        ui::MessageTitle.data(), qsizetype(ui::MessageTitle.size()));
             log << (error ? "error box: " : plain ? "message: " : "unexpected box: ") + box->text();
             if (!box->accessibleDescription().isEmpty())
                 spoken << box->accessibleDescription();

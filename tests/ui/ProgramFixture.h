@@ -5,8 +5,8 @@
 #include "tests/settings/ChoicePattern.h"
 #include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
-#include "ui/navigation/Program.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/navigation/Program.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -99,8 +99,8 @@ struct Numora {
     void Type(const QString& text)
     {
         for (const QChar c : text)
-            QTest::sendKeyEvent(
-                QTest::Click, Child<QLineEdit>(Form2(), "Edit1"), Qt::Key(c.toUpper().unicode()), QString(c), {});
+            QTest::sendKeyEvent(QTest::Click, Child<QLineEdit>(Form2(), "Edit1"),
+                Qt::Key(c.toUpper().unicode()), QString(c), {});
     }
     void Answer(const QString& text)
     {
@@ -126,7 +126,8 @@ struct Numora {
     // what the game makes of question K with that score.
     QStringList Standing()
     {
-        return { Child<QLabel>(Form2(), "Label2")->text(), Child<QLabel>(Form2(), "Label4")->text() };
+        return { Child<QLabel>(Form2(), "Label2")->text(),
+            Child<QLabel>(Form2(), "Label4")->text() };
     }
     static QStringList StandingAt(int k, int score)
     {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/ui/ProgramFixture.h"
 #include "quiz/Texts.h"
+#include "tests/ui/ProgramFixture.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
 
@@ -44,7 +44,8 @@ private slots:
             const auto controls = window->findChildren<QWidget*>();
             for (QWidget* control : controls) {
                 if (control->focusPolicy() != Qt::NoFocus && control->objectName() != "Edit1")
-                    named << window->objectName() + "." + control->objectName() + ": " + Name(control);
+                    named << window->objectName() + "." + control->objectName() + ": "
+                            + Name(control);
             }
         }
         QStringList expected;
@@ -117,7 +118,8 @@ private slots:
     {
         Numora n;
         QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn4"), Qt::LeftButton);
-        QCOMPARE(Description(Child<QPushButton>(n.Form1(), "BitBtn4")), "Les huit tables d'addition sont cochées.");
+        QCOMPARE(Description(Child<QPushButton>(n.Form1(), "BitBtn4")),
+            "Les huit tables d'addition sont cochées.");
         QTest::mouseClick(Child<QPushButton>(n.Form1(), "BitBtn3"), Qt::LeftButton);
         QCOMPARE(Description(Child<QPushButton>(n.Form1(), "BitBtn3")),
             "Les huit tables de multiplication sont décochées.");
@@ -135,11 +137,10 @@ private slots:
                 "Combien font " + QString::fromStdString(quiz::QuestionInWords(shown.toStdString()))
                     + " ?");
             QVERIFY(shown.contains('x'));
-            const QString where
-                = QString("Question %1 sur %2. Tu as %3.")
-                      .arg(k)
-                      .arg(quiz::QuestionsPerGame)
-                      .arg(Q(quiz::Points(k - 1)));
+            const QString where = QString("Question %1 sur %2. Tu as %3.")
+                                      .arg(k)
+                                      .arg(quiz::QuestionsPerGame)
+                                      .arg(Q(quiz::Points(k - 1)));
             QCOMPARE(Description(Child<QLineEdit>(n.Form2(), "Edit1")),
                 k == 1 ? where + " Écris le résultat puis appuie sur Entrée." : where);
             QCOMPARE(Name(Child<QLabel>(n.Form2(), "Label2")),
@@ -153,7 +154,8 @@ private slots:
         Numora n;
         n.StartWithTables678();
         n.Answer("7-");
-        QCOMPARE(n.watcher->spoken, QStringList { "La réponse sept tiret n'est pas un nombre entier." });
+        QCOMPARE(
+            n.watcher->spoken, QStringList { "La réponse sept tiret n'est pas un nombre entier." });
         QCOMPARE(n.log, QStringList { "error box: '7-' n'est pas une valeur entière correcte." });
     }
 

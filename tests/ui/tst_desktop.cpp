@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What differs from one desktop to another: the platform the program picks on a Wayland
 // session, and the dark palettes some pupils' desktops use.
-#include "ui/windows/ClearBoxes.h"
 #include "ui/desktop/XWayland.h"
+#include "ui/windows/ClearBoxes.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -77,13 +77,24 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("platform");
-        QTest::newRow("Wayland with XWayland: xcb") << "wayland-0" << ":0" << "<unset>" << QStringList() << "xcb";
+        QTest::newRow("Wayland with XWayland: xcb") << "wayland-0"
+                                                    << ":0"
+                                                    << "<unset>" << QStringList() << "xcb";
         QTest::newRow("the user's QT_QPA_PLATFORM is kept")
-            << "wayland-0" << ":0" << "wayland" << QStringList() << "wayland";
+            << "wayland-0"
+            << ":0"
+            << "wayland" << QStringList() << "wayland";
         QTest::newRow("the user's -platform is kept")
-            << "wayland-0" << ":0" << "<unset>" << QStringList { "-platform", "wayland" } << "<unset>";
-        QTest::newRow("Wayland without XWayland: left to Qt") << "wayland-0" << "<unset>" << "<unset>" << QStringList() << "<unset>";
-        QTest::newRow("X11 session: left to Qt") << "<unset>" << ":0" << "<unset>" << QStringList() << "<unset>";
+            << "wayland-0"
+            << ":0"
+            << "<unset>" << QStringList { "-platform", "wayland" } << "<unset>";
+        QTest::newRow("Wayland without XWayland: left to Qt")
+            << "wayland-0"
+            << "<unset>"
+            << "<unset>" << QStringList() << "<unset>";
+        QTest::newRow("X11 session: left to Qt") << "<unset>"
+                                                 << ":0"
+                                                 << "<unset>" << QStringList() << "<unset>";
     }
 
     void platformOnAWaylandSession()
@@ -103,8 +114,9 @@ private slots:
         for (const QByteArray& argument : std::as_const(bytes))
             argv.push_back(argument.constData());
         ui::PreferXWayland(static_cast<int>(argv.size()), argv.data());
-        QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qEnvironmentVariable("QT_QPA_PLATFORM")
-                                                              : QString("<unset>"),
+        QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+                ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                : QString("<unset>"),
             platform);
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The endings that come from outside the windows: a logout, and the signals of a
 // shutdown, a closed terminal or Ctrl+C, as the program watches them for main().
-#include "ui/desktop/Endings.h"
 #include "tests/ui/ProgramFixture.h"
+#include "ui/desktop/Endings.h"
 
 #include <cerrno>
 #include <csignal>
@@ -64,7 +64,7 @@ private slots:
     void signalsSaveThenAreHandedBack()
     {
         QFETCH(int, signal);
-        struct sigaction before {};
+        struct sigaction before { };
         QCOMPARE(::sigaction(signal, nullptr, &before), 0);
         {
             Numora n;
@@ -76,7 +76,7 @@ private slots:
             QTRY_COMPARE(n.ended.count(), 1);
             QCOMPARE(n.SavedFile(), Tables234);
         }
-        struct sigaction after {};
+        struct sigaction after { };
         QCOMPARE(::sigaction(signal, nullptr, &after), 0);
         QVERIFY(after.sa_handler == before.sa_handler);
     }

@@ -2,8 +2,8 @@
 // The faces the windows are drawn in, on a real X server, with or without a desktop's
 // platform theme (NUMORA_PLATFORM_THEME names the one expected: "gtk3" or "none"). The
 // question and the answer field must read as one line of the same monospaced type.
-#include "ui/navigation/Program.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/navigation/Program.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -42,12 +42,18 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("fixedPitch");
-        QTest::newRow("the question") << "Form2.Label1" << "Liberation Mono" << true;
-        QTest::newRow("the answer field") << "Form2.Edit1" << "Liberation Mono" << true;
-        QTest::newRow("Fin !") << "Form3.Label1" << "Liberation Serif" << false;
-        QTest::newRow("the final score") << "Form3.Label2" << "Liberation Serif" << false;
-        QTest::newRow("Juste !") << "Form5.Label1" << "Liberation Serif" << false;
-        QTest::newRow("the settings window") << "Form1.Label1" << "Liberation Sans" << false;
+        QTest::newRow("the question") << "Form2.Label1"
+                                      << "Liberation Mono" << true;
+        QTest::newRow("the answer field") << "Form2.Edit1"
+                                          << "Liberation Mono" << true;
+        QTest::newRow("Fin !") << "Form3.Label1"
+                               << "Liberation Serif" << false;
+        QTest::newRow("the final score") << "Form3.Label2"
+                                         << "Liberation Serif" << false;
+        QTest::newRow("Juste !") << "Form5.Label1"
+                                 << "Liberation Serif" << false;
+        QTest::newRow("the settings window") << "Form1.Label1"
+                                             << "Liberation Sans" << false;
     }
 
     void faces()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/desktop/French.h"
 #include "tests/ui/ProgramFixture.h"
+#include "ui/desktop/French.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
 
@@ -22,7 +22,8 @@ private slots:
     {
         Numora n;
         n.StartWithTables678();
-        const std::unique_ptr<QMenu> menu(Child<QLineEdit>(n.Form2(), "Edit1")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            Child<QLineEdit>(n.Form2(), "Edit1")->createStandardContextMenu());
         QStringList entries;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
@@ -256,7 +257,8 @@ private slots:
         n.StartWithTables678();
         const auto children = n.Form2()->findChildren<QWidget*>();
         for (QWidget* child : children)
-            QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == Child<QLineEdit>(n.Form2(), "Edit1"));
+            QCOMPARE(
+                child->focusPolicy() != Qt::NoFocus, child == Child<QLineEdit>(n.Form2(), "Edit1"));
         QCOMPARE(n.Form2()->focusWidget(), Child<QLineEdit>(n.Form2(), "Edit1"));
     }
 
@@ -311,16 +313,15 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty")
-            << ""
-            << EmptyAnswer;
+        QTest::newRow("empty") << "" << EmptyAnswer;
         QTest::newRow("minus after a digit")
             << "7-"
             << "error box: '7-' n'est pas une valeur entière correcte.";
         QTest::newRow("lone minus") << "-"
                                     << "error box: '-' n'est pas une valeur entière correcte.";
-        QTest::newRow("letters set past the field's checks") << "a b"
-                                     << "error box: 'a b' n'est pas une valeur entière correcte.";
+        QTest::newRow("letters set past the field's checks")
+            << "a b"
+            << "error box: 'a b' n'est pas une valeur entière correcte.";
     }
 
     void answersThatAreNotJudged()
@@ -426,8 +427,7 @@ private slots:
         group->setExclusive(true);
         n.log.clear();
         QTest::mouseClick(Child<QPushButton>(n.Form3(), "BitBtn1"), Qt::LeftButton);
-        QCOMPARE(n.log,
-            QStringList({ NoEndChoice }));
+        QCOMPARE(n.log, QStringList({ NoEndChoice }));
         QVERIFY(n.Form3()->isVisible());
     }
 

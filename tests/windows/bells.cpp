@@ -20,7 +20,8 @@ int main()
     for (;;) {
         XEvent next;
         XNextEvent(display, &next);
-        if (next.type == event && reinterpret_cast<XkbAnyEvent*>(&next)->xkb_type == XkbBellNotify) {
+        if (next.type == event
+            && reinterpret_cast<XkbAnyEvent*>(&next)->xkb_type == XkbBellNotify) {
             std::puts("bell");
             std::fflush(stdout);
         }

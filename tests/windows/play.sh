@@ -65,11 +65,17 @@ ln -s "$drive" "$WINEPREFIX/dosdevices/n:"
 
 "$bells_listener" >"$program_dir/bells" &
 xsession_pids+=($!)
-for _ in $(seq 100); do grep -q listening "$program_dir/bells" && break; sleep 0.05; done
+for _ in $(seq 100); do
+    grep -q listening "$program_dir/bells" && break
+    sleep 0.05
+done
 bells() { grep -c '^bell$' "$program_dir/bells" || true; }
 # Waits for the count of bells to reach the number, then checks that no more come.
 expect_bells() {
-    for _ in $(seq 40); do [ "$(bells)" -ge "$1" ] && break; sleep 0.05; done
+    for _ in $(seq 40); do
+        [ "$(bells)" -ge "$1" ] && break
+        sleep 0.05
+    done
     sleep 0.3
     [ "$(bells)" -eq "$1" ] || fail "$2: $(bells) bells rung, $1 expected"
 }

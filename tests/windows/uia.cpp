@@ -159,7 +159,8 @@ int wmain(int argc, wchar_t* argv[])
     const HRESULT made = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
         IID_IUIAutomation, reinterpret_cast<void**>(&automation));
     if (FAILED(made)) {
-        std::fprintf(stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
+        std::fprintf(
+            stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
         return 1;
     }
     const int status = mode == L"tree" ? Tree(automation, argv[2]) : Focus(automation);

@@ -15,7 +15,10 @@ source scripts/lib/wine.sh
 source tests/a11y/path.sh
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-fail() { echo "$*" >&2; exit 1; }
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 x86_64-w64-mingw32-g++ -std=c++20 -O2 -municode -static -o "$work/uia.exe" tests/windows/uia.cpp \
     -luiautomationcore -lole32 -loleaut32 -luuid
@@ -27,7 +30,10 @@ echo "Under $(wine --version)"
 mkfifo "$work/hold"
 wine "$work/uia.exe" focus <"$work/hold" >"$work/focus" 2>&1 &
 exec 4>"$work/hold"
-for _ in $(seq 300); do grep -q '^listening' "$work/focus" && break; sleep 0.05; done
+for _ in $(seq 300); do
+    grep -q '^listening' "$work/focus" && break
+    sleep 0.05
+done
 grep -q '^listening' "$work/focus" || fail "the UI Automation client did not start: $(cat "$work/focus")"
 
 # The controls that got the focus, one a line (control type, name, description), each

@@ -2,11 +2,11 @@
 // The core's Windows behaviour, run under wine: the settings folder of a program on a
 // drive or on a share with French letters, the settings file saved and replaced with
 // MoveFileExW, a file held open by another process, and a whole game.
+#include "quiz/Session.h"
 #include "settings/Choice.h"
 #include "settings/SafeFile.h"
-#include "quiz/Session.h"
-#include "settings/SettingsFolder.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFolder.h"
 
 #include <windows.h>
 
@@ -49,13 +49,16 @@ bool OnlyTheSettingsFile(const std::filesystem::path& folder)
 
 void DriveAndShareRule()
 {
-    Check(settings::WindowsSettingsFolder(std::wstring_view(L"C:\\Program Files\\Numora\\numora.exe"))
+    Check(
+        settings::WindowsSettingsFolder(std::wstring_view(L"C:\\Program Files\\Numora\\numora.exe"))
             == L"C:\\Numora KQ",
         "a program on drive C: keeps its settings in C:\\Numora KQ");
-    Check(settings::WindowsSettingsFolder(std::wstring_view(L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\cm1\\numora.exe"))
+    Check(settings::WindowsSettingsFolder(
+              std::wstring_view(L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\cm1\\numora.exe"))
             == L"\\\\\u00e9cole\\\u00e9l\u00e8ves\\Numora KQ",
         "a share with French letters keeps them");
-    Check(settings::WindowsSettingsFolder(std::wstring_view(L"//SERVEUR/\u00c9l\u00e8ves/numora.exe"))
+    Check(
+        settings::WindowsSettingsFolder(std::wstring_view(L"//SERVEUR/\u00c9l\u00e8ves/numora.exe"))
             == L"//SERVEUR/\u00c9l\u00e8ves\\Numora KQ",
         "a share written with forward slashes");
 }
@@ -65,7 +68,8 @@ std::filesystem::path MakeFolder(const wchar_t* name)
 {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::filesystem::path folder = std::filesystem::path(temp) / name / Wide(settings::SettingsFolderName);
+    const std::filesystem::path folder
+        = std::filesystem::path(temp) / name / Wide(settings::SettingsFolderName);
     std::filesystem::remove_all(folder.parent_path());
     std::filesystem::create_directories(folder);
     return folder;
@@ -171,7 +175,8 @@ void WholeGame()
         window.answer = std::to_string(game.ExpectedAnswer() - (k % 4 == 0));
         game.SubmitAnswer();
     }
-    Check(window.verdicts == quiz::QuestionsPerGame && window.ended == quiz::FinalScoreText(15).Shown,
+    Check(
+        window.verdicts == quiz::QuestionsPerGame && window.ended == quiz::FinalScoreText(15).Shown,
         "a whole game: a verdict for each question, the end, a score of 15");
 }
 

@@ -10,7 +10,8 @@ namespace ui {
 // that does not scale, whose outline successor is Microsoft Sans Serif.
 void UseClassicFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+    QFont::insertSubstitution(
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
 }
 
 }

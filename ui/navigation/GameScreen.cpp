@@ -70,8 +70,8 @@ void GameScreen::ShowMessage(const std::string& text)
 
 void GameScreen::ShowError(const quiz::Text& text)
 {
-    ShowErrorBox(windowOnScreen(), QString::fromStdString(text.Shown),
-        QString::fromStdString(text.Spoken));
+    ShowErrorBox(
+        windowOnScreen(), QString::fromStdString(text.Shown), QString::fromStdString(text.Spoken));
 }
 
 void GameScreen::MoveToEndWindow(const quiz::Text& finalScore) { emit Ended(finalScore); }

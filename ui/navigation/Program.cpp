@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/Program.h"
 
-#include "ui/windows/ClearBoxes.h"
+#include "settings/ToggleMap.h"
 #include "ui/desktop/Endings.h"
 #include "ui/desktop/Fonts.h"
+#include "ui/windows/ClearBoxes.h"
 #include "ui/windows/Spoken.h"
-#include "settings/ToggleMap.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/navigation/GameScreen.h"
-#include "ui/windows/Pictures.h"
 #include "quiz/Random.h"
 #include "quiz/Session.h"
 #include "settings/Settings.h"
+#include "ui/navigation/GameScreen.h"
+#include "ui/windows/Pictures.h"
 
 #include <filesystem>
 #include <memory>

@@ -100,7 +100,8 @@ private:
         const Lock lock(loop);
         pending = &samples;
         askedAt = Clock::now();
-        const pa_context_state_t server = context ? pa_context_get_state(context) : PA_CONTEXT_FAILED;
+        const pa_context_state_t server
+            = context ? pa_context_get_state(context) : PA_CONTEXT_FAILED;
         const pa_stream_state_t player = stream ? pa_stream_get_state(stream) : PA_STREAM_FAILED;
         if (server == PA_CONTEXT_READY && player == PA_STREAM_READY) {
             WritePending();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/MessageBoxes.h"
+
 #include "ui/Facts.h"
 #include "ui/windows/Centring.h"
 
@@ -29,7 +30,9 @@ namespace {
     void ShowBox(
         QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& spoken = {})
     {
-        CentredMessageBox box(icon, QString::fromUtf8(MessageTitle.data(), static_cast<qsizetype>(MessageTitle.size())), text, QMessageBox::Ok, parent);
+        CentredMessageBox box(icon,
+            QString::fromUtf8(MessageTitle.data(), static_cast<qsizetype>(MessageTitle.size())),
+            text, QMessageBox::Ok, parent);
         if (!spoken.isEmpty())
             box.setAccessibleDescription(spoken);
         box.setObjectName(QStringLiteral("MessageBox"));

@@ -3,11 +3,11 @@
 
 #include "ui/Facts.h"
 
+#include "quiz/QuestionLists.h"
+#include "quiz/Texts.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"
-#include "quiz/QuestionLists.h"
 #include "ui/windows/Spoken.h"
-#include "quiz/Texts.h"
 
 #include <QCheckBox>
 #include <QFrame>

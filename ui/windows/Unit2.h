@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/windows/Form.h"
 #include "quiz/Texts.h"
+#include "ui/windows/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit3.h"
+
 #include "ui/Facts.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/windows/Form.h"
-#include "ui/windows/Pictures.h"
 #include "quiz/Rules.h"
 #include "quiz/Texts.h"
+#include "ui/windows/Form.h"
+#include "ui/windows/Pictures.h"
 
 class QButtonGroup;
 class QLabel;

@@ -4,8 +4,8 @@
 #include "ui/Facts.h"
 
 TForm4::TForm4(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form4", ui::WrongTitle, { 443, 240 },
-                        QStringLiteral(" Faux ! "), { 32, 32 }, { 304, 184 } },
+    : VerdictWindow({ "Form4", ui::WrongTitle, { 443, 240 }, QStringLiteral(" Faux ! "), { 32, 32 },
+                        { 304, 184 } },
         pictures)
 {
 }

@@ -4,8 +4,8 @@
 #include "ui/Facts.h"
 
 TForm5::TForm5(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form5", ui::RightTitle, { 433, 217 },
-                        QStringLiteral(" Juste ! "), { 40, 24 }, { 328, 160 } },
+    : VerdictWindow({ "Form5", ui::RightTitle, { 433, 217 }, QStringLiteral(" Juste ! "),
+                        { 40, 24 }, { 328, 160 } },
         pictures)
 {
 }

@@ -18,8 +18,7 @@ VerdictWindow::VerdictWindow(const Layout& layout, const Pictures& pictures)
     setFixedSize(layout.client);
     setModal(true);
 
-    QLabel* const word
-        = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
+    QLabel* const word = MakeLabel(this, "Label1", layout.word, layout.label.x(), layout.label.y());
     word->setFont(PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
     // Read out when the window appears: "Juste !" or "Faux !", without the blanks.
     word->setAccessibleName(layout.word.trimmed());

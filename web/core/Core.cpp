@@ -9,9 +9,9 @@
 #include "quiz/Random.h"
 #include "quiz/Rules.h"
 #include "quiz/Session.h"
-#include "settings/SettingsFolder.h"
-#include "settings/SettingsFile.h"
 #include "quiz/Texts.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsFolder.h"
 
 #include <emscripten/bind.h>
 
