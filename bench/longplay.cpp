@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QTemporaryDir dir;
     Silent sounds;
-    ui::Program program(dir.filePath(QStringLiteral("Numora KQ")).toStdString(), sounds);
+    ui::Program program(
+        dir.path().toStdString() / std::filesystem::path(settings::SettingsFolderName), sounds);
     // Every verdict is dismissed as soon as it is up.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings::ApplySettingsText(text, loaded);
 
     const std::string saved = settings::SettingsText(loaded);
-    if (saved.size() != 87)
+    if (saved.size() != settings::SettingsFileSize)
         std::abort();
     for (std::size_t i = 0; i < saved.size(); i += 3)
         if ((saved[i] != '0' && saved[i] != '1') || saved[i + 1] != '\r' || saved[i + 2] != '\n')

@@ -34,7 +34,8 @@ private slots:
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const bool gtk = maps.readAll().contains("platformthemes/libqgtk3");
         QCOMPARE(gtk, qgetenv("NUMORA_PLATFORM_THEME") == "gtk3");
-        program = std::make_unique<ui::Program>(dir.filePath("Numora KQ").toStdString(), sounds);
+        program = std::make_unique<ui::Program>(
+            std::filesystem::path(dir.path().toStdString()) / settings::SettingsFolderName, sounds);
     }
 
     void faces_data()
