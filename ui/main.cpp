@@ -7,6 +7,7 @@
 #include "ui/desktop/Sounds.h"
 #include "ui/desktop/XWayland.h"
 #include "ui/navigation/Program.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"
 #include "ui/windows/Unit1.h"
 
@@ -70,8 +71,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(
-        QString::fromUtf8(ui::ProgramName.data(), qsizetype(ui::ProgramName.size())));
+    QApplication::setApplicationName(ui::Q(ui::ProgramName));
     QApplication::setDesktopFileName(QStringLiteral("fr.numora.Numora"));
     // The program ends only when the settings window closes, having saved the settings.
     QApplication::setQuitOnLastWindowClosed(false);

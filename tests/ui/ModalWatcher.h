@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Facts.h"
+#include "ui/windows/Look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,9 +40,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const bool error = box->icon() == QMessageBox::Critical;
             const bool plain = box->icon() == QMessageBox::NoIcon
-                && box->windowTitle()
-                    == QString::fromUtf8(
-                        ui::MessageTitle.data(), qsizetype(ui::MessageTitle.size()));
+                && box->windowTitle() == ui::Q(ui::MessageTitle);
             log << (error ? "error box: " : plain ? "message: " : "unexpected box: ") + box->text();
             if (!box->accessibleDescription().isEmpty())
                 spoken << box->accessibleDescription();

@@ -7,6 +7,7 @@
 #include "tests/ui/ModalWatcher.h"
 #include "ui/desktop/Sounds.h"
 #include "ui/navigation/Program.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -38,10 +39,7 @@ public:
     QStringList& log;
 };
 
-inline QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using ui::Q;
 
 // What the watcher logs of the verdicts and of the messages.
 inline const QString RightWindow = "window: " + Q(ui::RightTitle);

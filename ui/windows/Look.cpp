@@ -15,9 +15,14 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
     return font;
 }
 
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void SetUpWindow(QWidget* window, std::string_view title)
 {
-    window->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    window->setWindowTitle(Q(title));
     window->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     window->setAutoFillBackground(true);
     window->setBackgroundRole(QPalette::Button);

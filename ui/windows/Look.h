@@ -11,6 +11,9 @@ class QWidget;
 
 namespace ui {
 
+// A text of the program's own (a fact of ui/Facts.h, a text of quiz/Texts.h), UTF-8, for Qt.
+QString Q(std::string_view text);
+
 // Sizes are character heights in device-independent pixels.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 

@@ -3,6 +3,7 @@
 
 #include "ui/Facts.h"
 #include "ui/windows/Centring.h"
+#include "ui/windows/Look.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,9 +31,7 @@ namespace {
     void ShowBox(
         QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& spoken = {})
     {
-        CentredMessageBox box(icon,
-            QString::fromUtf8(MessageTitle.data(), static_cast<qsizetype>(MessageTitle.size())),
-            text, QMessageBox::Ok, parent);
+        CentredMessageBox box(icon, Q(MessageTitle), text, QMessageBox::Ok, parent);
         if (!spoken.isEmpty())
             box.setAccessibleDescription(spoken);
         box.setObjectName(QStringLiteral("MessageBox"));

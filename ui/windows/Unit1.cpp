@@ -30,8 +30,6 @@ static_assert(static_cast<int>(Operation::Addition) == static_cast<int>(quiz::Op
 
 quiz::Operation OfGame(Operation operation) { return static_cast<quiz::Operation>(operation); }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 }
 
 TForm1::TForm1(const ui::Pictures& pictures)
@@ -41,9 +39,9 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // A classic frame adds 8 pixels across and 27 down: outer size 517 x 402.
     resize(509, 375);
 
-    ui::MakeLabel(this, "Label1", Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
-    ui::MakeLabel(this, "Label2", Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
-    ui::MakeLabel(this, "Label3", Q(quiz::GroupName(quiz::Operation::Subtraction)), 298, 56);
+    ui::MakeLabel(this, "Label1", ui::Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
+    ui::MakeLabel(this, "Label2", ui::Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
+    ui::MakeLabel(this, "Label3", ui::Q(quiz::GroupName(quiz::Operation::Subtraction)), 298, 56);
     QFrame* const multiplication = MakePanel("Panel1", 48, Operation::Multiplication);
     QFrame* const addition = MakePanel("Panel2", 176, Operation::Addition);
     QPushButton* const ok = ui::MakeOkButton(this, pictures, 392, 312, 75, 25);
@@ -61,7 +59,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
             = ui::MakePictureButton(this, qPrintable(QStringLiteral("BitBtn%1").arg(i + 2)),
                 ticks ? QStringLiteral("Tout cocher") : QStringLiteral("Tout décocher"),
                 ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * (i / 2), ticks ? 200 : 224);
-        button->setAccessibleName(Q(quiz::GroupButtonName(OfGame(operation), ticks)));
+        button->setAccessibleName(ui::Q(quiz::GroupButtonName(OfGame(operation), ticks)));
         connect(button, &QPushButton::clicked, this,
             [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
         groupButtons << button;
@@ -82,7 +80,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     }
 
     // What OK does, for screen readers: the visible text alone says too little.
-    ok->setAccessibleDescription(Q(quiz::StartButtonHelp()));
+    ok->setAccessibleDescription(ui::Q(quiz::StartButtonHelp()));
 
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
     // group buttons, "Son".
@@ -105,7 +103,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(Q(quiz::GroupName(OfGame(operation))));
+    panel->setAccessibleName(ui::Q(quiz::GroupName(OfGame(operation))));
     ui::MarkAsGroup(panel);
     // Raised on its four sides, as a classic panel: light above and left, shadow below
     // and right, two lines each so that the light side shows on the button face.
@@ -117,7 +115,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
         const int toggle = TableToggle(operation, n);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(toggle));
         boxes[toggle] = box;
-        box->setAccessibleName(Q(quiz::TableBoxName(OfGame(operation), n)));
+        box->setAccessibleName(ui::Q(quiz::TableBoxName(OfGame(operation), n)));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }
@@ -149,5 +147,5 @@ void TForm1::TickGroup(Operation operation, bool ticked, QPushButton* button)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         FindToggle(TableToggle(operation, n))->setChecked(ticked);
-    button->setAccessibleDescription(Q(quiz::GroupButtonDone(OfGame(operation), ticked)));
+    button->setAccessibleDescription(ui::Q(quiz::GroupButtonDone(OfGame(operation), ticked)));
 }
