@@ -33,14 +33,17 @@ QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int sc
     const std::string number = std::to_string(questionNo);
     QuestionTexts texts;
     texts.Question = { std::string(question), QuestionInWords(question) };
-    texts.AnswerName = "Combien font " + texts.Question.Spoken + " ?";
     texts.Progress
         = { "Question n°" + number + " sur " + OutOf, "Question " + number + " sur " + OutOf };
     texts.Score = { "Score : " + std::to_string(score) + "/" + OutOf, "Tu as " + Points(score) };
-    texts.AnswerHelp = texts.Progress.Spoken + ". " + texts.Score.Spoken + ".";
+    // All of it in the name, which every screen reader says as the field takes the focus;
+    // Orca 48 leaves a description out at the first question, and says the previous one
+    // at the next.
+    texts.AnswerName = "Combien font " + texts.Question.Spoken + " ? " + texts.Progress.Spoken
+        + ". " + texts.Score.Spoken + ".";
     // How to answer is said once, with the first question.
     if (questionNo == 1)
-        texts.AnswerHelp += " Écris le résultat puis appuie sur Entrée.";
+        texts.AnswerName += " Écris le résultat puis appuie sur Entrée.";
     return texts;
 }
 

@@ -23,15 +23,14 @@ struct Text {
 struct QuestionTexts {
     // "7x8=" and "7 fois 8".
     Text Question;
-    // The answer field's name: "Combien font 7 fois 8 ?".
+    // The answer field's name: the question in words, where the game stands and, with
+    // the first question, how to answer: "Combien font 7 fois 8 ? Question 3 sur 20. Tu
+    // as 2 points.".
     std::string AnswerName;
     // "Question n°3 sur 20" and "Question 3 sur 20".
     Text Progress;
     // "Score : 2/20" and "Tu as 2 points".
     Text Score;
-    // What the answer field says after its name: where the game stands and, with the
-    // first question, how to answer.
-    std::string AnswerHelp;
 };
 
 QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int score);

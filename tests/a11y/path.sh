@@ -8,11 +8,10 @@
 # ticks each of the others.
 path_boxes=(2 3 4 5)
 box_name() { echo "Table de multiplication de $1"; }
-# The answer field is named by the question in words, and described by where the game
-# stands (K, SCORE), with how to answer at question 1.
-question_name='Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?'
-progress_description() {
-    local text="Question $1 sur $QuestionsPerGame\\. Tu as $(points "$2")\\."
+# The answer field is named by the question in words, where the game stands (K, SCORE)
+# and, at question 1, how to answer; it has no description.
+answer_name() {
+    local text="Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\? Question $1 sur $QuestionsPerGame\\. Tu as $(points "$2")\\."
     [ "$1" -eq 1 ] && text="$text Écris le résultat puis appuie sur Entrée\\."
     echo "$text"
 }

@@ -50,15 +50,14 @@ orca_right_answer() {
 
 score=0
 for k in $(seq "$QuestionsPerGame"); do
-    question=$(wait_said "^$question_name")
-    progress=$(wait_said "^$(progress_description "$k" "$score")")
-    [ "$k" -eq 1 ] && excerpt=$(printf '%s\n%s' "$question" "$progress")
+    question=$(wait_said "^$(answer_name "$k" "$score")")
+    [ "$k" -eq 1 ] && excerpt=$question
     if [ "$k" -eq "$path_empty" ]; then
         press key Return
         wait_said "$empty_message" >/dev/null
         wait_said "^$ok_name bouton" >/dev/null
         press key Return
-        wait_said "^Question $k sur $QuestionsPerGame" >/dev/null
+        wait_said "^$(answer_name "$k" "$score")" >/dev/null
     fi
     if [ "$k" -eq "$path_wrong" ]; then
         press type "$(($(orca_right_answer "$question") + 1))"
@@ -75,18 +74,27 @@ for k in $(seq "$QuestionsPerGame"); do
     wait_said "^$ok_name bouton" >/dev/null
     press key Return
 done
-final=$(wait_said "^$(final_name "$score")")
-# The three choices, each once with its place; the group's caption only once.
+# Orca 48 says it after the window's title and role, Orca 43 alone.
+final=$(wait_said "^($EndTitle cadre )?$(final_name "$score")")
+# The three choices, each once with its place, and the group's caption once. Orca 48
+# says the caption before each choice, and leaves out the place of the choice that has
+# the focus as the window opens, as it leaves out the description of whatever takes the
+# focus while it is handling Enter.
+orca_major=$(orca --version | grep -o -E '[0-9]+' | head -n 1)
 for i in "${!end_choices[@]}"; do
     [ "$i" -eq 0 ] || press key Down
     wait_said "^${end_choices[i]}" >/dev/null
-    wait_said "^$((i + 1)) sur ${#end_choices[@]}" >/dev/null
+    if [ "$i" -gt 0 ] || [ "$orca_major" -lt 48 ]; then
+        wait_said "^$((i + 1)) sur ${#end_choices[@]}" >/dev/null
+    fi
 done
 press key Return
 wait_exit "$app"
 captions=$(said | grep -c 'Que veux-tu faire' || true)
-[ "$captions" -eq 1 ] || {
-    echo "the end window's caption was read $captions times" >&2
+expected_captions=1
+[ "$orca_major" -lt 48 ] || expected_captions=${#end_choices[@]}
+[ "$captions" -eq "$expected_captions" ] || {
+    echo "the end window's caption was read $captions times (Orca $orca_major)" >&2
     exit 1
 }
 

@@ -24,19 +24,21 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("first question: how to answer")
             << "7x8=" << 1 << 0
-            << QStringList { "7x8=", "7 fois 8", "Combien font 7 fois 8 ?", "Question n°1 sur 20",
-                   "Question 1 sur 20", "Score : 0/20", "Tu as 0 point",
-                   "Question 1 sur 20. Tu as 0 point. Écris le résultat puis appuie sur Entrée." };
+            << QStringList { "7x8=", "7 fois 8",
+                   "Combien font 7 fois 8 ? Question 1 sur 20. Tu as 0 point. Écris le résultat "
+                   "puis appuie sur Entrée.",
+                   "Question n°1 sur 20", "Question 1 sur 20", "Score : 0/20", "Tu as 0 point" };
         QTest::newRow("one point, singular")
             << "7+8=" << 2 << 1
-            << QStringList { "7+8=", "7 plus 8", "Combien font 7 plus 8 ?", "Question n°2 sur 20",
-                   "Question 2 sur 20", "Score : 1/20", "Tu as 1 point",
-                   "Question 2 sur 20. Tu as 1 point." };
+            << QStringList { "7+8=", "7 plus 8",
+                   "Combien font 7 plus 8 ? Question 2 sur 20. Tu as 1 point.",
+                   "Question n°2 sur 20", "Question 2 sur 20", "Score : 1/20", "Tu as 1 point" };
         QTest::newRow("last question, plural")
             << "2-9=" << 20 << 19
-            << QStringList { "2-9=", "2 moins 9", "Combien font 2 moins 9 ?",
-                   "Question n°20 sur 20", "Question 20 sur 20", "Score : 19/20", "Tu as 19 points",
-                   "Question 20 sur 20. Tu as 19 points." };
+            << QStringList { "2-9=", "2 moins 9",
+                   "Combien font 2 moins 9 ? Question 20 sur 20. Tu as 19 points.",
+                   "Question n°20 sur 20", "Question 20 sur 20", "Score : 19/20",
+                   "Tu as 19 points" };
     }
 
     void questionScreen()
@@ -48,7 +50,7 @@ private slots:
         const QuestionTexts made = TextsForQuestion(question.toStdString(), questionNo, score);
         QCOMPARE(QStringList({ Q(made.Question.Shown), Q(made.Question.Spoken), Q(made.AnswerName),
                      Q(made.Progress.Shown), Q(made.Progress.Spoken), Q(made.Score.Shown),
-                     Q(made.Score.Spoken), Q(made.AnswerHelp) }),
+                     Q(made.Score.Spoken) }),
             texts);
     }
 

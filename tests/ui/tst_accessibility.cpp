@@ -74,11 +74,12 @@ private slots:
         named.sort();
         expected.sort();
         QCOMPARE(named, expected);
-        // The answer field is named by the question on screen, in words.
-        QCOMPARE(edit,
-            "Combien font " + QString::fromStdString(quiz::QuestionInWords(question.toStdString()))
-                + " ?");
-        QVERIFY2(QRegularExpression("^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\?$")
+        // The answer field's name begins with the question on screen, in words.
+        QVERIFY2(
+            edit.startsWith("Combien font "
+                + QString::fromStdString(quiz::QuestionInWords(question.toStdString())) + " ? "),
+            qPrintable(edit));
+        QVERIFY2(QRegularExpression("^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\? Question 1 ")
                      .match(edit)
                      .hasMatch(),
             qPrintable(edit));
@@ -133,16 +134,17 @@ private slots:
         n.StartWithTables678();
         for (int k = 1; k <= 4; ++k) {
             const QString shown = Child<QLabel>(n.Form2(), "Label1")->text();
-            QCOMPARE(Name(Child<QLineEdit>(n.Form2(), "Edit1")),
-                "Combien font " + QString::fromStdString(quiz::QuestionInWords(shown.toStdString()))
-                    + " ?");
             QVERIFY(shown.contains('x'));
-            const QString where = QString("Question %1 sur %2. Tu as %3.")
-                                      .arg(k)
-                                      .arg(quiz::QuestionsPerGame)
-                                      .arg(Q(quiz::Points(k - 1)));
-            QCOMPARE(Description(Child<QLineEdit>(n.Form2(), "Edit1")),
-                k == 1 ? where + " Écris le résultat puis appuie sur Entrée." : where);
+            const QString asked = "Combien font "
+                + QString::fromStdString(quiz::QuestionInWords(shown.toStdString())) + " ? "
+                + QString("Question %1 sur %2. Tu as %3.")
+                      .arg(k)
+                      .arg(quiz::QuestionsPerGame)
+                      .arg(Q(quiz::Points(k - 1)));
+            QCOMPARE(Name(Child<QLineEdit>(n.Form2(), "Edit1")),
+                k == 1 ? asked + " Écris le résultat puis appuie sur Entrée." : asked);
+            // Nothing in a description, which Orca 48 says late or not at all.
+            QCOMPARE(Description(Child<QLineEdit>(n.Form2(), "Edit1")), QString());
             QCOMPARE(Name(Child<QLabel>(n.Form2(), "Label2")),
                 Q(quiz::TextsForQuestion("", k, k - 1).Progress.Spoken));
             n.Answer(n.RightAnswer());

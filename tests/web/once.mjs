@@ -432,8 +432,8 @@ try {
         const [a, b] = [question[0], question[2]];
         assert.deepEqual(await focused(), {
             role: "textbox",
-            name: `Combien font ${a} fois ${b} ?`,
-            description: `Question 1 sur ${QuestionsPerGame}. Tu as 0 point. Écris le résultat puis appuie sur Entrée.`,
+            name: `Combien font ${a} fois ${b} ? Question 1 sur ${QuestionsPerGame}. Tu as 0 point. Écris le résultat puis appuie sur Entrée.`,
+            description: "",
         });
         await tab.Type(String(RightAnswer(question)));
         await tab.Press("Enter");
@@ -441,7 +441,12 @@ try {
         assert.deepEqual(await dialog(), { name: Titles.right, description: "Juste !" });
         await tab.Press("Enter");
         const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
-        assert.equal((await focused()).description, `Question 2 sur ${QuestionsPerGame}. Tu as 1 point.`);
+        const [c, d] = [next.question[0], next.question[2]];
+        assert.deepEqual(await focused(), {
+            role: "textbox",
+            name: `Combien font ${c} fois ${d} ? Question 2 sur ${QuestionsPerGame}. Tu as 1 point.`,
+            description: "",
+        });
         await tab.Type(String(RightAnswer(next.question) + 1));
         await tab.Press("Enter");
         await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");

@@ -94,7 +94,7 @@ keys_in "$settings_title" key Return
 
 score=0
 for k in $(seq "$QuestionsPerGame"); do
-    next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
+    next_focus Edit "$(answer_name "$k" "$score")"
     question=$focus_name
     if [ "$k" -eq 1 ]; then
         excerpt=$(grep -P "^0\tEdit\t" "$work/focus" | head -n 1 | cut -f 2- | tr '\t' '|')
@@ -107,9 +107,9 @@ for k in $(seq "$QuestionsPerGame"); do
         tree "$MessageTitle" | grep -q "$empty_message" ||
             fail "the empty answer's message is not told: $(tree "$MessageTitle")"
         keys_in "$message_title" key Return
-        next_focus Edit "$question_name" "$(progress_description "$k" "$score")"
+        next_focus Edit "$(answer_name "$k" "$score")"
     fi
-    right=$(right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?$/\1 \2 \3/' <<<"$question")")
+    right=$(right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$question")")
     verdict=Juste title=$RightTitle
     if [ "$k" -eq "$path_wrong" ]; then
         right=$((right + 1))

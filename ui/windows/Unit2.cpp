@@ -82,7 +82,6 @@ void TForm2::ShowQuestion(const quiz::QuestionTexts& texts)
     set(Label2, texts.Progress);
     set(Label4, texts.Score);
     Edit1->setAccessibleName(QString::fromStdString(texts.AnswerName));
-    Edit1->setAccessibleDescription(QString::fromStdString(texts.AnswerHelp));
 }
 
 QString TForm2::AnswerText() const { return Edit1->text(); }

@@ -43,7 +43,6 @@ void Effects::ShowQuestion(const quiz::QuestionTexts& texts)
     effect.set("answerName", texts.AnswerName);
     effect.set("progress", TextOf(texts.Progress));
     effect.set("score", TextOf(texts.Score));
-    effect.set("answerHelp", texts.AnswerHelp);
     Add("question", effect);
 }
 

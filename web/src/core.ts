@@ -39,7 +39,6 @@ export type Effect =
           answerName: string;
           progress: Text;
           score: Text;
-          answerHelp: string;
       }
     | { kind: "clearAnswer" | "prepareSounds" | "exclamationSound" | "errorSound" }
     | { kind: "right" | "wrong" }

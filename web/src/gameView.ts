@@ -61,12 +61,11 @@ export class GameView {
         PutSplit(document.getElementById("Label2")!, effect.progress);
         PutSplit(document.getElementById("Label4")!, effect.score);
         this.field.setAttribute("aria-label", effect.answerName);
-        document.getElementById("answer-help")!.textContent = effect.answerHelp;
     }
 
     // The question and where the game stands, as a screen reader says them.
     Spoken(): string {
-        return `${this.field.getAttribute("aria-label")} ${document.getElementById("answer-help")!.textContent}`;
+        return this.field.getAttribute("aria-label")!;
     }
 
     ClearAnswer(): void {
