@@ -14,11 +14,9 @@ start_wine() {
     wineboot -i >/dev/null 2>&1 || cannot_prove "wine cannot start on this machine"
     # The faces the windows ask for, which wine does not have, drawn in the Liberation
     # faces that have their metrics, so that the screen reads the same on every run.
-    local face
-    for face in "Microsoft Sans Serif:Liberation Sans" "MS Sans Serif:Liberation Sans" \
-        "Times New Roman:Liberation Serif" "Courier New:Liberation Mono"; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face#*:}" /f >/dev/null 2>&1
-    done
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/windows_faces.py" \
+        "$WINEPREFIX/drive_c/windows/Fonts" "$wine_home/faces.reg"
+    wine regedit /S "$wine_home/faces.reg" >/dev/null 2>&1
     on_exit wineserver -k
 }
 
