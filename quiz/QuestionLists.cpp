@@ -10,6 +10,11 @@ namespace quiz {
 
 namespace {
 
+    int Times(int n, int m) { return n * m; }
+    int Plus(int n, int m) { return n + m; }
+    // Always the table number minus the operand, even when the result is negative.
+    int Minus(int n, int m) { return n - m; }
+
     void AppendBlock(
         const TableFlags& flags, char sign, int (*result)(int, int), QuestionLists& lists)
     {
@@ -35,13 +40,9 @@ void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)
 {
     lists.Answers.clear();
     lists.Questions.clear();
-    AppendBlock(
-        chosen.MultChosen, 'x', [](int n, int m) { return n * m; }, lists);
-    AppendBlock(
-        chosen.AddChosen, '+', [](int n, int m) { return n + m; }, lists);
-    // Always the table number minus the operand, even when the result is negative.
-    AppendBlock(
-        chosen.SubChosen, '-', [](int n, int m) { return n - m; }, lists);
+    AppendBlock(chosen.MultChosen, 'x', Times, lists);
+    AppendBlock(chosen.AddChosen, '+', Plus, lists);
+    AppendBlock(chosen.SubChosen, '-', Minus, lists);
 }
 
 void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random)

@@ -31,8 +31,8 @@ namespace {
         const std::string name = file.filename().string();
         const auto cutoff = std::filesystem::file_time_type::clock::now() - StaleTemporaryAge;
         std::error_code error;
-        for (std::filesystem::directory_iterator entry(file.parent_path(), error), end;
-             !error && entry != end; entry.increment(error)) {
+        std::filesystem::directory_iterator entry(file.parent_path(), error);
+        for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
             std::error_code ignored;
             if (IsTemporaryOf(entry->path().filename().string(), name)
                 && std::filesystem::is_regular_file(entry->symlink_status(ignored))

@@ -16,7 +16,7 @@ int CreateExclusive(const std::filesystem::path& path)
 int OpenExistingForWriting(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat status { };
+    struct stat status = {};
     if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(fd);
         return -1;
@@ -65,7 +65,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (fd < 0)
         return std::nullopt;
     std::optional<std::string> text;
-    struct stat status { };
+    struct stat status = {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
         && static_cast<std::uint64_t>(status.st_size) <= limit) {
         std::string buffer(limit + 1, '\0');

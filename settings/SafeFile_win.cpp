@@ -62,7 +62,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, 0) != 0)
         return std::nullopt;
     std::optional<std::string> text;
-    struct _stat64 status { };
+    struct _stat64 status = {};
     if (_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFREG)
         && static_cast<std::uint64_t>(status.st_size) <= limit) {
         std::string buffer(static_cast<std::size_t>(status.st_size), '\0');

@@ -218,8 +218,8 @@ private slots:
                 }
                 if (control->focusPolicy() == Qt::NoFocus)
                     continue;
-                for (QAccessibleInterface* up = face->parent(); up && up->object() != window;
-                     up = up->parent()) {
+                QAccessibleInterface* up = face->parent();
+                for (; up && up->object() != window; up = up->parent()) {
                     QVERIFY2(up->role() != QAccessible::Border && up->role() != QAccessible::Window,
                         qPrintable(what + " sits in a frame read as a window: "
                             + (up->object() ? up->object()->objectName() : QString("?"))

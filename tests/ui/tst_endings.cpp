@@ -64,7 +64,7 @@ private slots:
     void signalsSaveThenAreHandedBack()
     {
         QFETCH(int, signal);
-        struct sigaction before { };
+        struct sigaction before = {};
         QCOMPARE(::sigaction(signal, nullptr, &before), 0);
         {
             Numora n;
@@ -76,7 +76,7 @@ private slots:
             QTRY_COMPARE(n.ended.count(), 1);
             QCOMPARE(n.SavedFile(), Tables234);
         }
-        struct sigaction after { };
+        struct sigaction after = {};
         QCOMPARE(::sigaction(signal, nullptr, &after), 0);
         QVERIFY(after.sa_handler == before.sa_handler);
     }

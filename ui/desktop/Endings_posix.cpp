@@ -42,7 +42,7 @@ void Endings::WatchSignals()
         while (::read(signalPair[1], bytes, sizeof bytes) > 0) { }
         end();
     });
-    struct sigaction action { };
+    struct sigaction action = {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -19,9 +19,8 @@ namespace {
         QIcon icon;
         for (const int size : sizes) {
             for (const int scale : { 1, 2 }) {
-                QFile file(QStringLiteral(":/icons/%1-%2%3.argb")
-                               .arg(name, scale == 2 ? QStringLiteral("2x") : QString())
-                               .arg(size));
+                const QString density = scale == 2 ? QStringLiteral("2x") : QString();
+                QFile file(QStringLiteral(":/icons/%1-%2%3.argb").arg(name, density).arg(size));
                 const QByteArray pixels
                     = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
                 const int side = size * scale;

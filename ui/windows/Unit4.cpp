@@ -3,9 +3,18 @@
 
 #include "ui/Facts.h"
 
+namespace {
+
+// The wrong window, as designed.
+ui::VerdictWindow::Layout Design()
+{
+    return { "Form4", ui::WrongTitle, { 443, 240 }, QStringLiteral(" Faux ! "), { 32, 32 },
+        { 304, 184 } };
+}
+
+}
+
 TForm4::TForm4(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form4", ui::WrongTitle, { 443, 240 }, QStringLiteral(" Faux ! "), { 32, 32 },
-                        { 304, 184 } },
-        pictures)
+    : VerdictWindow(Design(), pictures)
 {
 }

@@ -3,9 +3,18 @@
 
 #include "ui/Facts.h"
 
+namespace {
+
+// The right window, as designed.
+ui::VerdictWindow::Layout Design()
+{
+    return { "Form5", ui::RightTitle, { 433, 217 }, QStringLiteral(" Juste ! "), { 40, 24 },
+        { 328, 160 } };
+}
+
+}
+
 TForm5::TForm5(const ui::Pictures& pictures)
-    : VerdictWindow({ "Form5", ui::RightTitle, { 433, 217 }, QStringLiteral(" Juste ! "),
-                        { 40, 24 }, { 328, 160 } },
-        pictures)
+    : VerdictWindow(Design(), pictures)
 {
 }

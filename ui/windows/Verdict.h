@@ -14,7 +14,8 @@ namespace ui {
 class VerdictWindow : public QDialog {
     Q_OBJECT
 
-protected:
+public:
+    // Where a verdict window's pieces go, as designed.
     struct Layout {
         const char* name;
         std::string_view title;
@@ -23,6 +24,8 @@ protected:
         QPoint label;
         QPoint button;
     };
+
+protected:
     VerdictWindow(const Layout& layout, const Pictures& pictures);
     void showEvent(QShowEvent* event) override;
 };
