@@ -23,3 +23,6 @@ xsession_cleanup() {
     wait 2>/dev/null || true
 }
 trap xsession_cleanup EXIT
+# A failing command that ends the script is named, so that no test ends without saying
+# why.
+trap 'echo "$0: line $LINENO: $BASH_COMMAND: status $?" >&2' ERR

@@ -23,4 +23,9 @@ start_wine() {
 # Wine takes a window for its active one, the one the keys go to, when the window manager
 # hands it the focus or on a click, not when the X focus is set on it directly; so the
 # keys are sent after the window manager has activated the window.
-wine_focus() { timeout 10 xdotool windowactivate --sync "$1"; }
+wine_focus() {
+    timeout 10 xdotool windowactivate --sync "$1" || {
+        echo "the window manager did not activate '$(xdotool getwindowname "$1" 2>/dev/null)' in 10 s" >&2
+        return 1
+    }
+}

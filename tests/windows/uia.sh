@@ -68,7 +68,9 @@ pass_over_focus() {
     [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
 # Every element of a window, one a line: depth, control type, name, description.
-tree() { timeout 15 wine "$work/uia.exe" tree "$1" 2>&1; }
+tree() {
+    timeout 15 wine "$work/uia.exe" tree "$1" 2>&1 || fail "the tree of the window '$1' was not read in 15 s"
+}
 # Presses keys in the window titled as given, once wine has made it its active one.
 keys_in() {
     local window
