@@ -46,6 +46,26 @@ async function WaitSaid(pattern, seconds = 20) {
 }
 const points = (n) => `${n} point${n > 1 ? "s" : ""}`;
 
+// Types the answer as the pupil does once the question is said. Orca 48, which goes back
+// to its browse mode at every question, may take a key typed at that moment for one of
+// its own: the field is read back before Enter, and emptied, given the focus again and
+// typed into again if it does not hold the answer.
+let typedAgain = 0;
+async function TypeAnswer(answer) {
+    for (let attempt = 0; attempt < 5; ++attempt) {
+        await page.keyboard.type(answer);
+        if ((await page.$eval("#Edit1", (field) => field.value)) === answer) return;
+        ++typedAgain;
+        await page.$eval("#Edit1", (field) => {
+            field.value = "";
+            field.dispatchEvent(new Event("input"));
+            field.focus();
+        });
+        await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    assert.fail(`the answer ${answer} never reached the field: ${said().slice(-12).join(" | ")}`);
+}
+
 let transcript = [];
 // Where the page's own words begin, after what Firefox's window says of itself.
 let pageStart = 0;
@@ -86,7 +106,7 @@ try {
             const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
             const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
             const wrong = k === 2;
-            await page.keyboard.type(String(right + (wrong ? 1 : 0)));
+            await TypeAnswer(String(right + (wrong ? 1 : 0)));
             await page.keyboard.press("Enter");
             // The verdict's words, said alone as the dialog announces them, or after the
             // dialog's title when Orca reads the dialog first and the announcement is cut
@@ -116,6 +136,7 @@ try {
     });
 } finally {
     console.log(`Measured: Orca in Firefox, question 1 and the end: ${transcript.join(" | ")}`);
+    console.log(`Measured: Orca in Firefox, answers typed again: ${typedAgain} of ${QuestionsPerGame}`);
     await browser.close();
     await server.close();
 }
