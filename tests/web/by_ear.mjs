@@ -98,11 +98,14 @@ try {
     let score = 0;
     await steps.Run("a whole game in words, where the game stands, every verdict", async () => {
         for (let k = 1; k <= QuestionsPerGame; ++k) {
-            // The question, with where the game stands: said as the field takes the focus
-            // (question 1), or in one go once a verdict is dismissed.
-            const question = await WaitSaid(/Combien font \d+ (fois|plus|moins) \d+ \?/);
-            const where = new RegExp(`Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`);
-            const progress = where.test(question) ? question : await WaitSaid(where);
+            // The question with where the game stands, the answer field's name, said as the
+            // field takes the focus; Orca 48 may say the previous one again late, which
+            // the progress tells apart.
+            const question = await WaitSaid(
+                new RegExp(
+                    `Combien font \\d+ (fois|plus|moins) \\d+ \\? Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`
+                )
+            );
             const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
             const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
             const wrong = k === 2;
@@ -112,7 +115,7 @@ try {
             // dialog's title when Orca reads the dialog first and the announcement is cut
             // short (Orca 48).
             const verdict = await WaitSaid(wrong ? /(^|\s)Faux !$/ : /(^|\s)Juste !$/);
-            if (k === 1) transcript = [question, progress, verdict];
+            if (k === 1) transcript = [question, verdict];
             score += wrong ? 0 : 1;
             await page.keyboard.press("Enter");
         }
