@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the page together in build-web/ from the core compiled by emscripten, the view's
-// TypeScript (bundled by esbuild after tsc has checked it), the style, the desktop's icons
-// and its two verdict sounds:
+// TypeScript (bundled by esbuild after tsc has checked it), the style, the desktop's icons,
+// the home-screen icons drawn from them (scripts/web.sh) and its two verdict sounds:
 //   build-web/index.html and its files, for any static web server, with the web app
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
-// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR OUT_DIR
+// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR ICONS_DIR OUT_DIR
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
 import { ReadFacts } from "./facts.mjs";
 
-const [source, coreDir, soundsDir, out] = process.argv.slice(2);
+const [source, coreDir, soundsDir, iconsDir, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
 const facts = ReadFacts(source);
@@ -61,6 +61,10 @@ const files = {
     "ok.svg": read(join(icons, "ok.svg")),
     "cancel.svg": read(join(icons, "cancel.svg")),
     "numora.svg": read(join(icons, "numora.svg")),
+    "numora-180.png": read(join(iconsDir, "numora-180.png")),
+    "numora-192.png": read(join(iconsDir, "numora-192.png")),
+    "numora-512.png": read(join(iconsDir, "numora-512.png")),
+    "numora-maskable-512.png": read(join(iconsDir, "numora-maskable-512.png")),
     "exclamation.wav": read(join(soundsDir, "exclamation.wav")),
     "error.wav": read(join(soundsDir, "error.wav")),
     "manifest.webmanifest": Buffer.from(
@@ -76,7 +80,17 @@ const files = {
                 display: "standalone",
                 background_color: "#3a6ea5",
                 theme_color: "#d4d0c8",
-                icons: [{ src: "numora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" }],
+                icons: [
+                    { src: "numora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" },
+                    { src: "numora-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
+                    { src: "numora-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
+                    {
+                        src: "numora-maskable-512.png",
+                        sizes: "512x512",
+                        type: "image/png",
+                        purpose: "maskable",
+                    },
+                ],
             },
             null,
             2
@@ -105,7 +119,8 @@ files["index.html"] = Buffer.from(
             '<link rel="manifest" href="manifest.webmanifest">',
             // The core's WebAssembly is asked for while the scripts load, not after.
             '<link rel="preload" href="numora-core.wasm" as="fetch" type="application/wasm" crossorigin>',
-            '<link rel="apple-touch-icon" href="numora.svg">',
+            '<link rel="apple-touch-icon" href="numora-180.png">',
+            `<meta name="apple-mobile-web-app-title" content="${asText(facts.ProgramName)}">`,
             '<link rel="stylesheet" href="style.css">',
             assets({
                 ok: "ok.svg",
@@ -141,6 +156,9 @@ const singleCsp = [
     `script-src ${scripts.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
     `style-src 'sha256-${sha256(style)}'`,
     "img-src data:",
+    // The core's loader fetches its own WebAssembly from the data: address inside the
+    // script before it decodes it by hand; a refused fetch is a console error.
+    "connect-src data:",
     "base-uri 'none'",
     "form-action 'none'",
 ].join("; ");

@@ -66,7 +66,7 @@ const smallTargets = (tab, min) =>
 const scrolls = (tab) =>
     tab.Evaluate(() => {
         const page = document.scrollingElement;
-        const view = document.querySelector(".view:not([hidden]):not(.leaving)");
+        const view = document.querySelector(".view:not([hidden])");
         return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
     });
 

@@ -11,6 +11,7 @@ const types = {
     ".css": "text/css; charset=utf-8",
     ".wasm": "application/wasm",
     ".svg": "image/svg+xml",
+    ".png": "image/png",
     ".wav": "audio/wav",
     ".webmanifest": "application/manifest+json",
 };
