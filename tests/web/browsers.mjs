@@ -5,7 +5,8 @@
 //
 // A browser: { name, version, NewTab(options), Close() }.
 // A tab: { Goto(url), Evaluate(fn, arg), Press(key), Type(text), Click(selector),
-//          Screenshot(path), Close() }.
+//          ClickAt(x, y), Wheel(x, y, deltaY), Screenshot(path), Close() }; the
+//          points are in CSS pixels of the viewport.
 // Evaluate runs fn(arg) in the page and returns its result (awaited).
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
@@ -23,14 +24,14 @@ export async function OpenChromium() {
         async NewTab(contextOptions) {
             const context = contextOptions ? await browser.newContext(contextOptions) : profile;
             const page = await context.newPage();
-            return { ...PageTab(page), page, context };
+            return { ...PageTab(page, (dy) => page.mouse.wheel(0, dy)), page, context };
         },
         Close: () => browser.close(),
     };
 }
 
-// A tab of Playwright or Puppeteer, whose pages speak alike.
-function PageTab(page) {
+// A tab of Playwright or Puppeteer, whose pages speak alike but for the wheel.
+function PageTab(page, wheel) {
     page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
     return {
         Goto: (url) => page.goto(url),
@@ -39,6 +40,11 @@ function PageTab(page) {
         Press: (key) => page.keyboard.press(key),
         Type: (text) => page.keyboard.type(text),
         Click: (selector) => page.click(selector),
+        ClickAt: (x, y) => page.mouse.click(x, y),
+        Wheel: async (x, y, deltaY) => {
+            await page.mouse.move(x, y);
+            await wheel(deltaY);
+        },
         Screenshot: (path) => page.screenshot({ path }),
         Close: () => page.close({ runBeforeUnload: true }),
     };
@@ -54,7 +60,12 @@ export async function OpenFirefox() {
     return {
         name: "Firefox",
         version: await browser.version(),
-        NewTab: async () => PageTab(await browser.newPage()),
+        // A tab of this viewport, in CSS pixels, at this device pixel ratio (a zoom).
+        async NewTab(viewport) {
+            const page = await browser.newPage();
+            if (viewport) await page.setViewport(viewport);
+            return { ...PageTab(page, (deltaY) => page.mouse.wheel({ deltaY })), page };
+        },
         Close: () => browser.close(),
     };
 }
@@ -68,6 +79,8 @@ const webdriverKeys = {
     Escape: "\uE00C",
     ArrowDown: "\uE015",
     ArrowUp: "\uE013",
+    PageUp: "\uE00E",
+    PageDown: "\uE00F",
 };
 
 function FreePort() {
@@ -117,11 +130,14 @@ export async function OpenWebKit() {
     }
     const id = session.sessionId;
     const at = (path) => `/session/${id}${path}`;
-    const keys = async (sequence) => {
+    const perform = async (source) => {
+        await call("POST", at("/actions"), { actions: [source] });
+        await call("DELETE", at("/actions"));
+    };
+    const keys = (sequence) => {
         const actions = [];
         for (const key of sequence) actions.push({ type: "keyDown", value: key }, { type: "keyUp", value: key });
-        await call("POST", at("/actions"), { actions: [{ type: "key", id: "keyboard", actions }] });
-        await call("DELETE", at("/actions"));
+        return perform({ type: "key", id: "keyboard", actions });
     };
     let windows = [await call("GET", at("/window"))];
     const tab = (handle) => ({
@@ -137,6 +153,30 @@ export async function OpenWebKit() {
                 args: [arg ?? null],
             }),
         Press: (key) => keys([webdriverKeys[key] ?? key]),
+        ClickAt: (x, y) =>
+            perform({
+                type: "pointer",
+                id: "mouse",
+                parameters: { pointerType: "mouse" },
+                actions: [
+                    { type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport" },
+                    { type: "pointerDown", button: 0 },
+                    { type: "pointerUp", button: 0 },
+                ],
+            }),
+        // WebKitGTK's driver takes wheel actions but scrolls nothing: the keyboard scrolls.
+        Wheel: (x, y, deltaY) => keys([webdriverKeys[deltaY > 0 ? "PageDown" : "PageUp"]]),
+        // The window made as large as needed for a viewport of this size.
+        async SetViewport({ width, height }) {
+            const inner = await call("POST", at("/execute/sync"), {
+                script: "return [innerWidth, innerHeight, outerWidth, outerHeight]",
+                args: [],
+            });
+            await call("POST", at("/window/rect"), {
+                width: width + inner[2] - inner[0],
+                height: height + inner[3] - inner[1],
+            });
+        },
         Type: (text) => keys([...text]),
         Click: async (selector) => {
             const element = await call("POST", at("/element"), { using: "css selector", value: selector });
