@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures, in headless Chromium on the loopback:
 //   size      every file the page loads in a whole game, raw and gzipped
+//   floor     navigation to the field focused of a floor page: one static page with a
+//             question and a field focused on load, from the same server
+//   ready     navigation to the settings view ready
 //   answerable  navigation to the first question answerable (its field focused), the
 //             stored choice accepted with Enter as soon as the page is ready
 //   verdict   navigation to the first verdict shown, the answer typed at once
-// each the median of RUNS fresh loads, for the served page and for numora.html from disk.
+// each the median of RUNS fresh loads, for the served page and for numora.html from disk,
+// at full speed and with the CPU slowed 4 times, as on a school's cheapest tablet.
 // usage: node bench/web.mjs BUILD_WEB_DIR
 import { gzipSync } from "node:zlib";
 import { readFileSync } from "node:fs";
@@ -16,7 +20,10 @@ import { Serve } from "../tests/web/server.mjs";
 
 const [folder] = process.argv.slice(2);
 const runs = Number(process.env.RUNS ?? 20);
-const server = await Serve(folder);
+const floor = `<!doctype html><html lang="fr"><meta charset="utf-8"><title>Plancher</title>
+<p>Combien font 7 fois 8 ?</p><input id="answer" autofocus>
+<script>document.getElementById("answer").focus()</script></html>`;
+const server = await Serve(folder, { "/floor.html": floor });
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium" });
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
@@ -29,11 +36,31 @@ const watch = () => {
         if (document.querySelector("dialog[open]")) note("verdict");
     }).observe(document, { subtree: true, childList: true, attributes: true });
     document.addEventListener("focusin", (event) => {
+        if (event.target.id === "answer") note("floor");
         if (event.target.id === "Edit1" && document.getElementById("Label1").textContent) note("answerable");
     });
 };
 
-async function Load(url) {
+// The CPU slowed by this rate for the page's tab (1: full speed).
+async function Slowed(context, page, rate) {
+    if (rate === 1) return;
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+}
+
+async function LoadFloor(rate) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(watch);
+    await Slowed(context, page, rate);
+    await page.goto(`${server.url}floor.html`);
+    await page.waitForFunction(() => window.moments.floor);
+    const moments = await page.evaluate(() => window.moments);
+    await context.close();
+    return moments;
+}
+
+async function Load(url, rate = 1) {
     const context = await browser.newContext();
     await context.addInitScript(
         ([key, text]) => localStorage.setItem(key, text),
@@ -41,6 +68,7 @@ async function Load(url) {
     );
     const page = await context.newPage();
     await page.addInitScript(watch);
+    await Slowed(context, page, rate);
     await page.goto(url);
     await page.waitForSelector("body[data-ready]");
     await page.keyboard.press("Enter");
@@ -55,11 +83,23 @@ async function Load(url) {
 }
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-async function Times(what, url) {
+async function Times(what, url, rate) {
+    const speed = rate === 1 ? "full speed" : `CPU slowed ${rate}x`;
+    const floorTimes = [];
     const all = [];
-    for (let i = 0; i < runs; ++i) all.push(await Load(url));
-    for (const moment of ["ready", "answerable", "verdict"])
-        console.log(`Measured: ${what}: navigation to ${moment}: ${median(all.map((m) => m[moment])).toFixed(0)} ms (median of ${runs})`);
+    for (let i = 0; i < runs; ++i) {
+        floorTimes.push((await LoadFloor(rate)).floor);
+        all.push(await Load(url, rate));
+    }
+    const floorMedian = median(floorTimes);
+    console.log(`Measured: ${speed}: floor page: navigation to its field focused: ${floorMedian.toFixed(0)} ms (median of ${runs})`);
+    for (const moment of ["ready", "answerable", "verdict"]) {
+        const value = median(all.map((m) => m[moment]));
+        console.log(
+            `Measured: ${speed}: ${what}: navigation to ${moment}: ${value.toFixed(0)} ms, ` +
+                `${(value / floorMedian).toFixed(1)} times the floor (median of ${runs})`
+        );
+    }
 }
 
 // Sizes: what one whole visit asks of the server.
@@ -79,7 +119,9 @@ console.log(`Measured: everything the page loads: ${kb(raw)}, ${kb(gzipped)} gzi
 const single = readFileSync(resolve(folder, "numora.html"));
 console.log(`Measured: numora.html: ${kb(single.length)}, ${kb(gzipSync(single, { level: 9 }).length)} gzipped`);
 
-await Times("served page", server.url);
-await Times("numora.html", pathToFileURL(resolve(folder, "numora.html")).href);
+for (const rate of [1, 4]) {
+    await Times("served page", server.url, rate);
+    await Times("numora.html", pathToFileURL(resolve(folder, "numora.html")).href, rate);
+}
 await browser.close();
 await server.close();

@@ -36,7 +36,8 @@ const sha256 = (text, encoding = "base64") => createHash("sha256").update(text).
 
 const app = await bundle(join(web, "src", "main.ts"));
 const template = read(join(web, "index.html")).toString();
-const style = read(join(web, "style.css")).toString();
+// The style without its comments and spaces; esbuild leaves the rules as written.
+const style = (await esbuild.transform(read(join(web, "style.css")).toString(), { loader: "css", minify: true })).code;
 
 // Replaces the @NAME@ marks of the template: the page's own, and the facts (the titles),
 // as text.
@@ -135,7 +136,9 @@ files["index.html"] = Buffer.from(
     })
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
-const pageFiles = ["./", ...Object.keys(files)];
+// The home-screen icons are not among them: the browser fetches them itself when the page
+// is put on the home screen, and a game offline needs none of them.
+const pageFiles = ["./", ...Object.keys(files).filter((name) => !name.endsWith(".png"))];
 const digest = createHash("sha256");
 for (const name of Object.keys(files).sort()) digest.update(name).update(files[name]);
 files["sw.js"] = Buffer.from(

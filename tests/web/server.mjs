@@ -16,12 +16,18 @@ const types = {
     ".webmanifest": "application/manifest+json",
 };
 
-// Resolves to { url, served: [paths], close() }.
-export function Serve(folder) {
+// Resolves to { url, served: [paths], close() }. `pages` adds pages of the caller's own,
+// by path ("/floor.html": its HTML).
+export function Serve(folder, pages = {}) {
     const served = [];
     const server = createServer(async (request, response) => {
         const path = new URL(request.url, "http://localhost").pathname;
         served.push(path);
+        if (path in pages) {
+            response.writeHead(200, { "Content-Type": types[".html"], "Cache-Control": "no-cache" });
+            response.end(pages[path]);
+            return;
+        }
         const file = normalize(join(folder, path === "/" ? "index.html" : path));
         if (!file.startsWith(normalize(folder))) {
             response.writeHead(403).end();
