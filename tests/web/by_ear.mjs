@@ -46,24 +46,12 @@ async function WaitSaid(pattern, seconds = 20) {
 }
 const points = (n) => `${n} point${n > 1 ? "s" : ""}`;
 
-// Types the answer as the pupil does once the question is said. Orca 48, which goes back
-// to its browse mode at every question, may take a key typed at that moment for one of
-// its own: the field is read back before Enter, and emptied, given the focus again and
-// typed into again if it does not hold the answer.
-let typedAgain = 0;
+// Types the answer as the pupil does once the question is said, once: a key that a
+// screen reader takes for one of its own is a key the pupil has lost.
 async function TypeAnswer(answer) {
-    for (let attempt = 0; attempt < 5; ++attempt) {
-        await page.keyboard.type(answer);
-        if ((await page.$eval("#Edit1", (field) => field.value)) === answer) return;
-        ++typedAgain;
-        await page.$eval("#Edit1", (field) => {
-            field.value = "";
-            field.dispatchEvent(new Event("input"));
-            field.focus();
-        });
-        await new Promise((resolve) => setTimeout(resolve, 500));
-    }
-    assert.fail(`the answer ${answer} never reached the field: ${said().slice(-12).join(" | ")}`);
+    await page.keyboard.type(answer);
+    const held = await page.$eval("#Edit1", (field) => field.value);
+    assert.equal(held, answer, `the field holds what was typed; Orca said: ${said().slice(-12).join(" | ")}`);
 }
 
 let transcript = [];
@@ -139,7 +127,6 @@ try {
     });
 } finally {
     console.log(`Measured: Orca in Firefox, question 1 and the end: ${transcript.join(" | ")}`);
-    console.log(`Measured: Orca in Firefox, answers typed again: ${typedAgain} of ${QuestionsPerGame}`);
     await browser.close();
     await server.close();
 }

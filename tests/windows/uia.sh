@@ -67,9 +67,12 @@ next_focus() {
 pass_over_focus() {
     [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
-# Every element of a window, one a line: depth, control type, name, description.
+# Every element of a window, one a line: depth, control type, name, description. The read
+# ends when the client has walked the tree, in about a second; the bound is for a client
+# that hangs, and leaves room for a wine process started on a loaded machine, which took
+# more than 15 s once.
 tree() {
-    timeout 15 wine "$work/uia.exe" tree "$1" 2>&1 || fail "the tree of the window '$1' was not read in 15 s"
+    timeout 60 wine "$work/uia.exe" tree "$1" 2>&1 || fail "the tree of the window '$1' was not read in 60 s"
 }
 # Presses keys in the window titled as given, once wine has made it its active one.
 keys_in() {
