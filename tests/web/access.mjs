@@ -4,7 +4,8 @@
 // brought into view by the wheel or a finger and pressed at its centre through a whole
 // game, with axe-core's WCAG 2.2 AA rules on each view and dialog; then the text at 200 %,
 // the answer field's edge and the focus ring, a game in forced colours, the home-screen
-// icons, a console without error, and one view at a time on screen.
+// icons, a console without error, and one view at a time, on screen and in the
+// accessibility tree.
 // Chromium runs all of it; Firefox and WebKit run the game at 200 % and on a phone held
 // sideways.
 // usage: node access.mjs chromium|firefox|webkit BUILD_WEB_DIR SCREENSHOT_DIR
@@ -84,7 +85,7 @@ async function Axe(tab, what) {
 const countViews = () => {
     window.mostViews = 0;
     const count = () => {
-        const shown = document.querySelectorAll(".view:not([hidden]):not(.leaving)").length;
+        const shown = document.querySelectorAll(".view:not([hidden])").length;
         window.mostViews = Math.max(window.mostViews, shown);
     };
     new MutationObserver(count).observe(document, { subtree: true, attributes: true, attributeFilter: ["hidden", "class"] });
@@ -171,7 +172,7 @@ async function PlayEverything(screen) {
     await press("#again");
     await Shown(tab, "settings");
     // Nowhere wider than the screen.
-    const wide = await tab.Evaluate(() => document.scrollingElement.scrollWidth - innerWidth);
+    const wide = await tab.Evaluate(() => document.scrollingElement.scrollWidth - document.documentElement.clientWidth);
     assert.ok(wide <= 0, `${screen.name}: ${wide} px wider than the screen`);
     if (tab.page?.addInitScript) assert.equal(await tab.Evaluate(() => window.mostViews), 1, "one view at a time");
     if (tab.context) await tab.context.close();
@@ -364,7 +365,7 @@ try {
             await tab.context.close();
         });
 
-        await steps.Run("no console error or warning, served or from disk", async () => {
+        await steps.Run("no console error or warning, served or from disk, and one view in the tree", async () => {
             for (const url of [server.url, pathToFileURL(resolve(folder, "numora.html")).href]) {
                 const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
                 const said = [];
@@ -379,6 +380,12 @@ try {
                 });
                 await tab.Press("Enter");
                 const { question } = await Shown(tab, "game");
+                // In the accessibility tree, the moment the game view has the focus: its
+                // controls alone, none of the settings view's.
+                const cdp = await tab.context.newCDPSession(tab.page);
+                const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                const named = (role, name) => nodes.filter((n) => !n.ignored && n.role?.value === role && n.name?.value === name);
+                assert.deepEqual([named("button", "OK").length, named("checkbox", "Son").length], [0, 0], "the settings view in the game's tree");
                 await tab.Type(String(RightAnswer(question)));
                 await tab.Press("Enter");
                 await WaitFor(tab, (s) => s.dialog === "Form5", "the verdict");

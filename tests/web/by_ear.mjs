@@ -5,7 +5,7 @@
 // usage: node by_ear.mjs BUILD_WEB_DIR ORCA_LOG
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 import { QuestionsPerGame, RightAnswer } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
@@ -44,6 +44,20 @@ async function WaitSaid(pattern, seconds = 20) {
     }
     assert.fail(`Orca never said ${pattern}; its last words:\n${said().slice(-30).join("\n")}`);
 }
+// Waits until Orca has said all it had to say of the page just loaded, as a pupil listens
+// before the first key: Orca handles the browser's own events of a load (the address bar's
+// text among them) after the page's, and would otherwise take its focus there.
+async function WaitQuiet(seconds = 20) {
+    const until = Date.now() + seconds * 1000;
+    let size = -1;
+    let still = 0;
+    while (Date.now() < until && still < 20) {
+        const now = statSync(log).size;
+        still = now === size ? still + 1 : 0;
+        size = now;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
 const points = (n) => `${n} point${n > 1 ? "s" : ""}`;
 
 // Types the answer as the pupil does once the question is said, once: a key that a
@@ -71,6 +85,7 @@ try {
             .split("\n")[0];
         execFileSync("xdotool", ["windowactivate", "--sync", window]);
         execFileSync("xdotool", ["mousemove", "--window", window, "40", "600", "click", "1"]);
+        await WaitQuiet();
         await page.evaluate(() => document.getElementById("CheckBox2").focus());
         await WaitSaid(/Table de multiplication de 2/);
         pageStart = heard - 1;

@@ -66,7 +66,7 @@ const smallTargets = (tab, min) =>
 const scrolls = (tab) =>
     tab.Evaluate(() => {
         const page = document.scrollingElement;
-        const view = document.querySelector(".view:not([hidden]):not(.leaving)");
+        const view = document.querySelector(".view:not([hidden])");
         return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
     });
 
@@ -338,7 +338,12 @@ try {
         await ready(tab);
         const check = async (what) => {
             await tab.page.evaluate(axe);
-            const { violations } = await tab.Evaluate(() => window.axe.run(document));
+            // Two of axe-core's best practices, not WCAG rules, are set aside: the page is an
+            // application on its body, so that a screen reader stays in its focus mode
+            // (web/index.html), and its main region lies within that application.
+            const { violations } = await tab.Evaluate(() =>
+                window.axe.run(document, { rules: { "aria-allowed-role": { enabled: false }, "landmark-main-is-top-level": { enabled: false } } })
+            );
             assert.deepEqual(
                 violations.map((v) => `${what}: ${v.id} ${v.nodes.map((n) => n.target).join(" ")}`),
                 [],
