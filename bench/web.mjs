@@ -5,7 +5,9 @@
 //             question and a field focused on load, from the same server
 //   ready     navigation to the settings view ready
 //   answerable  navigation to the first question answerable (its field focused), the
-//             stored choice accepted with Enter as soon as the page is ready
+//             stored choice accepted with Enter as soon as the page is ready; less the
+//             time the benchmark itself takes to press Enter once the page is ready, which
+//             is the pupil's, not the page's
 //   verdict   navigation to the first verdict shown, the answer typed at once
 // each the median of RUNS fresh loads, for the served page and for numora.html from disk,
 // at full speed and with the CPU slowed 4 times, as on a school's cheapest tablet.
@@ -35,24 +37,26 @@ const watch = () => {
         if (document.body?.dataset.ready) note("ready");
         if (document.querySelector("dialog[open]")) note("verdict");
     }).observe(document, { subtree: true, childList: true, attributes: true });
+    document.addEventListener("keydown", (event) => event.key === "Enter" && note("enter"), true);
     document.addEventListener("focusin", (event) => {
         if (event.target.id === "answer") note("floor");
         if (event.target.id === "Edit1" && document.getElementById("Label1").textContent) note("answerable");
     });
 };
 
-// The CPU slowed by this rate for the page's tab (1: full speed).
-async function Slowed(context, page, rate) {
-    if (rate === 1) return;
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+// A fresh profile and tab that notes the moments, its CPU slowed by this rate (1: full
+// speed); `before` runs in the profile first.
+async function Open(rate, before) {
+    const context = await browser.newContext();
+    if (before) await context.addInitScript(...before);
+    const page = await context.newPage();
+    await page.addInitScript(watch);
+    if (rate > 1) await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate });
+    return { context, page };
 }
 
 async function LoadFloor(rate) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(watch);
-    await Slowed(context, page, rate);
+    const { context, page } = await Open(rate);
     await page.goto(`${server.url}floor.html`);
     await page.waitForFunction(() => window.moments.floor);
     const moments = await page.evaluate(() => window.moments);
@@ -61,14 +65,10 @@ async function LoadFloor(rate) {
 }
 
 async function Load(url, rate = 1) {
-    const context = await browser.newContext();
-    await context.addInitScript(
+    const { context, page } = await Open(rate, [
         ([key, text]) => localStorage.setItem(key, text),
-        [StorageKey, SettingsText([2, 3, 4])]
-    );
-    const page = await context.newPage();
-    await page.addInitScript(watch);
-    await Slowed(context, page, rate);
+        [StorageKey, SettingsText([2, 3, 4])],
+    ]);
     await page.goto(url);
     await page.waitForSelector("body[data-ready]");
     await page.keyboard.press("Enter");
@@ -93,8 +93,9 @@ async function Times(what, url, rate) {
     }
     const floorMedian = median(floorTimes);
     console.log(`Measured: ${speed}: floor page: navigation to its field focused: ${floorMedian.toFixed(0)} ms (median of ${runs})`);
+    const own = { ready: (m) => m.ready, answerable: (m) => m.answerable - (m.enter - m.ready), verdict: (m) => m.verdict };
     for (const moment of ["ready", "answerable", "verdict"]) {
-        const value = median(all.map((m) => m[moment]));
+        const value = median(all.map(own[moment]));
         console.log(
             `Measured: ${speed}: ${what}: navigation to ${moment}: ${value.toFixed(0)} ms, ` +
                 `${(value / floorMedian).toFixed(1)} times the floor (median of ${runs})`

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version into build-web/: the core in WebAssembly (the "web" preset,
-# Debian's emscripten), the two verdict sounds, the home-screen icons, the page's tools
-# from package-lock.json, then the page itself (web/build.mjs).
+# Debian's emscripten), the two verdict sounds, the picture tool for the home-screen
+# icons, the page's tools from package-lock.json, then the page itself (web/build.mjs).
 #   scripts/web.sh          build
 #   scripts/web.sh serve    build, then serve build-web/ on http://127.0.0.1:8080
 set -euo pipefail
@@ -30,21 +30,13 @@ if [ ! -x "$out/sounds/make_sounds" ] || [ ui/sounds/make_sounds.cpp -nt "$out/s
 fi
 "$out/sounds/make_sounds" "$out/sounds/exclamation.wav" "$out/sounds/error.wav"
 
-# The home-screen icons, drawn from the program's icon by its own picture tool, built for
-# this machine: 192 and 512 pixels, a maskable one on the page's blue, and the 180 pixels
-# that an iPad puts on its home screen.
+# The program's picture tool, built for this machine, which draws the home-screen icons.
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out/host" --target render_pictures >/dev/null
-mkdir -p "$out/icons"
-render() { QT_QPA_PLATFORM=offscreen "$out/host/ui/render_pictures" "$@"; }
-for size in 180 192 512; do
-    render --png "$size" "$out/icons/numora-$size.png" ui/icons/numora.svg
-done
-render --maskable "#3a6ea5" 512 "$out/icons/numora-maskable-512.png" ui/icons/numora.svg
 
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json
-node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out/icons" "$out"
+node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out/host/ui/render_pictures" "$out"
 echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
 
 if [ "${1:-}" = serve ]; then

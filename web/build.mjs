@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the page together in build-web/ from the core compiled by emscripten, the view's
 // TypeScript (bundled by esbuild after tsc has checked it), the style, the desktop's icons,
-// the home-screen icons drawn from them (scripts/web.sh) and its two verdict sounds:
+// the home-screen icons drawn from them by the program's picture tool, and its two verdict
+// sounds:
 //   build-web/index.html and its files, for any static web server, with the web app
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
-// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR ICONS_DIR OUT_DIR
+// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR RENDER_PICTURES OUT_DIR
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
 import { ReadFacts } from "./facts.mjs";
 
-const [source, coreDir, soundsDir, iconsDir, out] = process.argv.slice(2);
+const [source, coreDir, soundsDir, renderPictures, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
 const facts = ReadFacts(source);
@@ -35,9 +38,39 @@ const bundle = async (entry, define = {}) =>
 const sha256 = (text, encoding = "base64") => createHash("sha256").update(text).digest(encoding);
 
 const app = await bundle(join(web, "src", "main.ts"));
-const template = read(join(web, "index.html")).toString();
+// The page without its comments, which are the developers'.
+const template = read(join(web, "index.html"))
+    .toString()
+    .replace(/<!--[\s\S]*?-->\n?/g, "");
 // The style without its comments and spaces; esbuild leaves the rules as written.
-const style = (await esbuild.transform(read(join(web, "style.css")).toString(), { loader: "css", minify: true })).code;
+const styleSource = read(join(web, "style.css")).toString();
+const style = (await esbuild.transform(styleSource, { loader: "css", minify: true })).code;
+// The window's face and the page's blue, as the style sheet declares them, for the
+// browser's own chrome and the home-screen icons.
+const colour = (name) => styleSource.match(new RegExp(`--${name}:\\s*(#[0-9a-f]{6});`))[1];
+const face = colour("face");
+const pageBlue = colour("title-end");
+
+// The home-screen icons, drawn from the program's icon: 192 and 512 pixels, a maskable one
+// on the page's blue, and the 180 pixels that an iPad puts on its home screen.
+const homeIcons = [
+    { name: "numora-180.png", size: 180 },
+    { name: "numora-192.png", size: 192, purpose: "any" },
+    { name: "numora-512.png", size: 512, purpose: "any" },
+    { name: "numora-maskable-512.png", size: 512, purpose: "maskable" },
+];
+const drawn = mkdtempSync(join(tmpdir(), "numora-icons-"));
+const homeIconFiles = {};
+for (const { name, size, purpose } of homeIcons) {
+    const png = join(drawn, name);
+    const how = purpose === "maskable" ? ["--maskable", pageBlue] : ["--png"];
+    execFileSync(renderPictures, [...how, String(size), png, join(icons, "numora.svg")], {
+        env: { ...process.env, QT_QPA_PLATFORM: "offscreen", XDG_RUNTIME_DIR: drawn },
+        stdio: ["ignore", "ignore", "inherit"],
+    });
+    homeIconFiles[name] = read(png);
+}
+rmSync(drawn, { recursive: true });
 
 // Replaces the @NAME@ marks of the template: the page's own, and the facts (the titles),
 // as text.
@@ -62,10 +95,7 @@ const files = {
     "ok.svg": read(join(icons, "ok.svg")),
     "cancel.svg": read(join(icons, "cancel.svg")),
     "numora.svg": read(join(icons, "numora.svg")),
-    "numora-180.png": read(join(iconsDir, "numora-180.png")),
-    "numora-192.png": read(join(iconsDir, "numora-192.png")),
-    "numora-512.png": read(join(iconsDir, "numora-512.png")),
-    "numora-maskable-512.png": read(join(iconsDir, "numora-maskable-512.png")),
+    ...homeIconFiles,
     "exclamation.wav": read(join(soundsDir, "exclamation.wav")),
     "error.wav": read(join(soundsDir, "error.wav")),
     "manifest.webmanifest": Buffer.from(
@@ -79,18 +109,13 @@ const files = {
                 start_url: "./",
                 scope: "./",
                 display: "standalone",
-                background_color: "#3a6ea5",
-                theme_color: "#d4d0c8",
+                background_color: pageBlue,
+                theme_color: face,
                 icons: [
                     { src: "numora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" },
-                    { src: "numora-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
-                    { src: "numora-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
-                    {
-                        src: "numora-maskable-512.png",
-                        sizes: "512x512",
-                        type: "image/png",
-                        purpose: "maskable",
-                    },
+                    ...homeIcons
+                        .filter((icon) => icon.purpose)
+                        .map(({ name, size, purpose }) => ({ src: name, sizes: `${size}x${size}`, type: "image/png", purpose })),
                 ],
             },
             null,
@@ -114,6 +139,7 @@ const servedCsp = [
 files["index.html"] = Buffer.from(
     fill({
         CSP: servedCsp,
+        THEME: face,
         ICON: "numora.svg",
         OK: "ok.svg",
         HEAD: [
@@ -130,7 +156,8 @@ files["index.html"] = Buffer.from(
                 error: "error.wav",
                 serviceWorker: "sw.js",
             }),
-            '<script src="numora-core.js"></script>',
+            // Both fetched at once while the page is read, run in this order after it.
+            '<script src="numora-core.js" defer></script>',
             '<script src="numora.js" defer></script>',
         ].join("\n"),
     })
@@ -138,7 +165,7 @@ files["index.html"] = Buffer.from(
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
 // is put on the home screen, and a game offline needs none of them.
-const pageFiles = ["./", ...Object.keys(files).filter((name) => !name.endsWith(".png"))];
+const pageFiles = ["./", ...Object.keys(files).filter((name) => !(name in homeIconFiles))];
 const digest = createHash("sha256");
 for (const name of Object.keys(files).sort()) digest.update(name).update(files[name]);
 files["sw.js"] = Buffer.from(
@@ -170,6 +197,7 @@ writeFileSync(
     join(out, "numora.html"),
     fill({
         CSP: singleCsp,
+        THEME: face,
         ICON: dataUrl("image/svg+xml", files["numora.svg"]),
         OK: okImage,
         HEAD: [
