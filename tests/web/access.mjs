@@ -7,7 +7,7 @@
 // icons, a console without error, and one view at a time, on screen and in the
 // accessibility tree.
 // Chromium runs all of it; Firefox and WebKit run the game at 200 % and on a phone held
-// sideways.
+// sideways, and Firefox opens numora.html from disk against its own policy.
 // usage: node access.mjs chromium|firefox|webkit BUILD_WEB_DIR SCREENSHOT_DIR
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync } from "node:fs";
@@ -197,6 +197,20 @@ try {
     const only = process.env.SCREEN;
     for (const screen of screens.filter((s) => !only || s.name === only))
         await steps.Run(`every control reached and pressed: ${screen.name}`, () => PlayEverything(screen));
+
+    if (engine === "firefox") {
+        await steps.Run("numora.html from disk breaks none of its own policy", async () => {
+            const tab = await browser.NewTab();
+            await tab.page.evaluateOnNewDocument(() => {
+                window.violations = [];
+                document.addEventListener("securitypolicyviolation", (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+            });
+            await tab.Goto(pathToFileURL(resolve(folder, "numora.html")).href);
+            await Shown(tab, "settings");
+            assert.deepEqual(await tab.Evaluate(() => window.violations), []);
+            await tab.Close();
+        });
+    }
 
     if (engine === "chromium") {
         await steps.Run("at 200 % the text is at least 1.8 times its size at 100 %", async () => {
