@@ -4,8 +4,8 @@
 // brought into view by the wheel or a finger and pressed at its centre through a whole
 // game, with axe-core's WCAG 2.2 AA rules on each view and dialog; then the text at 200 %,
 // the answer field's edge and the focus ring, a game in forced colours, the home-screen
-// icons, a console without error, and one view at a time, on screen and in the
-// accessibility tree.
+// icons, a console without error, and one view at a time on screen, and in the
+// accessibility tree once the focus has moved.
 // Chromium runs all of it; Firefox and WebKit run the game at 200 % and on a phone held
 // sideways, and Firefox opens numora.html from disk against its own policy.
 // usage: node access.mjs chromium|firefox|webkit BUILD_WEB_DIR SCREENSHOT_DIR
@@ -85,7 +85,7 @@ async function Axe(tab, what) {
 const countViews = () => {
     window.mostViews = 0;
     const count = () => {
-        const shown = document.querySelectorAll(".view:not([hidden])").length;
+        const shown = document.querySelectorAll(".view:not([hidden]):not(.leaving)").length;
         window.mostViews = Math.max(window.mostViews, shown);
     };
     new MutationObserver(count).observe(document, { subtree: true, attributes: true, attributeFilter: ["hidden", "class"] });
@@ -394,8 +394,15 @@ try {
                 });
                 await tab.Press("Enter");
                 const { question } = await Shown(tab, "game");
-                // In the accessibility tree, the moment the game view has the focus: its
-                // controls alone, none of the settings view's.
+                // In the accessibility tree, once the settings view has gone (a moment after
+                // the game view has the focus): the game view's controls alone.
+                await tab.Evaluate(
+                    () =>
+                        new Promise((gone) => {
+                            const look = () => (document.querySelector(".leaving") ? requestAnimationFrame(look) : gone());
+                            look();
+                        })
+                );
                 const cdp = await tab.context.newCDPSession(tab.page);
                 const { nodes } = await cdp.send("Accessibility.getFullAXTree");
                 const named = (role, name) => nodes.filter((n) => !n.ignored && n.role?.value === role && n.name?.value === name);

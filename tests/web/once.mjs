@@ -66,7 +66,7 @@ const smallTargets = (tab, min) =>
 const scrolls = (tab) =>
     tab.Evaluate(() => {
         const page = document.scrollingElement;
-        const view = document.querySelector(".view:not([hidden])");
+        const view = document.querySelector(".view:not([hidden]):not(.leaving)");
         return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
     });
 

@@ -54,7 +54,7 @@ export function Read(tab) {
         const active = document.activeElement;
         return {
             title: document.title,
-            view: document.querySelector(".view:not([hidden])")?.id ?? null,
+            view: document.querySelector(".view:not([hidden]):not(.leaving)")?.id ?? null,
             question: document.getElementById("Label1").textContent,
             progress: text("Label2"),
             score: text("Label4"),

@@ -33,26 +33,27 @@ async function Start(): Promise<void> {
     let firstShowing = true;
     let busy = false;
 
-    // Shows a view, alone. The main region, which stays, takes the focus first, and the
-    // view that goes leaves the tree a frame later: Firefox tells a screen reader of the
-    // views changing before it tells of the focus moved in the same frame, and Orca,
-    // whose focus would then vanish with its view, moves it, silently, to a control of
-    // its own choosing, about which it would say nothing when the page focuses it. In
-    // that frame no view is seen or can be pressed. Resolves once the new view is drawn:
-    // a control focused before then may not exist yet for a screen reader (Firefox
-    // builds its tree at the next frame), and the move would go unsaid.
-    const holder = document.getElementById("views")!;
-    const show = async (view: HTMLElement) => {
-        holder.focus({ preventScroll: true });
+    // Shows a view and resolves once it is drawn: a control focused before then may not
+    // exist yet for a screen reader (Firefox builds its tree at the next frame), and the
+    // move would go unsaid. The view that goes stays in the tree, unseen, a moment longer:
+    // Orca follows a focus taken away with its view to a control of its own choosing,
+    // silently, and would then say nothing when the page gives that control the focus.
+    const show = (view: HTMLElement) => {
         const leaving = views.filter((other) => other !== view && !other.hidden);
-        for (const other of leaving) other.classList.add("leaving");
-        if (leaving.length) await NextFrame();
-        for (const other of views) {
-            other.classList.remove("leaving");
-            other.hidden = other !== view;
-        }
+        view.classList.remove("leaving");
+        view.hidden = false;
         document.title = view.dataset.title!;
-        await NextFrame();
+        for (const other of leaving) other.classList.add("leaving");
+        const gone = () => {
+            for (const other of leaving) {
+                if (!other.classList.contains("leaving")) continue;
+                other.classList.remove("leaving");
+                other.hidden = true;
+            }
+        };
+        return NextFrame().then(() => {
+            setTimeout(gone, 250);
+        });
     };
     const save = () => Store(facts.storageKey, core.settingsText());
 
@@ -144,7 +145,7 @@ async function Start(): Promise<void> {
         once(async () => {
             const effects = core.submit(game.field.value);
             await play(effects);
-            if (game.element.hidden) return;
+            if (game.element.hidden || game.element.classList.contains("leaving")) return;
             game.field.focus();
             // Back from a dialog, the question is said again: a screen reader that lost the
             // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
