@@ -17,10 +17,12 @@ const Locate = (tab, target) =>
         const hit = inView ? document.elementFromPoint(x, y) : null;
         // The press lands on the control, on what it holds, or on its own label.
         const lands = !!hit && (element.contains(hit) || (element.labels && [...element.labels].some((l) => l.contains(hit))));
+        // Where a finger swipes: at the edge of the open dialog or of the page, on no
+        // control, so that the swipe presses nothing.
         const holder = document.querySelector("dialog[open]")?.getBoundingClientRect();
         const scrollAt = holder
-            ? { x: holder.left + holder.width / 2, y: holder.top + Math.min(holder.height / 2, 40) }
-            : { x: innerWidth / 2, y: innerHeight / 2 };
+            ? { x: holder.left + 3, y: holder.top + holder.height / 2 }
+            : { x: 3, y: innerHeight / 2 };
         return { x, y, width: box.width, height: box.height, inView, lands, scrollAt, viewHeight: innerHeight };
     }, target);
 
