@@ -178,11 +178,17 @@ try {
         });
         await tab.Goto(server.url);
         await ready(tab);
-        await tick(tab, [1, 2, 3, 4]);
+        // The very first start, with sound and one table: the error sound, which comes
+        // once the sounds are decoded, with the message.
+        await tick(tab, [1, 2]);
+        await tab.Click("#BitBtn1");
+        await WaitFor(tab, (s) => s.dialog !== null, "the message of too few tables");
+        await tab.page.waitForFunction(() => window.soundsPlayed.length === 1);
+        await tab.Press("Enter");
+        await WaitFor(tab, (s) => s.dialog === null, "the message closed");
+        await tick(tab, [3, 4]);
         await tab.Click("#BitBtn1");
         const { question } = await Shown(tab, "game");
-        // Decoding the sounds takes a moment after the start.
-        await tab.Evaluate(() => new Promise((done) => setTimeout(done, 300)));
         await tab.Type(String(RightAnswer(question)));
         await tab.Press("Enter");
         await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
@@ -194,6 +200,7 @@ try {
         const played = await tab.Evaluate(() => window.soundsPlayed);
         // The exclamation sound lasts 0.31 s, the error sound 0.40 s (ui/sounds/make_sounds.cpp).
         assert.deepEqual(played, [
+            { seconds: 0.4, dialogOpen: true },
             { seconds: 0.31, dialogOpen: false },
             { seconds: 0.4, dialogOpen: false },
         ]);

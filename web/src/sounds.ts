@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two verdict sounds, the desktop's own WAV files, played through Web Audio. A
-// browser lets a page start its audio only from a click or a key: the context is made
-// on the pupil's first one, and a sound then plays at once, without waiting for anything.
+// The two verdict sounds, the desktop's own WAV files, played through Web Audio. The
+// audio context is made once a game with sound starts, after the pupil's click or key
+// (a browser starts a page's audio only after one), and in a moment of its own: making
+// it can take a tenth of a second, which would hold back the first question. A browser
+// that still holds it suspended (Safari, outside a click or a key) resumes it when a
+// verdict sounds, on the pupil's Enter.
 
 export type SoundName = "exclamation" | "error";
 
@@ -11,50 +14,44 @@ export class Sounds {
     private loading: Promise<void> | null = null;
 
     // addresses: where each sound's WAV file is, a file of the site or a data: address.
-    constructor(private readonly addresses: Record<SoundName, string>) {
-        const wake = () => this.Wake();
-        window.addEventListener("pointerdown", wake, { capture: true });
-        window.addEventListener("keydown", wake, { capture: true });
-    }
+    constructor(private readonly addresses: Record<SoundName, string>) {}
 
-    // Called from a click or a key: makes or resumes the audio context.
-    Wake(): void {
-        if (!this.context) {
-            try {
-                this.context = new AudioContext();
-            } catch {
-                return;
-            }
-        }
-        if (this.context.state === "suspended") this.context.resume().catch(() => undefined);
-    }
-
-    // A game with sound is starting: decode both sounds now, so that none waits later.
+    // A game with sound is starting: make the context and decode both sounds in the next
+    // task, so that none waits later.
     Prepare(): void {
-        this.Wake();
-        if (this.loading || !this.context) return;
-        const context = this.context;
-        this.loading = Promise.all(
-            (Object.keys(this.addresses) as SoundName[]).map(async (name) => {
-                const bytes = await BytesAt(this.addresses[name]);
-                this.buffers.set(name, await context.decodeAudioData(bytes));
-            })
-        ).then(
-            () => undefined,
-            () => {
-                this.loading = null;
-            }
-        );
+        this.loading ??= new Promise<void>((begin) => setTimeout(begin)).then(() => this.Load());
     }
 
+    // Plays at once, or as soon as the sounds are decoded when a game has just started
+    // (the error sound of a start with too few tables).
     Play(name: SoundName): void {
-        this.Wake();
         const buffer = this.buffers.get(name);
-        if (!this.context || !buffer) return;
-        const source = this.context.createBufferSource();
+        if (!buffer) {
+            this.loading?.then(() => this.buffers.has(name) && this.Play(name));
+            return;
+        }
+        const context = this.context!;
+        if (context.state === "suspended") context.resume().catch(() => undefined);
+        const source = context.createBufferSource();
         source.buffer = buffer;
-        source.connect(this.context.destination);
+        source.connect(context.destination);
         source.start();
+    }
+
+    private async Load(): Promise<void> {
+        try {
+            const context = (this.context ??= new AudioContext());
+            await Promise.all(
+                (Object.keys(this.addresses) as SoundName[]).map(async (name) => {
+                    const bytes = await BytesAt(this.addresses[name]);
+                    this.buffers.set(name, await context.decodeAudioData(bytes));
+                })
+            );
+        } catch {
+            // No sound on this device: the game goes on in silence, and the next start
+            // tries again.
+            this.loading = null;
+        }
     }
 }
 
