@@ -3,7 +3,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: run program build test fuzz install package windows web screenshots bench bench-windows bench-web clean
+.PHONY: run program build check test fuzz install package windows web screenshots bench bench-windows bench-web clean
 
 # Only what builds and runs the program: its packages, and no test or tool target.
 run:
@@ -18,11 +18,23 @@ program:
 	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build --preset default
 
+# Tests run side by side, as many at a time as the machine has cores.
+JOBS ?= $(shell nproc)
+
+# The fast loop: the tests that need nothing but the build (the game's rules and texts,
+# the class link, the settings file, the windows drawn offscreen), with the program's
+# packages and one more. A later `make test` reuses what it built.
+check:
+	@scripts/setup check
+	@cmake --preset default -DBUILD_TESTING=ON -DNUMORA_OUTSIDE_TESTS=OFF >/dev/null
+	@cmake --build --preset default
+	@ctest --preset quick -j $(JOBS)
+
 # Every package the tests, the packages and the Windows program need, and a build with
 # the tests; the browser version too, which its tests drive.
 build:
 	@scripts/setup test
-	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
+	@cmake --preset default -DBUILD_TESTING=ON -DNUMORA_OUTSIDE_TESTS=ON >/dev/null
 	@cmake --build --preset default
 	@scripts/web.sh
 
@@ -31,10 +43,10 @@ build:
 # figures measured on the way (sounds heard, inputs fuzzed) close the run, and so does
 # every proof skipped with NUMORA_ALLOW_SKIP=1.
 test: build
-	@ctest --preset default
+	@ctest --preset default -j $(JOBS)
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
-	@ctest --preset sanitize
+	@ctest --preset sanitize -j $(JOBS)
 	@grep -ho 'Measured: .*\|Skipped proof: .*' build/Testing/Temporary/LastTest.log \
 		build-sanitize/Testing/Temporary/LastTest.log || true
 
@@ -72,10 +84,14 @@ screenshots: build
 
 # Start, answer and memory figures beside a floor program, under Xvfb.
 bench: build
+	@cmake --preset default -DNUMORA_BENCH=ON >/dev/null
+	@cmake --build --preset default
 	@scripts/bench.sh
 
 # The Windows program's start and memory under wine, beside a bare Qt program.
 bench-windows: build
+	@cmake --preset default -DNUMORA_BENCH=ON >/dev/null
+	@cmake --build --preset default
 	@scripts/bench-windows.sh
 
 # What the browser version loads, raw and gzipped, and how soon a question can be answered,

@@ -1,0 +1,104 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The tests that prove the program from outside (tests/CMakeLists.txt includes them).
+# They run side by side, each with servers, folders and a wine prefix of its own. A
+# screen reader test runs alone: there is one Orca per machine ("Une autre instance du
+# lecteur d'écran est déjà lancée"), and its speech must not wait behind other work. The
+# two that unpack the Debian 13 system take turns, as its first run makes it. Those that
+# build the program again take several cores.
+set(builder_processors 4)
+
+# The faces of the windows on a real X server, bare and with a desktop's platform theme.
+numora_add_test(tst_fonts ON_X none gtk3 LABELS x11 SOURCES ui/tst_fonts.cpp LIBRARIES numora_ui)
+
+# The verdict sounds recorded from a PulseAudio server of the test's own.
+numora_add_test(tst_heard OFFSCREEN LABELS sound SOURCES sound/tst_heard.cpp sound/SoundServer.cpp
+    sound/SoundServer.h ${fixture} LIBRARIES numora_ui)
+target_compile_definitions(tst_heard PRIVATE PLUGIN_DIR="$<TARGET_FILE_DIR:numora_sounds>")
+add_dependencies(tst_heard numora_sounds)
+set_tests_properties(tst_heard PROPERTIES TIMEOUT 180)
+
+# The built program under a real X server, driven by xdotool.
+numora_add_script_test(e2e_play_game e2e/play_game.sh $<TARGET_FILE:numora> LABELS x11)
+numora_add_script_test(e2e_endings e2e/endings.sh $<TARGET_FILE:numora> LABELS x11)
+numora_add_script_test(command_line e2e/command_line.sh $<TARGET_FILE:numora> ${PROJECT_VERSION}
+    LABELS x11)
+numora_add_script_test(e2e_paste e2e/paste.sh $<TARGET_FILE:numora> LABELS x11)
+# Under the window managers and session variables of the desktops pupils have.
+foreach(desktop openbox:LXDE xfwm4:XFCE metacity:GNOME)
+    string(REPLACE ":" ";" parts ${desktop})
+    list(GET parts 0 manager)
+    list(GET parts 1 session)
+    string(TOLOWER ${session} session_name)
+    numora_add_script_test(e2e_desktop_${session_name} e2e/desktop.sh $<TARGET_FILE:numora>
+        ${manager} ${session} LABELS x11)
+endforeach()
+
+# The house style of the C++ and of the shell.
+numora_add_script_test(format format.sh ${PROJECT_SOURCE_DIR} LABELS format)
+
+# The .deb and the desktop files, checked as a distribution would.
+numora_add_script_test(package package/check_package.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+    LABELS package)
+set_tests_properties(package PROPERTIES TIMEOUT 300)
+
+# The Qt-free core cross-built for Windows and run under wine.
+numora_add_script_test(windows_core windows/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+    LABELS wine)
+set_tests_properties(windows_core PROPERTIES TIMEOUT 600)
+
+# The Windows program built here (Qt from Debian's source, once per machine), played under
+# wine from its ZIP, and its MSI installed and uninstalled.
+find_package(X11 REQUIRED)
+add_executable(bells windows/bells.cpp)
+target_link_libraries(bells PRIVATE X11::X11)
+numora_add_script_test(windows_game windows/play.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:bells>
+    LABELS wine)
+set_tests_properties(windows_game PROPERTIES TIMEOUT 4500 PROCESSORS ${builder_processors})
+
+# Two builds of one tree give the same .deb and the same ZIP. After the game under wine,
+# which builds Qt for Windows on a new machine.
+numora_add_script_test(package_reproducible package/reproducible.sh ${PROJECT_SOURCE_DIR}
+    LABELS package wine)
+set_tests_properties(package_reproducible PROPERTIES TIMEOUT 4500 DEPENDS windows_game
+    PROCESSORS ${builder_processors})
+
+# On Debian 13 as on Debian 12: in a Debian 13 system made once per machine, the build
+# without a warning, the Qt tests, the game under X, the package check, and the Debian 12
+# package installed and played.
+numora_add_script_test(debian13 debian13/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} debian13
+    LABELS system)
+set_tests_properties(debian13 PROPERTIES TIMEOUT 1800 RESOURCE_LOCK debian13_system
+    PROCESSORS ${builder_processors})
+# What a Windows screen reader is told, through UI Automation under Debian 13's wine 10,
+# along the Orca test's path; after the game under wine, which builds numora.exe.
+numora_add_script_test(windows_uia debian13/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} windows_uia
+    LABELS system wine a11y)
+set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
+    RESOURCE_LOCK debian13_system)
+
+# The real screen reader, Orca, follows a whole game played by ear.
+numora_add_script_test(screen_reader a11y/screen_reader.sh $<TARGET_FILE:numora> LABELS a11y x11)
+set_tests_properties(screen_reader PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The browser version, built into build-web/ by scripts/web.sh: a whole game in each of the
+# three engines a class meets, then what is proven once, in Chromium (the tablet's pad,
+# the screens, the sounds, offline, the one-file page, axe-core, the accessible names).
+set(web_build ${PROJECT_SOURCE_DIR}/build-web)
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_${engine} web/run.sh game.mjs ${engine} ${web_build} LABELS browser)
+endforeach()
+numora_add_script_test(web_once web/run.sh once.mjs ${web_build} ${PROJECT_BINARY_DIR}/web-screenshots
+    LABELS browser)
+set_tests_properties(web_once PROPERTIES TIMEOUT 600)
+# For every pupil: every control reached by the wheel or a finger and pressed, zoomed to
+# 200 % and 400 %, on phones, tablets and the class's screens, with axe-core's WCAG 2.2 AA
+# rules, the text at 200 %, the field's edge, forced colours and the icons (Chromium);
+# at 200 % and on a phone held sideways in Firefox and WebKit.
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_access_${engine} web/run.sh access.mjs ${engine} ${web_build}
+        ${PROJECT_BINARY_DIR}/web-access LABELS browser)
+    set_tests_properties(web_access_${engine} PROPERTIES TIMEOUT 900)
+endforeach()
+# By ear: Orca follows a whole game in Firefox ESR.
+numora_add_script_test(web_screen_reader web/screen_reader.sh ${web_build} LABELS browser a11y)
+set_tests_properties(web_screen_reader PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
