@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "quiz/Facts.h"
+#include "quiz/Operation.h"
 
 // The tables FirstTable to LastTable (data/facts.ini).
 namespace quiz {
-
-// The three operations, in the order of the settings window's groups and of the lists.
-enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
-constexpr Operation Operations[]
-    = { Operation::Multiplication, Operation::Addition, Operation::Subtraction };
 
 // One flag per table, addressed by the table number 2 to 9.
 class TableFlags {

@@ -12,6 +12,15 @@ namespace {
 
     const std::string OutOf = std::to_string(QuestionsPerGame);
 
+    // The numbers up to twenty in words: the digits a screen reader spells, and the
+    // counts the settings window's help says (the tables of a group, the questions).
+    constexpr std::array<const char*, 21> InWords { "zéro", "un", "deux", "trois", "quatre", "cinq",
+        "six", "sept", "huit", "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze",
+        "seize", "dix-sept", "dix-huit", "dix-neuf", "vingt" };
+    constexpr int TablesPerOperation = LastTable - FirstTable + 1;
+    static_assert(
+        TablesPerOperation < int(InWords.size()) && QuestionsPerGame < int(InWords.size()));
+
     // "de multiplication", "d'addition", "de soustraction": the tables of an operation.
     std::string OfTables(Operation operation)
     {
@@ -72,8 +81,6 @@ std::string QuestionInWords(std::string_view question)
 
 std::string CharactersInWords(std::string_view text)
 {
-    static constexpr std::array<const char*, 10> digits { "zéro", "un", "deux", "trois", "quatre",
-        "cinq", "six", "sept", "huit", "neuf" };
     std::string words;
     for (const char c : text) {
         // The continuation bytes of a UTF-8 character stay with its first byte.
@@ -81,7 +88,7 @@ std::string CharactersInWords(std::string_view text)
         if (!words.empty() && !continues)
             words += ' ';
         if (c >= '0' && c <= '9')
-            words += digits[static_cast<std::size_t>(c - '0')];
+            words += InWords[static_cast<std::size_t>(c - '0')];
         else if (c == '-')
             words += "tiret";
         else if (c == ' ')
@@ -130,11 +137,14 @@ std::string GroupButtonName(Operation operation, bool ticks)
 
 std::string GroupButtonDone(Operation operation, bool ticked)
 {
-    return "Les huit tables " + OfTables(operation) + " sont " + (ticked ? "cochées" : "décochées")
-        + ".";
+    return "Les " + std::string(InWords[TablesPerOperation]) + " tables " + OfTables(operation)
+        + " sont " + (ticked ? "cochées" : "décochées") + ".";
 }
 
-std::string StartButtonHelp() { return "Commencer une partie de vingt questions"; }
+std::string StartButtonHelp()
+{
+    return "Commencer une partie de " + std::string(InWords[QuestionsPerGame]) + " questions";
+}
 
 std::string ChoicePlace(int index, int count)
 {

@@ -30,13 +30,15 @@ if [ ! -x "$out/sounds/make_sounds" ] || [ ui/sounds/make_sounds.cpp -nt "$out/s
 fi
 "$out/sounds/make_sounds" "$out/sounds/exclamation.wav" "$out/sounds/error.wav"
 
-# The program's picture tool, built for this machine, which draws the home-screen icons.
+# The program's picture tool, which draws the home-screen icons, and the tool that prints
+# the page's titles and captions from the program's C++, built for this machine.
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/host" --target render_pictures >/dev/null
+cmake --build "$out/host" --target render_pictures page_texts >/dev/null
 
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json
-node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out/host/ui/render_pictures" "$out"
+node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out/host/ui/render_pictures" \
+    "$out/host/web/page_texts" "$out"
 echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
 
 if [ "${1:-}" = serve ]; then

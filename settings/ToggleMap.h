@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/Operation.h"
 #include "settings/Facts.h"
 
 // The numbering of the settings window's check boxes, which the settings file follows
@@ -9,7 +10,7 @@
 // and 21 have no box.
 namespace settings {
 
-enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
+using quiz::Operation;
 
 constexpr int TableToggle(Operation operation, int table)
 {

@@ -6,19 +6,20 @@
 //   build-web/index.html and its files, for any static web server, with the web app
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
-// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR RENDER_PICTURES OUT_DIR
+// The page's fixed texts, its titles and captions, come from the program's C++, printed
+// by the page_texts tool built for this machine (web/page_texts.cpp).
+// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR RENDER_PICTURES PAGE_TEXTS OUT_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
-import { ReadFacts } from "./facts.mjs";
 
-const [source, coreDir, soundsDir, renderPictures, out] = process.argv.slice(2);
+const [source, coreDir, soundsDir, renderPictures, pageTexts, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
-const facts = ReadFacts(source);
+const texts = JSON.parse(execFileSync(pageTexts, { encoding: "utf8" }));
 const read = (path) => readFileSync(path);
 
 const bundle = async (entry, define = {}) =>
@@ -72,15 +73,22 @@ for (const { name, size, purpose } of homeIcons) {
 }
 rmSync(drawn, { recursive: true });
 
-// Replaces the @NAME@ marks of the template: the page's own, and the facts (the titles),
-// as text.
+// Replaces the @NAME@ marks of the template: the page's own, and the program's texts (the
+// titles and captions), as text.
 const asText = (value) =>
     String(value).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+// The end view's choices, each with its number in the program's order.
+const endChoices = texts.EndChoiceCaptions.map(
+    (text, index) =>
+        `<label class="choice"><input type="radio" name="choice" value="${index}"` +
+        `${index === 0 ? " checked" : ""}><span>${asText(text)}</span></label>`
+).join("\n        ");
 const fill = (marks) =>
     template.replace(/@([A-Za-z]+)@/g, (_, name) => {
         if (name in marks) return marks[name];
-        if (name in facts) return asText(facts[name]);
-        throw new Error(`web/index.html: no mark or fact ${name}`);
+        if (name === "EndChoices") return endChoices;
+        if (typeof texts[name] === "string") return asText(texts[name]);
+        throw new Error(`web/index.html: no mark or text ${name}`);
     });
 // Assets given to the script as JSON: a data block, which runs nothing.
 const assets = (value) =>
@@ -101,8 +109,8 @@ const files = {
     "manifest.webmanifest": Buffer.from(
         JSON.stringify(
             {
-                name: facts.ProgramName,
-                short_name: facts.ProgramName,
+                name: texts.ProgramName,
+                short_name: texts.ProgramName,
                 description: "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
                 lang: "fr",
                 dir: "ltr",
@@ -147,7 +155,7 @@ files["index.html"] = Buffer.from(
             // The core's WebAssembly is asked for while the scripts load, not after.
             '<link rel="preload" href="numora-core.wasm" as="fetch" type="application/wasm" crossorigin>',
             '<link rel="apple-touch-icon" href="numora-180.png">',
-            `<meta name="apple-mobile-web-app-title" content="${asText(facts.ProgramName)}">`,
+            `<meta name="apple-mobile-web-app-title" content="${asText(texts.ProgramName)}">`,
             '<link rel="stylesheet" href="style.css">',
             assets({
                 ok: "ok.svg",

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/ChosenTables.h"
 #include "settings/SafeFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
@@ -62,6 +63,21 @@ private slots:
         QCOMPARE(TableToggle(Operation::Multiplication, 2), 2);
         QCOMPARE(TableToggle(Operation::Addition, 9), 19);
         QCOMPARE(TableToggle(Operation::Subtraction, 5), 25);
+    }
+
+    // The game takes the tables of the ticked boxes, and of no other: "Son" is no table.
+    void choiceGivesItsTables()
+    {
+        const quiz::ChosenTables tables = TablesOf(ChoiceOf(Ticked({ 1, 2, 19, 25 })));
+        const auto ticked = [](const quiz::TableFlags& flags) {
+            QString numbers;
+            for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
+                numbers += flags[n] ? QString::number(n) : "-";
+            return numbers;
+        };
+        QCOMPARE(ticked(tables.MultChosen), "2-------");
+        QCOMPARE(ticked(tables.AddChosen), "-------9");
+        QCOMPARE(ticked(tables.SubChosen), "---5----");
     }
 
     void savesTwentyNineCrLfLines()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/Program.h"
 
-#include "settings/ToggleMap.h"
+#include "settings/ChosenTables.h"
 #include "ui/desktop/Endings.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/windows/ClearBoxes.h"
@@ -11,24 +11,6 @@
 #include "ui/windows/Unit3.h"
 
 namespace ui {
-
-namespace {
-
-    // The tables ticked in the choice.
-    quiz::ChosenTables TablesOf(const settings::Choice& choice)
-    {
-        using settings::Operation;
-        using settings::TableToggle;
-        quiz::ChosenTables tables;
-        for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
-            tables.MultChosen[n] = choice.IsTicked(TableToggle(Operation::Multiplication, n));
-            tables.AddChosen[n] = choice.IsTicked(TableToggle(Operation::Addition, n));
-            tables.SubChosen[n] = choice.IsTicked(TableToggle(Operation::Subtraction, n));
-        }
-        return tables;
-    }
-
-}
 
 // The navigation, in the order of the program's flow:
 //   settings window  shown                   the choice loaded from the file and shown
@@ -59,8 +41,8 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds)
     QObject::connect(window, &TForm1::Toggled, window,
         [this](int number, bool ticked) { settings.SetTicked(number, ticked); });
     QObject::connect(window, &TForm1::StartRequested, window, [this] {
-        if (session.StartFirstGame(
-                TablesOf(settings.Chosen()), settings.Chosen().IsTicked(settings::SoundToggle)))
+        if (session.StartFirstGame(settings::TablesOf(settings.Chosen()),
+                settings.Chosen().IsTicked(settings::SoundToggle)))
             ShowOnly(Form2());
     });
     // Before anything else hears of the closing (main() quits then).

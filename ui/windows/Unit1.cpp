@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit1.h"
 
+#include "quiz/Captions.h"
 #include "ui/Facts.h"
 
 #include "quiz/QuestionLists.h"
@@ -21,16 +22,6 @@ using settings::TableToggle;
 // multiplication, after "Son", to table 9 of the subtraction, the last box.
 static_assert(TableToggle(Operation::Multiplication, quiz::FirstTable) > settings::SoundToggle);
 static_assert(TableToggle(Operation::Subtraction, quiz::LastTable) == settings::ToggleCount);
-
-namespace {
-
-// The settings file's numbering and the game's lists know the operations in one order.
-static_assert(static_cast<int>(Operation::Addition) == static_cast<int>(quiz::Operation::Addition)
-    && static_cast<int>(Operation::Subtraction) == static_cast<int>(quiz::Operation::Subtraction));
-
-quiz::Operation OfGame(Operation operation) { return static_cast<quiz::Operation>(operation); }
-
-}
 
 TForm1::TForm1(const ui::Pictures& pictures)
 {
@@ -57,9 +48,9 @@ TForm1::TForm1(const ui::Pictures& pictures)
         const bool ticks = i % 2 == 0;
         QPushButton* button
             = ui::MakePictureButton(this, qPrintable(QStringLiteral("BitBtn%1").arg(i + 2)),
-                ticks ? QStringLiteral("Tout cocher") : QStringLiteral("Tout décocher"),
+                ui::Q(ticks ? quiz::TickAllCaption : quiz::UntickAllCaption),
                 ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * (i / 2), ticks ? 200 : 224);
-        button->setAccessibleName(ui::Q(quiz::GroupButtonName(OfGame(operation), ticks)));
+        button->setAccessibleName(ui::Q(quiz::GroupButtonName(operation, ticks)));
         connect(button, &QPushButton::clicked, this,
             [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
         groupButtons << button;
@@ -68,7 +59,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // their raised edge shows on all four sides.
     for (QFrame* panel : { multiplication, addition, subtraction })
         panel->raise();
-    auto* const sound = new QCheckBox(QStringLiteral("Son"), this);
+    auto* const sound = new QCheckBox(ui::Q(quiz::SoundCaption), this);
     sound->setObjectName(QStringLiteral("CheckBox1"));
     sound->setGeometry(96, 296, 97, 17);
     boxes[settings::SoundToggle] = sound;
@@ -103,7 +94,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(ui::Q(quiz::GroupName(OfGame(operation))));
+    panel->setAccessibleName(ui::Q(quiz::GroupName(operation)));
     ui::MarkAsGroup(panel);
     // Raised on its four sides, as a classic panel: light above and left, shadow below
     // and right, two lines each so that the light side shows on the button face.
@@ -115,7 +106,7 @@ QFrame* TForm1::MakePanel(const char* name, int left, Operation operation)
         const int toggle = TableToggle(operation, n);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(toggle));
         boxes[toggle] = box;
-        box->setAccessibleName(ui::Q(quiz::TableBoxName(OfGame(operation), n)));
+        box->setAccessibleName(ui::Q(quiz::TableBoxName(operation, n)));
         const int row = (n - quiz::FirstTable) % 4;
         box->setGeometry(n < 6 ? 16 : 56, 16 + 24 * row, 33, 17);
     }
@@ -147,5 +138,5 @@ void TForm1::TickGroup(Operation operation, bool ticked, QPushButton* button)
 {
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         FindToggle(TableToggle(operation, n))->setChecked(ticked);
-    button->setAccessibleDescription(ui::Q(quiz::GroupButtonDone(OfGame(operation), ticked)));
+    button->setAccessibleDescription(ui::Q(quiz::GroupButtonDone(operation, ticked)));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit2.h"
 
+#include "quiz/Captions.h"
 #include "ui/Facts.h"
 
 #include "quiz/Game.h"
@@ -47,8 +48,7 @@ TForm2::TForm2()
     Label1->installEventFilter(this);
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Label2"), 80, 32);
     Label2->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 24, true, true));
-    QLabel* const hint
-        = ui::MakeLabel(this, "Label3", QStringLiteral("Presse Entrée pour valider !"), 136, 344);
+    QLabel* const hint = ui::MakeLabel(this, "Label3", ui::Q(quiz::PressEnterCaption), 136, 344);
     hint->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32));
     Label4 = ui::MakeLabel(this, "Label4", QStringLiteral("Label4"), 432, 32);
     Label4->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 32, false, true));

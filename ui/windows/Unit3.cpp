@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit3.h"
 
+#include "quiz/Captions.h"
 #include "ui/Facts.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/Pictures.h"
@@ -31,19 +32,18 @@ TForm3::TForm3(const ui::Pictures& pictures)
     // A classic frame adds 8 pixels across and 27 down: outer size 586 x 456.
     resize(578, 429);
 
-    QLabel* const end = ui::MakeLabel(this, "Label1", QStringLiteral("Fin ! "), 192, 32);
+    QLabel* const end = ui::MakeLabel(this, "Label1", ui::Q(quiz::EndCaption), 192, 32);
     end->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
     Label2 = ui::MakeLabel(this, "Label2", QStringLiteral("Score Final : 20/20"), 48, 168);
     Label2->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 64));
 
-    auto* const group = new QGroupBox(QStringLiteral(" Que veux-tu faire ?  "), this);
+    auto* const group = new QGroupBox(ui::Q(quiz::EndQuestionCaption), this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
     group->setGeometry(80, 280, 273, 121);
     items = new QButtonGroup(this);
-    const QStringList texts { QStringLiteral("Recommencer avec les mêmes paramètres"),
-        QStringLiteral("Recommencer en changeant les paramètres"), QStringLiteral("Arrêter") };
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* item = new RadioRow(texts[i], group);
+    const auto& texts = quiz::EndChoiceCaptions;
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+        auto* item = new RadioRow(ui::Q(texts[static_cast<std::size_t>(i)]), group);
         item->setObjectName(QStringLiteral("RadioItem%1").arg(i));
         item->setGeometry(8, 24 + 30 * i, 257, 17);
         item->setAccessibleDescription(

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit4.h"
 
+#include "quiz/Captions.h"
 #include "ui/Facts.h"
+#include "ui/windows/Look.h"
 
 namespace {
 
 // The wrong window, as designed.
 ui::VerdictWindow::Layout Design()
 {
-    return { "Form4", ui::WrongTitle, { 443, 240 }, QStringLiteral(" Faux ! "), { 32, 32 },
+    return { "Form4", ui::WrongTitle, { 443, 240 }, ui::Q(quiz::WrongCaption), { 32, 32 },
         { 304, 184 } };
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit5.h"
 
+#include "quiz/Captions.h"
 #include "ui/Facts.h"
+#include "ui/windows/Look.h"
 
 namespace {
 
 // The right window, as designed.
 ui::VerdictWindow::Layout Design()
 {
-    return { "Form5", ui::RightTitle, { 433, 217 }, QStringLiteral(" Juste ! "), { 40, 24 },
+    return { "Form5", ui::RightTitle, { 433, 217 }, ui::Q(quiz::RightCaption), { 40, 24 },
         { 328, 160 } };
 }
 

@@ -6,10 +6,12 @@
 #include "web/core/Effects.h"
 #include "web/core/Fragment.h"
 
+#include "quiz/Captions.h"
 #include "quiz/Random.h"
 #include "quiz/Rules.h"
 #include "quiz/Session.h"
 #include "quiz/Texts.h"
+#include "settings/ChosenTables.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFolder.h"
 
@@ -18,11 +20,6 @@
 using emscripten::val;
 
 namespace {
-
-settings::Operation ForSettings(quiz::Operation operation)
-{
-    return static_cast<settings::Operation>(operation);
-}
 
 // What the page builds its views from.
 val Facts()
@@ -34,6 +31,14 @@ val Facts()
         std::string(settings::SettingsFolderName) + "/" + std::string(settings::SettingsFileName));
     facts.set("startHelp", quiz::StartButtonHelp());
     facts.set("noEndChoice", quiz::NoEndChoiceMessage());
+    facts.set("tickAllCaption", std::string(quiz::TickAllCaption));
+    facts.set("untickAllCaption", std::string(quiz::UntickAllCaption));
+    // The end view's choices by their numbers, which are the radio buttons' values.
+    val endChoices = val::object();
+    endChoices.set("sameTables", static_cast<int>(quiz::EndChoice::SameTables));
+    endChoices.set("changeTables", static_cast<int>(quiz::EndChoice::ChangeTables));
+    endChoices.set("stop", static_cast<int>(quiz::EndChoice::Stop));
+    facts.set("endChoices", endChoices);
     val groups = val::array();
     for (const quiz::Operation operation : quiz::Operations) {
         val group = val::object();
@@ -45,7 +50,7 @@ val Facts()
         val boxes = val::array();
         for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
             val box = val::object();
-            box.set("toggle", settings::TableToggle(ForSettings(operation), n));
+            box.set("toggle", settings::TableToggle(operation, n));
             box.set("table", n);
             box.set("name", quiz::TableBoxName(operation, n));
             boxes.call<void>("push", box);
@@ -91,14 +96,9 @@ public:
     // end on question 1.
     val Start()
     {
-        quiz::ChosenTables chosen;
-        for (const quiz::Operation operation : quiz::Operations) {
-            for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
-                chosen.Of(operation)[n]
-                    = choice.IsTicked(settings::TableToggle(ForSettings(operation), n));
-        }
         effects.Begin();
-        const bool started = session.StartFirstGame(chosen, choice.IsTicked(settings::SoundToggle));
+        const bool started = session.StartFirstGame(
+            settings::TablesOf(choice), choice.IsTicked(settings::SoundToggle));
         val result = val::object();
         result.set("started", started);
         result.set("effects", effects.Take());

@@ -27,6 +27,9 @@ export interface Facts {
     storageKey: string;
     startHelp: string;
     noEndChoice: string;
+    tickAllCaption: string;
+    untickAllCaption: string;
+    endChoices: { sameTables: number; changeTables: number; stop: number };
     groups: Group[];
 }
 

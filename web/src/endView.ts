@@ -39,9 +39,10 @@ export class EndView {
         PutSplit(document.getElementById("Label2-end")!, score);
     }
 
-    // The selected choice, or -1.
+    // The selected choice's number (the core's facts.endChoices), or -1.
     Selected(): number {
-        return this.choices.findIndex((choice) => choice.checked);
+        const selected = this.choices.find((choice) => choice.checked);
+        return selected ? Number(selected.value) : -1;
     }
 
     Focus(): void {

@@ -156,11 +156,11 @@ async function Start(): Promise<void> {
     const end = new EndView(
         module.choicePlace,
         once(async (choice: number) => {
-            if (choice === 0) {
+            if (choice === facts.endChoices.sameTables) {
                 await showGame(core.replay());
-            } else if (choice === 1) {
+            } else if (choice === facts.endChoices.changeTables) {
                 await showSettings();
-            } else if (choice === 2) {
+            } else if (choice === facts.endChoices.stop) {
                 save();
                 await show(document.getElementById("closed")!);
                 document.getElementById("again")!.focus();

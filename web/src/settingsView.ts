@@ -46,7 +46,7 @@ export class SettingsView {
                 const picture = document.createElement("img");
                 picture.src = ticks ? images.ok : images.cancel;
                 picture.alt = "";
-                button.append(picture, ticks ? "Tout cocher" : "Tout décocher");
+                button.append(picture, ticks ? facts.tickAllCaption : facts.untickAllCaption);
                 button.addEventListener("click", () => {
                     for (const box of group.boxes) this.Tick(box.toggle, ticks);
                     Announce(ticks ? group.tickedHelp : group.untickedHelp);

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "quiz/Rules.h"
+
+#include <array>
+#include <string_view>
+
+// The windows' fixed captions, as they are drawn, their spaces included. The desktop's
+// windows draw them, and the page's build writes them into the page (web/page_texts.cpp).
+namespace quiz {
+
+// The settings window.
+inline constexpr std::string_view SoundCaption = "Son";
+inline constexpr std::string_view TickAllCaption = "Tout cocher";
+inline constexpr std::string_view UntickAllCaption = "Tout décocher";
+// The game window, under the question.
+inline constexpr std::string_view PressEnterCaption = "Presse Entrée pour valider !";
+// The end window: its word, its group and the choices, in the order of EndChoice.
+inline constexpr std::string_view EndCaption = "Fin ! ";
+inline constexpr std::string_view EndQuestionCaption = " Que veux-tu faire ?  ";
+inline constexpr std::array<std::string_view, 3> EndChoiceCaptions {
+    "Recommencer avec les mêmes paramètres", "Recommencer en changeant les paramètres", "Arrêter"
+};
+static_assert(static_cast<int>(EndChoice::Stop) + 1 == EndChoiceCaptions.size());
+// The verdict windows' word.
+inline constexpr std::string_view RightCaption = " Juste ! ";
+inline constexpr std::string_view WrongCaption = " Faux ! ";
+
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints the page's fixed texts as one JSON object, for the page's build (web/build.mjs):
+// the program's name, the windows' titles and their captions, by the names they have in
+// the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]).
+#include "quiz/Captions.h"
+#include "ui/Facts.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            quoted += "\\u00";
+            quoted += hex[(c >> 4) & 0xF];
+            quoted += hex[c & 0xF];
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}
+
+int main()
+{
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        { "ProgramName", ui::ProgramName },
+        { "SettingsTitle", ui::SettingsTitle },
+        { "GameTitle", ui::GameTitle },
+        { "EndTitle", ui::EndTitle },
+        { "RightTitle", ui::RightTitle },
+        { "WrongTitle", ui::WrongTitle },
+        { "MessageTitle", ui::MessageTitle },
+        { "SoundCaption", quiz::SoundCaption },
+        { "TickAllCaption", quiz::TickAllCaption },
+        { "UntickAllCaption", quiz::UntickAllCaption },
+        { "PressEnterCaption", quiz::PressEnterCaption },
+        { "EndCaption", quiz::EndCaption },
+        { "EndQuestionCaption", quiz::EndQuestionCaption },
+        { "RightCaption", quiz::RightCaption },
+        { "WrongCaption", quiz::WrongCaption },
+    };
+    std::cout << "{";
+    for (const auto& [name, text] : texts)
+        std::cout << Quoted(name) << ": " << Quoted(text) << ", ";
+    std::cout << "\"EndChoiceCaptions\": [";
+    for (std::size_t i = 0; i < quiz::EndChoiceCaptions.size(); ++i)
+        std::cout << (i ? ", " : "") << Quoted(quiz::EndChoiceCaptions[i]);
+    std::cout << "]}\n";
+}
