@@ -9,7 +9,7 @@
 // Every text the game writes or says to the pupil, made from its numbers: what is shown
 // on screen and what a screen reader says in its place, which reads words better than
 // punctuation ("7x8=" is spelled "sept iks huit égal", a lone minus is dropped). The
-// windows' fixed captions stay in the windows that draw them.
+// windows' fixed captions are in Captions.h.
 namespace quiz {
 
 // A text as the pupil sees it, and as a screen reader says it.

@@ -2,7 +2,7 @@
 // What the browser proofs know of the page, as a pupil sees it: the texts on screen,
 // the right answer to a question, the settings text that the choice is kept as.
 import assert from "node:assert/strict";
-import { ReadFacts } from "../../web/facts.mjs";
+import { ReadFacts } from "./facts.mjs";
 
 // The game's facts (data/facts.ini), and the titles among them.
 export const Facts = ReadFacts();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's facts of data/facts.ini, for the page's build and the browser tests, by the
-// names they have there: { QuestionsPerGame: 20, GameTitle: "Numora - Jeu", … }. A value
-// of digits is a number; in a text, \r and \n stand for a carriage return and a line feed.
+// The game's facts of data/facts.ini, for the browser tests, by the names they have there:
+// { QuestionsPerGame: 20, GameTitle: "Numora - Jeu", … }. A value of digits is a number;
+// in a text, \r and \n stand for a carriage return and a line feed.
 import { readFileSync } from "node:fs";
 
-export function ReadFacts(sourceDir = new URL("..", import.meta.url).pathname) {
+export function ReadFacts(sourceDir = new URL("../..", import.meta.url).pathname) {
     const facts = {};
     const text = readFileSync(`${sourceDir}/data/facts.ini`, "utf8");
     for (const line of text.split("\n")) {
