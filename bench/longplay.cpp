@@ -6,9 +6,9 @@
 #include "tests/ui/Child.h"
 #include "ui/desktop/Sounds.h"
 #include "ui/navigation/Program.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit3.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit2.h"
+#include "ui/forms/Unit3.h"
 
 #include <QApplication>
 #include <QCheckBox>

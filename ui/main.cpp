@@ -7,9 +7,9 @@
 #include "ui/desktop/Sounds.h"
 #include "ui/desktop/XWayland.h"
 #include "ui/navigation/Program.h"
-#include "ui/windows/Look.h"
-#include "ui/windows/Pictures.h"
-#include "ui/windows/Unit1.h"
+#include "ui/forms/Look.h"
+#include "ui/forms/Pictures.h"
+#include "ui/forms/Unit1.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // Any program path, narrow or wide: the settings folder is the path's drive part followed
 // by "\Numora KQ", and the drive part is what a plain reading of the rule finds, cut the
 // same way from the same path in UTF-16.
-#include "settings/SettingsFolder.h"
+#include "settings/FolderPath.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/Facts.h"
-#include "ui/windows/Look.h"
+#include "ui/forms/Look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "tests/ui/ModalWatcher.h"
 #include "ui/desktop/Sounds.h"
 #include "ui/navigation/Program.h"
-#include "ui/windows/Look.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit3.h"
+#include "ui/forms/Look.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit2.h"
+#include "ui/forms/Unit3.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 // What differs from one desktop to another: the platform the program picks on a Wayland
 // session, and the dark palettes some pupils' desktops use.
 #include "ui/desktop/XWayland.h"
-#include "ui/windows/ClearBoxes.h"
+#include "ui/forms/ClearBoxes.h"
 
 #include <QCheckBox>
 #include <QImage>

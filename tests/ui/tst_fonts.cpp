@@ -4,10 +4,10 @@
 // question and the answer field must read as one line of the same monospaced type.
 #include "ui/desktop/Sounds.h"
 #include "ui/navigation/Program.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit3.h"
-#include "ui/windows/Unit5.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit2.h"
+#include "ui/forms/Unit3.h"
+#include "ui/forms/Unit5.h"
 
 #include <QFile>
 #include <QFontInfo>

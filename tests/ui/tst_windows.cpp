@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/ProgramFixture.h"
 #include "ui/desktop/French.h"
-#include "ui/windows/Unit4.h"
-#include "ui/windows/Unit5.h"
+#include "ui/forms/Unit4.h"
+#include "ui/forms/Unit5.h"
 
 #include <QAction>
 #include <QButtonGroup>

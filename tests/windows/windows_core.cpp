@@ -6,7 +6,7 @@
 #include "settings/Choice.h"
 #include "settings/SafeFile.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsFolder.h"
+#include "settings/FolderPath.h"
 
 #include <windows.h>
 

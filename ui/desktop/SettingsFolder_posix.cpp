@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/SettingsFolder.h"
 
-#include "settings/SettingsFolder.h"
+#include "settings/FolderPath.h"
 
 #include <QFile>
 #include <QFileInfo>

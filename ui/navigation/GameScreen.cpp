@@ -2,10 +2,10 @@
 #include "ui/navigation/GameScreen.h"
 
 #include "ui/desktop/Sounds.h"
-#include "ui/windows/MessageBoxes.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit4.h"
-#include "ui/windows/Unit5.h"
+#include "ui/forms/MessageBoxes.h"
+#include "ui/forms/Unit2.h"
+#include "ui/forms/Unit4.h"
+#include "ui/forms/Unit5.h"
 
 namespace ui {
 

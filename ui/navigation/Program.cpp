@@ -4,11 +4,11 @@
 #include "settings/ChosenTables.h"
 #include "ui/desktop/Endings.h"
 #include "ui/desktop/Fonts.h"
-#include "ui/windows/ClearBoxes.h"
-#include "ui/windows/Spoken.h"
-#include "ui/windows/Unit1.h"
-#include "ui/windows/Unit2.h"
-#include "ui/windows/Unit3.h"
+#include "ui/forms/ClearBoxes.h"
+#include "ui/forms/Spoken.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit2.h"
+#include "ui/forms/Unit3.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include "quiz/Session.h"
 #include "settings/Settings.h"
 #include "ui/navigation/GameScreen.h"
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Pictures.h"
 
 #include <filesystem>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "quiz/Texts.h"
 #include "settings/ChosenTables.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsFolder.h"
+#include "settings/FolderPath.h"
 
 #include <emscripten/bind.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "quiz/Texts.h"
-#include "ui/windows/Form.h"
+#include "ui/forms/Form.h"
 
 class QLabel;
 class QLineEdit;

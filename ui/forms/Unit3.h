@@ -3,8 +3,8 @@
 
 #include "quiz/Rules.h"
 #include "quiz/Texts.h"
-#include "ui/windows/Form.h"
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/Pictures.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Pictures.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Unit1.h"
+#include "ui/forms/Unit1.h"
 
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
 
 #include "quiz/QuestionLists.h"
 #include "quiz/Texts.h"
-#include "ui/windows/Look.h"
-#include "ui/windows/Pictures.h"
-#include "ui/windows/Spoken.h"
+#include "ui/forms/Look.h"
+#include "ui/forms/Pictures.h"
+#include "ui/forms/Spoken.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/ClearBoxes.h"
+#include "ui/forms/ClearBoxes.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Centring.h"
+#include "ui/forms/Centring.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Verdict.h"
+#include "ui/forms/Verdict.h"
 
-#include "ui/windows/Centring.h"
-#include "ui/windows/Look.h"
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Centring.h"
+#include "ui/forms/Look.h"
+#include "ui/forms/Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Unit3.h"
+#include "ui/forms/Unit3.h"
 
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
-#include "ui/windows/Look.h"
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Look.h"
+#include "ui/forms/Pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/MessageBoxes.h"
+#include "ui/forms/MessageBoxes.h"
 
 #include "ui/Facts.h"
-#include "ui/windows/Centring.h"
-#include "ui/windows/Look.h"
+#include "ui/forms/Centring.h"
+#include "ui/forms/Look.h"
 
 #include <QMessageBox>
 #include <QPushButton>

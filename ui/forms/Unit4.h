@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/windows/Verdict.h"
+#include "ui/forms/Verdict.h"
 
 // The wrong window: "Faux !".
 class TForm4 final : public ui::VerdictWindow {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "settings/Choice.h"
-#include "ui/windows/Form.h"
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/Pictures.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsFolder.h"
+#include "settings/FolderPath.h"
 
 namespace settings {
 

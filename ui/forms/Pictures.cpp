@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Pictures.h"
+#include "ui/forms/Pictures.h"
 
 #include <QFile>
 #include <QImage>

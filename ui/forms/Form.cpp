@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Form.h"
+#include "ui/forms/Form.h"
 
-#include "ui/windows/Centring.h"
-#include "ui/windows/Look.h"
+#include "ui/forms/Centring.h"
+#include "ui/forms/Look.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

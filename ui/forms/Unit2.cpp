@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Unit2.h"
+#include "ui/forms/Unit2.h"
 
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
 
 #include "quiz/Game.h"
-#include "ui/windows/Look.h"
+#include "ui/forms/Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Look.h"
+#include "ui/forms/Look.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Unit5.h"
+#include "ui/forms/Unit5.h"
 
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
-#include "ui/windows/Look.h"
+#include "ui/forms/Look.h"
 
 namespace {
 

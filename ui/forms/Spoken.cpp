@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/Spoken.h"
+#include "ui/forms/Spoken.h"
 
-#include "ui/windows/Form.h"
+#include "ui/forms/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
