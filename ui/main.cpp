@@ -6,10 +6,10 @@
 #include "ui/desktop/SettingsFolder.h"
 #include "ui/desktop/Sounds.h"
 #include "ui/desktop/XWayland.h"
-#include "ui/navigation/Program.h"
 #include "ui/forms/Look.h"
 #include "ui/forms/Pictures.h"
 #include "ui/forms/Unit1.h"
+#include "ui/navigation/Program.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,11 +6,11 @@
 #include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/desktop/Sounds.h"
-#include "ui/navigation/Program.h"
 #include "ui/forms/Look.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
+#include "ui/navigation/Program.h"
 
 #include <QCheckBox>
 #include <QDir>

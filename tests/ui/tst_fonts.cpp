@@ -3,11 +3,11 @@
 // platform theme (NUMORA_PLATFORM_THEME names the one expected: "gtk3" or "none"). The
 // question and the answer field must read as one line of the same monospaced type.
 #include "ui/desktop/Sounds.h"
-#include "ui/navigation/Program.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
 #include "ui/forms/Unit5.h"
+#include "ui/navigation/Program.h"
 
 #include <QFile>
 #include <QFontInfo>

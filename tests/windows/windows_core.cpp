@@ -4,9 +4,9 @@
 // MoveFileExW, a file held open by another process, and a whole game.
 #include "quiz/Session.h"
 #include "settings/Choice.h"
+#include "settings/FolderPath.h"
 #include "settings/SafeFile.h"
 #include "settings/SettingsFile.h"
-#include "settings/FolderPath.h"
 
 #include <windows.h>
 

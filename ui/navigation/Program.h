@@ -4,8 +4,8 @@
 #include "quiz/Random.h"
 #include "quiz/Session.h"
 #include "settings/Settings.h"
-#include "ui/navigation/GameScreen.h"
 #include "ui/forms/Pictures.h"
+#include "ui/navigation/GameScreen.h"
 
 #include <filesystem>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "quiz/Session.h"
 #include "quiz/Texts.h"
 #include "settings/ChosenTables.h"
-#include "settings/SettingsFile.h"
 #include "settings/FolderPath.h"
+#include "settings/SettingsFile.h"
 
 #include <emscripten/bind.h>
 
