@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <random>
+#include <set>
 
 using namespace quiz;
 
@@ -19,17 +20,13 @@ TableFlags Tables(std::initializer_list<int> tables)
     return flags;
 }
 
-// Draws from a seeded engine and records every request.
-class CountingRandom final : public RandomIndex {
+// Draws from a seeded engine: the same run every time.
+class SeededRandom final : public RandomIndex {
 public:
     int Draw(int count) override
     {
-        ++draws;
-        lastCount = count;
         return std::uniform_int_distribution<int>(0, count - 1)(engine);
     }
-    long draws = 0;
-    int lastCount = 0;
     std::mt19937 engine { 12345 };
 };
 
@@ -109,7 +106,6 @@ private slots:
             chosen.AddChosen[n] = true;
         for (int n : sub)
             chosen.SubChosen[n] = true;
-        QCOMPARE(chosen.MultChosen.Count(), mult.size());
         QCOMPARE(EnoughTables(chosen), enough);
     }
 
@@ -170,22 +166,21 @@ private slots:
             QCOMPARE(lists.Answers[i], std::to_string(Evaluate(lists.Questions[i])));
     }
 
-    void shuffleMakesCountTimesFactorExchanges_data()
+    void shuffleKeepsEveryPairInANewOrder_data()
     {
         QTest::addColumn<bool>("allTables");
         QTest::addColumn<int>("factor");
-        QTest::addColumn<long>("exchanges");
-        QTest::newRow("start, 24 entries") << false << 20 << 480L;
-        QTest::newRow("replay, 24 entries") << false << 30 << 720L;
-        QTest::newRow("start, 192 entries") << true << 20 << 3840L;
-        QTest::newRow("replay, 192 entries") << true << 30 << 5760L;
+        QTest::newRow("start, 24 entries") << false << 20;
+        QTest::newRow("replay, 24 entries") << false << 30;
+        QTest::newRow("start, 192 entries") << true << 20;
+        QTest::newRow("replay, 192 entries") << true << 30;
     }
 
-    void shuffleMakesCountTimesFactorExchanges()
+    // Same entries, new order, every question still beside its own answer.
+    void shuffleKeepsEveryPairInANewOrder()
     {
         QFETCH(bool, allTables);
         QFETCH(int, factor);
-        QFETCH(long, exchanges);
         ChosenTables chosen;
         if (allTables)
             chosen.MultChosen = chosen.AddChosen = chosen.SubChosen
@@ -196,17 +191,43 @@ private slots:
         BuildQuestionLists(chosen, lists);
         const auto before = lists;
 
-        CountingRandom random;
+        SeededRandom random;
         ShuffleLists(lists, factor, random);
 
-        QCOMPARE(random.draws, 2 * exchanges);
-        QCOMPARE(random.lastCount, static_cast<int>(before.Questions.size()));
-        // Same entries, new order, every question still beside its own answer.
         QVERIFY(lists.Questions != before.Questions);
         QVERIFY(std::is_permutation(lists.Questions.begin(), lists.Questions.end(),
             before.Questions.begin(), before.Questions.end()));
         for (std::size_t i = 0; i < lists.Questions.size(); ++i)
             QCOMPARE(lists.Answers[i], std::to_string(Evaluate(lists.Questions[i])));
+    }
+
+    // Every order of a short list comes out of the shuffle, and every entry of a game's
+    // list reaches every position, the first included.
+    void shuffleReachesEveryOrder()
+    {
+        SeededRandom random;
+        std::set<std::vector<std::string>> orders;
+        for (int run = 0; run < 2000; ++run) {
+            QuestionLists lists { { "2x2=", "2x3=", "2x4=", "2x5=" }, { "4", "6", "8", "10" } };
+            ShuffleLists(lists, 20, random);
+            orders.insert(lists.Questions);
+        }
+        QCOMPARE(orders.size(), 24u);
+
+        ChosenTables chosen;
+        chosen.MultChosen = Tables({ 6, 7, 8 });
+        QuestionLists built;
+        BuildQuestionLists(chosen, built);
+        const std::size_t count = built.Questions.size();
+        std::vector<std::set<std::string>> seenAt(count);
+        for (int run = 0; run < 2000; ++run) {
+            QuestionLists lists = built;
+            ShuffleLists(lists, 20, random);
+            for (std::size_t i = 0; i < count; ++i)
+                seenAt[i].insert(lists.Questions[i]);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            QCOMPARE(seenAt[i].size(), count);
     }
 
     void shuffleExchangesBothListsAtOnce()

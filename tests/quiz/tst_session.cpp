@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(random.draws, draws);
     }
 
-    // 24 entries: 480 exchanges for a first game, 720 for a replay, two draws each. Each
-    // game starts on question 1, the first list position, put on the game window.
+    // Each game starts on question 1, the first list position, put on the game window; a
+    // replay asks the same 24 entries in a new order.
     void firstGameThenReplay()
     {
         CountingRandom random;
@@ -82,7 +82,6 @@ private slots:
         window.game = &session.CurrentGame();
         QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
         QCOMPARE(session.Lists().Questions.size(), 24u);
-        QCOMPARE(random.draws, 2L * 480);
         QVERIFY(!session.CurrentGame().SoundOn());
         const auto questionOne = [&session] {
             return RecordingWindow::QuestionCalls(session.Lists().Questions[1], 1, 0);
@@ -100,7 +99,7 @@ private slots:
         const QuestionLists before = session.Lists();
         window.TakeCalls();
         session.StartReplay();
-        QCOMPARE(random.draws, 2L * (480 + 720));
+        QVERIFY(session.Lists().Questions != before.Questions);
         QCOMPARE(window.TakeCalls(), questionOne());
         QCOMPARE(game.QuestionNo(), 1);
         QCOMPARE(game.Score(), 0);

@@ -503,11 +503,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("settings") << "Form1" << Q(ui::SettingsTitle) << QSize(509, 375) << false;
-        QTest::newRow("game") << "Form2" << Q(ui::GameTitle) << QSize(688, 446) << true;
-        QTest::newRow("end") << "Form3" << Q(ui::EndTitle) << QSize(578, 429) << false;
-        QTest::newRow("wrong") << "Form4" << Q(ui::WrongTitle) << QSize(443, 240) << true;
-        QTest::newRow("right") << "Form5" << Q(ui::RightTitle) << QSize(433, 217) << true;
+        // The settings window's title is spelled as designed.
+        QTest::newRow("settings") << "Form1"
+                                  << "Bienvenue dans ce progrmme de reviriro duv izuziz !"
+                                  << QSize(509, 375) << false;
+        QTest::newRow("game") << "Form2"
+                              << "Numora - Jeu" << QSize(688, 446) << true;
+        QTest::newRow("end") << "Form3"
+                             << "Numora - Fin" << QSize(578, 429) << false;
+        QTest::newRow("wrong") << "Form4"
+                               << "Numora - Faux" << QSize(443, 240) << true;
+        QTest::newRow("right") << "Form5"
+                               << "Numora - Juste" << QSize(433, 217) << true;
     }
 
     void windowsHaveTheirTitlesAndSizes()
