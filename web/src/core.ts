@@ -73,6 +73,6 @@ declare global {
     function NumoraCore(options?: object): Promise<CoreModule>;
 }
 
-export function LoadCore(): Promise<CoreModule> {
+export function loadCore(): Promise<CoreModule> {
     return NumoraCore();
 }

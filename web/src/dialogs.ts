@@ -3,24 +3,24 @@
 // <dialog> shown modally with its OK focused; OK, Enter and Escape all dismiss it.
 import type { Text } from "./core";
 
-function Element<T extends HTMLElement>(id: string): T {
+function byId<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
 
 // Shows the dialog and resolves once the pupil has dismissed it. `said`, when given, is
 // announced once the dialog is there: Orca in Firefox may take the focus into a modal
 // dialog silently, and the pupil would not hear the verdict or the message.
-export async function ShowModal(dialog: HTMLDialogElement, said = ""): Promise<void> {
+export async function showModal(dialog: HTMLDialogElement, said = ""): Promise<void> {
     // The focus leaves the view, and a screen reader hears of it, before the dialog
     // takes the view out of its tree: Orca follows a focus that vanishes with its view to
     // a control of its own choosing, silently, and would then not say the dialog.
     (document.activeElement as HTMLElement | null)?.blur();
-    await NextFrame();
+    await nextFrame();
     return new Promise((resolve) => {
         const ok = dialog.querySelector<HTMLButtonElement>(".ok")!;
         // The game goes on in the same moment as the dialog closes, so that a key typed
         // right after reaches the next question (the close event comes a task later).
-        const live = LiveRegion(dialog);
+        const live = liveRegion(dialog);
         let announcing: ReturnType<typeof setTimeout> | undefined;
         const dismissed = () => {
             // A dialog dismissed at once is not announced after it has gone, over what
@@ -46,7 +46,7 @@ export async function ShowModal(dialog: HTMLDialogElement, said = ""): Promise<v
 
 // A dialog's own live region: while a modal dialog is open, what lies outside it is out
 // of a screen reader's reach.
-function LiveRegion(dialog: HTMLDialogElement): HTMLElement {
+function liveRegion(dialog: HTMLDialogElement): HTMLElement {
     let live = dialog.querySelector<HTMLElement>(".live");
     if (!live) {
         live = document.createElement("p");
@@ -58,7 +58,7 @@ function LiveRegion(dialog: HTMLDialogElement): HTMLElement {
 }
 
 // Resolves once the page has drawn a frame, or soon when it draws none (out of sight).
-export function NextFrame(): Promise<void> {
+export function nextFrame(): Promise<void> {
     return new Promise((drawn) => {
         requestAnimationFrame(() => setTimeout(drawn));
         setTimeout(drawn, 100);
@@ -66,23 +66,23 @@ export function NextFrame(): Promise<void> {
 }
 
 // "Numora - Juste" or "Numora - Faux".
-export function ShowVerdict(right: boolean): Promise<void> {
-    const dialog = Element<HTMLDialogElement>(right ? "Form5" : "Form4");
-    return ShowModal(dialog, dialog.querySelector(".word")!.textContent!.trim());
+export function showVerdict(right: boolean): Promise<void> {
+    const dialog = byId<HTMLDialogElement>(right ? "Form5" : "Form4");
+    return showModal(dialog, dialog.querySelector(".word")!.textContent!.trim());
 }
 
 // A message box titled "Numora"; an error box carries the error icon and says its
 // spoken form to a screen reader.
-export function ShowMessage(text: Text, error = false): Promise<void> {
-    const dialog = Element<HTMLDialogElement>("message");
+export function showMessage(text: Text, error = false): Promise<void> {
+    const dialog = byId<HTMLDialogElement>("message");
     dialog.classList.toggle("error", error);
-    const [shown, spoken] = Element("message-text").children as HTMLCollectionOf<HTMLElement>;
+    const [shown, spoken] = byId("message-text").children as HTMLCollectionOf<HTMLElement>;
     shown.textContent = text.shown;
     spoken.textContent = text.spoken;
-    return ShowModal(dialog, text.spoken);
+    return showModal(dialog, text.spoken);
 }
 
 // Whether a modal window is open over the view.
-export function AnyModalOpen(): boolean {
+export function anyModalOpen(): boolean {
     return document.querySelector("dialog[open]") !== null;
 }

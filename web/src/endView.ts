@@ -2,7 +2,7 @@
 // The end view: the final score and the three choices. The first choice is selected
 // the first time; the selection then stays as the pupil left it.
 import type { Text } from "./core";
-import { PutSplit } from "./gameView";
+import { putSplit } from "./texts";
 
 export class EndView {
     readonly element = document.getElementById("end")!;
@@ -24,28 +24,28 @@ export class EndView {
         });
         this.element.append(places);
         document.getElementById("BitBtn1-end")!.addEventListener("click", () =>
-            onOk(this.Selected())
+            onOk(this.selected())
         );
         // Enter on the choices acts as OK.
         this.element.addEventListener("keydown", (event) => {
             if (event.key === "Enter" && (event.target as HTMLElement).matches('input[type="radio"]')) {
                 event.preventDefault();
-                onOk(this.Selected());
+                onOk(this.selected());
             }
         });
     }
 
-    ShowFinalScore(score: Text): void {
-        PutSplit(document.getElementById("Label2-end")!, score);
+    showFinalScore(score: Text): void {
+        putSplit(document.getElementById("Label2-end")!, score);
     }
 
     // The selected choice's number (the core's facts.endChoices), or -1.
-    Selected(): number {
+    selected(): number {
         const selected = this.choices.find((choice) => choice.checked);
         return selected ? Number(selected.value) : -1;
     }
 
-    Focus(): void {
+    focus(): void {
         (this.choices.find((choice) => choice.checked) ?? this.choices[0]).focus();
     }
 }

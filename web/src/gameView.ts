@@ -4,7 +4,8 @@
 // however it comes (typed, pasted, dropped, the number pad). Where the main pointer is
 // a finger, a number pad of the page's own stands in for the tablet's keyboard, which
 // has no minus sign.
-import type { Effect, Text } from "./core";
+import type { Effect } from "./core";
+import { put, putSplit } from "./texts";
 
 type QuestionEffect = Extract<Effect, { kind: "question" }>;
 
@@ -48,33 +49,33 @@ export class GameView {
         });
         this.pad.addEventListener("click", (event) => {
             const key = (event.target as HTMLElement).closest("button")?.dataset.key;
-            if (key) this.PadKey(key, onEnter);
+            if (key) this.padKey(key, onEnter);
         });
         // Keep the field's focus when a key of the pad is pressed.
         this.pad.addEventListener("pointerdown", (event) => event.preventDefault());
-        this.coarse.addEventListener("change", () => this.ShowPad());
-        this.ShowPad();
+        this.coarse.addEventListener("change", () => this.showPad());
+        this.showPad();
     }
 
-    ShowQuestion(effect: QuestionEffect): void {
-        Put(document.getElementById("Label1")!, effect.question);
-        PutSplit(document.getElementById("Label2")!, effect.progress);
-        PutSplit(document.getElementById("Label4")!, effect.score);
+    showQuestion(effect: QuestionEffect): void {
+        put(document.getElementById("Label1")!, effect.question);
+        putSplit(document.getElementById("Label2")!, effect.progress);
+        putSplit(document.getElementById("Label4")!, effect.score);
         this.field.setAttribute("aria-label", effect.answerName);
     }
 
     // The question and where the game stands, as a screen reader says them.
-    Spoken(): string {
+    spoken(): string {
         return this.field.getAttribute("aria-label")!;
     }
 
-    ClearAnswer(): void {
+    clearAnswer(): void {
         this.field.value = "";
         this.field.dispatchEvent(new Event("input"));
         this.field.focus();
     }
 
-    private ShowPad(): void {
+    private showPad(): void {
         const shown = this.coarse.matches;
         this.pad.hidden = !shown;
         this.element.classList.toggle("with-pad", shown);
@@ -82,7 +83,7 @@ export class GameView {
         this.field.inputMode = shown ? "none" : "numeric";
     }
 
-    private PadKey(key: string, onEnter: () => void): void {
+    private padKey(key: string, onEnter: () => void): void {
         const field = this.field;
         field.focus();
         if (key === "enter") {
@@ -106,15 +107,4 @@ export class GameView {
         field.setSelectionRange(caret, caret);
         field.dispatchEvent(new Event("input"));
     }
-}
-
-function Put(element: HTMLElement, text: Text): void {
-    element.textContent = text.shown;
-}
-
-// A text shown to the eye and, beside it, what a screen reader says in its place.
-export function PutSplit(element: HTMLElement, text: Text): void {
-    const [shown, spoken] = element.children as HTMLCollectionOf<HTMLElement>;
-    shown.textContent = text.shown;
-    spoken.textContent = text.spoken;
 }

@@ -5,7 +5,7 @@
 // every size of the page.
 const chromebook = { width: 1366, height: 768 };
 
-export function FollowScreenSize(): void {
+export function followScreenSize(): void {
     const root = document.documentElement;
     const follow = () => {
         const scale = Math.max(

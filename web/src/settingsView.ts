@@ -3,6 +3,7 @@
 // "Tout décocher" under each, "Son" and OK. The boxes, their names and numbers come
 // from the core; each tick goes to the core's choice at once.
 import type { Core, Facts } from "./core";
+import { announce } from "./texts";
 
 export class SettingsView {
     readonly element = document.getElementById("settings")!;
@@ -48,8 +49,8 @@ export class SettingsView {
                 picture.alt = "";
                 button.append(picture, ticks ? facts.tickAllCaption : facts.untickAllCaption);
                 button.addEventListener("click", () => {
-                    for (const box of group.boxes) this.Tick(box.toggle, ticks);
-                    Announce(ticks ? group.tickedHelp : group.untickedHelp);
+                    for (const box of group.boxes) this.tick(box.toggle, ticks);
+                    announce(ticks ? group.tickedHelp : group.untickedHelp);
                 });
                 buttons.append(button);
             }
@@ -72,23 +73,16 @@ export class SettingsView {
     }
 
     // The boxes as the core's choice stands.
-    ShowChoice(): void {
+    showChoice(): void {
         for (const [toggle, input] of this.boxes) input.checked = this.core.isTicked(toggle);
     }
 
-    FocusFirst(): void {
+    focusFirst(): void {
         this.boxes.get(this.facts.groups[0].boxes[0].toggle)!.focus();
     }
 
-    private Tick(toggle: number, ticked: boolean): void {
+    private tick(toggle: number, ticked: boolean): void {
         this.boxes.get(toggle)!.checked = ticked;
         this.core.setTicked(toggle, ticked);
     }
-}
-
-// Said by a screen reader without moving the focus.
-export function Announce(text: string): void {
-    const region = document.getElementById("announce")!;
-    region.textContent = "";
-    window.setTimeout(() => (region.textContent = text), 50);
 }

@@ -18,16 +18,16 @@ export class Sounds {
 
     // A game with sound is starting: make the context and decode both sounds in the next
     // task, so that none waits later.
-    Prepare(): void {
-        this.loading ??= new Promise<void>((begin) => setTimeout(begin)).then(() => this.Load());
+    prepare(): void {
+        this.loading ??= new Promise<void>((begin) => setTimeout(begin)).then(() => this.load());
     }
 
     // Plays at once, or as soon as the sounds are decoded when a game has just started
     // (the error sound of a start with too few tables).
-    Play(name: SoundName): void {
+    play(name: SoundName): void {
         const buffer = this.buffers.get(name);
         if (!buffer) {
-            this.loading?.then(() => this.buffers.has(name) && this.Play(name));
+            this.loading?.then(() => this.buffers.has(name) && this.play(name));
             return;
         }
         const context = this.context!;
@@ -38,12 +38,12 @@ export class Sounds {
         source.start();
     }
 
-    private async Load(): Promise<void> {
+    private async load(): Promise<void> {
         try {
             const context = (this.context ??= new AudioContext());
             await Promise.all(
                 (Object.keys(this.addresses) as SoundName[]).map(async (name) => {
-                    const bytes = await BytesAt(this.addresses[name]);
+                    const bytes = await bytesAt(this.addresses[name]);
                     this.buffers.set(name, await context.decodeAudioData(bytes));
                 })
             );
@@ -55,7 +55,7 @@ export class Sounds {
     }
 }
 
-async function BytesAt(address: string): Promise<ArrayBuffer> {
+async function bytesAt(address: string): Promise<ArrayBuffer> {
     const base64 = "base64,";
     if (address.startsWith("data:")) {
         const text = atob(address.slice(address.indexOf(base64) + base64.length));

@@ -3,7 +3,7 @@
 // is full or forbidden (private browsing, a locked-down profile) is ignored, as the
 // desktop ignores a settings folder it cannot write.
 
-export function ReadStored(key: string): string | null {
+export function readStored(key: string): string | null {
     try {
         return window.localStorage.getItem(key);
     } catch {
@@ -11,10 +11,19 @@ export function ReadStored(key: string): string | null {
     }
 }
 
-export function Store(key: string, text: string): void {
+export function store(key: string, text: string): void {
     try {
         window.localStorage.setItem(key, text);
     } catch {
         // Nothing is kept; the game goes on.
     }
+}
+
+// Calls save on every way out that a browser has: the tab closed, the page left or
+// reloaded, the tablet put to sleep or another app opened.
+export function saveWhenLeft(save: () => void): void {
+    window.addEventListener("pagehide", save);
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "hidden") save();
+    });
 }

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The navigation between the views: settings, game, end, and the closing view that stands
+// for the end of the desktop program (a page cannot close itself). The core plays the
+// game; this module moves between the views, one move at a time, plays what the core did
+// (core.ts, Effect) and saves the choice at OK and at "Arrêter".
+import type { Core, CoreModule, Effect } from "./core";
+import { nextFrame, showMessage, showVerdict } from "./dialogs";
+import { EndView } from "./endView";
+import { GameView } from "./gameView";
+import { SettingsView } from "./settingsView";
+import type { Sounds } from "./sounds";
+import { readStored, store } from "./storage";
+import { announce } from "./texts";
+
+export interface Navigation {
+    // The settings view, with the class link's choice the first time, else the stored one.
+    showSettings(): Promise<void>;
+    // Keeps the choice in the site's storage, as the settings file's text.
+    save(): void;
+}
+
+export function createNavigation(
+    module: CoreModule,
+    core: Core,
+    sounds: Sounds,
+    images: { ok: string; cancel: string }
+): Navigation {
+    const facts = module.facts();
+    const views = [...document.querySelectorAll<HTMLElement>(".view")];
+    let firstShowing = true;
+    let busy = false;
+
+    // Shows a view and resolves once it is drawn: a control focused before then may not
+    // exist yet for a screen reader (Firefox builds its tree at the next frame), and the
+    // move would go unsaid. The view that goes stays in the tree, unseen, a moment longer:
+    // Orca follows a focus taken away with its view to a control of its own choosing,
+    // silently, and would then say nothing when the page gives that control the focus.
+    const show = (view: HTMLElement) => {
+        const leaving = views.filter((other) => other !== view && !other.hidden);
+        view.classList.remove("leaving");
+        view.hidden = false;
+        document.title = view.dataset.title!;
+        for (const other of leaving) other.classList.add("leaving");
+        const gone = () => {
+            for (const other of leaving) {
+                if (!other.classList.contains("leaving")) continue;
+                other.classList.remove("leaving");
+                other.hidden = true;
+            }
+        };
+        return nextFrame().then(() => {
+            setTimeout(gone, 250);
+        });
+    };
+    const save = () => store(facts.storageKey, core.settingsText());
+
+    // Plays what the core did, in order, waiting at each dialog for the pupil.
+    const play = async (effects: Effect[]) => {
+        for (const effect of effects) {
+            switch (effect.kind) {
+                case "question":
+                    game.showQuestion(effect);
+                    break;
+                case "clearAnswer":
+                    game.clearAnswer();
+                    break;
+                case "prepareSounds":
+                    sounds.prepare();
+                    break;
+                case "exclamationSound":
+                    sounds.play("exclamation");
+                    break;
+                case "errorSound":
+                    sounds.play("error");
+                    break;
+                case "right":
+                case "wrong":
+                    await showVerdict(effect.kind === "right");
+                    break;
+                case "message":
+                    await showMessage({ shown: effect.text, spoken: effect.text });
+                    break;
+                case "error":
+                    await showMessage(effect, true);
+                    break;
+                case "end":
+                    end.showFinalScore(effect.finalScore);
+                    await show(end.element);
+                    end.focus();
+                    announce(effect.finalScore.spoken);
+                    break;
+            }
+        }
+    };
+    // One move at a time: a key pressed while a dialog closes starts nothing else.
+    const once =
+        <A extends unknown[]>(move: (...args: A) => Promise<void>) =>
+        async (...args: A) => {
+            if (busy) return;
+            busy = true;
+            try {
+                await move(...args);
+            } finally {
+                busy = false;
+            }
+        };
+
+    const showSettings = async () => {
+        const stored = readStored(facts.storageKey);
+        // A class link's choice goes before the stored one, on the first showing only.
+        const linked = firstShowing && core.applyFragment(decodeURIComponent(location.hash));
+        if (!linked && stored !== null) core.applySettingsText(stored);
+        if (linked) history.replaceState(null, "", location.pathname + location.search);
+        firstShowing = false;
+        settingsView.showChoice();
+        await show(settingsView.element);
+        settingsView.focusFirst();
+    };
+    // Question 1 of a game the core has started, on the game view.
+    const showGame = async (effects: Effect[]) => {
+        await show(game.element);
+        await play(effects);
+    };
+
+    const settingsView = new SettingsView(
+        facts,
+        core,
+        images,
+        once(async () => {
+            save();
+            const { started, effects } = core.start();
+            if (started) {
+                await showGame(effects);
+            } else {
+                await play(effects);
+                settingsView.focusFirst();
+            }
+        })
+    );
+    const game = new GameView(
+        module.answerAccepts,
+        once(async () => {
+            const effects = core.submit(game.field.value);
+            await play(effects);
+            if (game.element.hidden || game.element.classList.contains("leaving")) return;
+            game.field.focus();
+            // Back from a dialog, the question is said again: a screen reader that lost the
+            // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
+            if (effects.some((effect) => ["right", "wrong", "message", "error"].includes(effect.kind)))
+                announce(game.spoken());
+        })
+    );
+    const end = new EndView(
+        module.choicePlace,
+        once(async (choice: number) => {
+            if (choice === facts.endChoices.sameTables) {
+                await showGame(core.replay());
+            } else if (choice === facts.endChoices.changeTables) {
+                await showSettings();
+            } else if (choice === facts.endChoices.stop) {
+                save();
+                await show(document.getElementById("closed")!);
+                document.getElementById("again")!.focus();
+            } else {
+                await showMessage({ shown: facts.noEndChoice, spoken: facts.noEndChoice });
+            }
+        })
+    );
+    document.getElementById("again")!.addEventListener("click", showSettings);
+    return { showSettings, save };
+
+}
