@@ -4,9 +4,11 @@
 # the machine, where a program started from the build tree or from a temporary folder
 # would keep them (/Numora KQ on a machine where / holds both), keep their bytes and their
 # modification time, or stay absent. Where there is no such folder and the user may make
-# one (root may), one is planted for the run, with a file and a mark that says so, and
-# taken away after it; a folder left by an interrupted run is known by its mark and taken
-# away first. Where the user may not, the file is watched staying absent.
+# one (root may), one is planted for the run, with a file and a mark that names the build
+# folder, and taken away after it; a folder left by an interrupted run is known by its
+# mark and taken away first. One planted by another run of the tests going on beside this
+# one is left to that run, which watches it. Where the user may not, the file is watched
+# staying absent.
 # Usage: machine_settings.sh before|after BUILD_DIR
 set -euo pipefail
 trap 'echo "machine_settings.sh: the command on line $LINENO failed" >&2' ERR
@@ -30,10 +32,20 @@ fingerprint() {
         echo absent
     fi
 }
+# The build folder whose tests planted a folder, from its mark; empty for none.
+planted_by() {
+    [ -f "$1/$mark" ] && { cat "$1/$mark" || true; } && return 0
+    return 1
+}
+# Takes away the folders planted by this build's tests, and those of a build folder that
+# is gone; a folder planted by another run of the tests, beside this one, stays its own.
 take_away_planted() {
-    local folder
+    local folder owner
     while read -r folder; do
-        [ -f "$folder/$mark" ] && rm -rf "$folder"
+        owner=$(planted_by "$folder") || continue
+        if [ "$owner" = "$1" ] || [ ! -d "$owner" ]; then
+            rm -rf "$folder"
+        fi
     done < <(settings_folders "$1")
     return 0
 }
@@ -43,9 +55,13 @@ before)
     take_away_planted "$2"
     : >"$state"
     while read -r folder; do
+        if owner=$(planted_by "$folder"); then
+            echo "not watched: $folder, planted by the tests of $owner, which watch it"
+            continue
+        fi
         if [ ! -e "$folder" ] && [ -w "$(dirname "$folder")" ]; then
             mkdir "$folder"
-            touch "$folder/$mark"
+            echo "$2" >"$folder/$mark"
             # A file as the program writes it, odd toggles ticked; no pipeline, whose writer
             # could be cut short by its reader and end the script with nothing said.
             settings_file $(seq 1 2 "$ToggleCount") >"$folder/$SettingsFileName"
