@@ -40,7 +40,8 @@ const watch = () => {
     document.addEventListener("keydown", (event) => event.key === "Enter" && note("enter"), true);
     document.addEventListener("focusin", (event) => {
         if (event.target.id === "answer") note("floor");
-        if (event.target.id === "Edit1" && document.getElementById("Label1").textContent) note("answerable");
+        if (event.target.id === "Edit1" && document.getElementById("Label1").textContent)
+            note("answerable");
     });
 };
 
@@ -51,7 +52,8 @@ async function Open(rate, before) {
     if (before) await context.addInitScript(...before);
     const page = await context.newPage();
     await page.addInitScript(watch);
-    if (rate > 1) await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate });
+    if (rate > 1)
+        await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate });
     return { context, page };
 }
 
@@ -92,13 +94,19 @@ async function Times(what, url, rate) {
         all.push(await Load(url, rate));
     }
     const floorMedian = median(floorTimes);
-    console.log(`Measured: ${speed}: floor page: navigation to its field focused: ${floorMedian.toFixed(0)} ms (median of ${runs})`);
-    const own = { ready: (m) => m.ready, answerable: (m) => m.answerable - (m.enter - m.ready), verdict: (m) => m.verdict };
+    console.log(
+        `Measured: ${speed}: floor page: navigation to its field focused: ${floorMedian.toFixed(0)} ms (median of ${runs})`,
+    );
+    const own = {
+        ready: (m) => m.ready,
+        answerable: (m) => m.answerable - (m.enter - m.ready),
+        verdict: (m) => m.verdict,
+    };
     for (const moment of ["ready", "answerable", "verdict"]) {
         const value = median(all.map(own[moment]));
         console.log(
             `Measured: ${speed}: ${what}: navigation to ${moment}: ${value.toFixed(0)} ms, ` +
-                `${(value / floorMedian).toFixed(1)} times the floor (median of ${runs})`
+                `${(value / floorMedian).toFixed(1)} times the floor (median of ${runs})`,
         );
     }
 }
@@ -118,7 +126,9 @@ for (const path of loaded) {
 }
 console.log(`Measured: everything the page loads: ${kb(raw)}, ${kb(gzipped)} gzipped`);
 const single = readFileSync(resolve(folder, "numora.html"));
-console.log(`Measured: numora.html: ${kb(single.length)}, ${kb(gzipSync(single, { level: 9 }).length)} gzipped`);
+console.log(
+    `Measured: numora.html: ${kb(single.length)}, ${kb(gzipSync(single, { level: 9 }).length)} gzipped`,
+);
 
 for (const rate of [1, 4]) {
     await Times("served page", server.url, rate);

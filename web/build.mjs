@@ -76,12 +76,15 @@ rmSync(drawn, { recursive: true });
 // Replaces the @NAME@ marks of the template: the page's own, and the program's texts (the
 // titles and captions), as text.
 const asText = (value) =>
-    String(value).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+    String(value).replace(
+        /[&<>"]/g,
+        (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c],
+    );
 // The end view's choices, each with its number in the program's order.
 const endChoices = texts.EndChoiceCaptions.map(
     (text, index) =>
         `<label class="choice"><input type="radio" name="choice" value="${index}"` +
-        `${index === 0 ? " checked" : ""}><span>${asText(text)}</span></label>`
+        `${index === 0 ? " checked" : ""}><span>${asText(text)}</span></label>`,
 ).join("\n        ");
 const fill = (marks) =>
     template.replace(/@([A-Za-z]+)@/g, (_, name) => {
@@ -111,7 +114,8 @@ const files = {
             {
                 name: texts.ProgramName,
                 short_name: texts.ProgramName,
-                description: "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
+                description:
+                    "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
                 lang: "fr",
                 dir: "ltr",
                 start_url: "./",
@@ -123,12 +127,17 @@ const files = {
                     { src: "numora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" },
                     ...homeIcons
                         .filter((icon) => icon.purpose)
-                        .map(({ name, size, purpose }) => ({ src: name, sizes: `${size}x${size}`, type: "image/png", purpose })),
+                        .map(({ name, size, purpose }) => ({
+                            src: name,
+                            sizes: `${size}x${size}`,
+                            type: "image/png",
+                            purpose,
+                        })),
                 ],
             },
             null,
-            2
-        ) + "\n"
+            2,
+        ) + "\n",
     ),
 };
 const servedCsp = [
@@ -168,7 +177,7 @@ files["index.html"] = Buffer.from(
             '<script src="numora-core.js" defer></script>',
             '<script src="numora.js" defer></script>',
         ].join("\n"),
-    })
+    }),
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
@@ -180,7 +189,7 @@ files["sw.js"] = Buffer.from(
     await bundle(join(web, "worker", "sw.ts"), {
         PAGE_FILES: JSON.stringify(pageFiles),
         CACHE_NAME: JSON.stringify(`numora-${digest.digest("hex").slice(0, 16)}`),
-    })
+    }),
 );
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(out, name), bytes);
 
@@ -220,5 +229,5 @@ writeFileSync(
             `<script>${scripts[0]}</script>`,
             `<script>${scripts[1]}</script>`,
         ].join("\n"),
-    })
+    }),
 );

@@ -26,12 +26,33 @@ const open = { chromium: OpenChromium, firefox: OpenFirefox, webkit: OpenWebKit 
 const server = await Serve(folder);
 const browser = await open();
 const steps = Steps(`${browser.name}: `);
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const axeSource = readFileSync(
+    createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+    "utf8",
+);
 
 // The screens: a zoom is a smaller viewport at a higher pixel ratio on the same screen.
-const zoom200 = { name: "1366x768 at 200 %", width: 683, height: 384, scale: 2, screen: [1366, 768] };
-const zoom400 = { name: "1280x1024 at 400 %", width: 320, height: 256, scale: 4, screen: [1280, 1024] };
-const phone = (width, height) => ({ name: `phone ${width}x${height}`, width, height, scale: 3, touch: true });
+const zoom200 = {
+    name: "1366x768 at 200 %",
+    width: 683,
+    height: 384,
+    scale: 2,
+    screen: [1366, 768],
+};
+const zoom400 = {
+    name: "1280x1024 at 400 %",
+    width: 320,
+    height: 256,
+    scale: 4,
+    screen: [1280, 1024],
+};
+const phone = (width, height) => ({
+    name: `phone ${width}x${height}`,
+    width,
+    height,
+    scale: 3,
+    touch: true,
+});
 const sideways = phone(844, 390);
 const matrix = [
     zoom200,
@@ -61,7 +82,12 @@ async function NewTab(screen, options = {}) {
             ...options,
         });
     }
-    if (engine === "firefox") return browser.NewTab({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale });
+    if (engine === "firefox")
+        return browser.NewTab({
+            width: screen.width,
+            height: screen.height,
+            deviceScaleFactor: screen.scale,
+        });
     webkitTab ??= await browser.NewTab();
     await webkitTab.SetViewport(screen);
     return webkitTab;
@@ -70,10 +96,14 @@ async function NewTab(screen, options = {}) {
 // axe-core's rules, in Chromium (which lets a test's script past the page's policy).
 async function Axe(tab, what) {
     if (engine !== "chromium") return;
-    if (!(await tab.Evaluate(() => "axe" in window))) await tab.Evaluate((code) => (0, eval)(code), axeSource);
+    if (!(await tab.Evaluate(() => "axe" in window)))
+        await tab.Evaluate((code) => (0, eval)(code), axeSource);
     const violations = await tab.Evaluate(async () => {
         const { violations } = await window.axe.run(document, {
-            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] },
+            runOnly: {
+                type: "tag",
+                values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"],
+            },
         });
         return violations.map((v) => `${v.id} ${v.nodes.map((n) => n.target).join(" ")}`);
     });
@@ -88,7 +118,11 @@ const countViews = () => {
         const shown = document.querySelectorAll(".view:not([hidden]):not(.leaving)").length;
         window.mostViews = Math.max(window.mostViews, shown);
     };
-    new MutationObserver(count).observe(document, { subtree: true, attributes: true, attributeFilter: ["hidden", "class"] });
+    new MutationObserver(count).observe(document, {
+        subtree: true,
+        attributes: true,
+        attributeFilter: ["hidden", "class"],
+    });
 };
 
 // A whole visit on one screen: every control pressed where a pupil would press it.
@@ -96,7 +130,8 @@ async function PlayEverything(screen) {
     const touch = !!screen.touch;
     const tab = await NewTab(screen);
     const press = (selector, index = 0) => Press(tab, selector, { index, touch });
-    const shot = (what) => tab.Screenshot(`${shots}/${engine}-${screen.name.replaceAll(/[ %]/g, "")}-${what}.png`);
+    const shot = (what) =>
+        tab.Screenshot(`${shots}/${engine}-${screen.name.replaceAll(/[ %]/g, "")}-${what}.png`);
     if (tab.page?.addInitScript) await tab.page.addInitScript(countViews);
     await tab.Goto(server.url);
     await tab.Evaluate(() => localStorage.clear());
@@ -107,7 +142,9 @@ async function PlayEverything(screen) {
     // Every box once, each of which changes, then each group's two buttons: no table is
     // left ticked.
     const boxes = await tab.Evaluate(() =>
-        [...document.querySelectorAll("#settings input[type=checkbox]")].map((box) => Number(box.id.slice("CheckBox".length)))
+        [...document.querySelectorAll("#settings input[type=checkbox]")].map((box) =>
+            Number(box.id.slice("CheckBox".length)),
+        ),
     );
     const before = (await Read(tab)).ticked;
     for (let k = 0; k < boxes.length; ++k) await press("#settings input[type=checkbox]", k);
@@ -151,7 +188,11 @@ async function PlayEverything(screen) {
     await WaitFor(tab, (s) => s.dialog === "message", "the empty-answer message");
     await press("#message .ok");
     for (let k = 1; k <= QuestionsPerGame; ++k) {
-        const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+        const { question } = await WaitFor(
+            tab,
+            (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+            `question ${k}`,
+        );
         const right = k !== 2;
         await submit(String(RightAnswer(question) + (right ? 0 : 1)));
         const verdict = right ? "Form5" : "Form4";
@@ -172,19 +213,25 @@ async function PlayEverything(screen) {
     await press("#again");
     await Shown(tab, "settings");
     // Nowhere wider than the screen.
-    const wide = await tab.Evaluate(() => document.scrollingElement.scrollWidth - document.documentElement.clientWidth);
+    const wide = await tab.Evaluate(
+        () => document.scrollingElement.scrollWidth - document.documentElement.clientWidth,
+    );
     assert.ok(wide <= 0, `${screen.name}: ${wide} px wider than the screen`);
-    if (tab.page?.addInitScript) assert.equal(await tab.Evaluate(() => window.mostViews), 1, "one view at a time");
+    if (tab.page?.addInitScript)
+        assert.equal(await tab.Evaluate(() => window.mostViews), 1, "one view at a time");
     if (tab.context) await tab.context.close();
     else if (tab !== webkitTab) await tab.Close();
 }
 
 // The relative luminance and the contrast of two "rgb(...)" colours.
 const luminance = (rgb) => {
-    const [r, g, b] = rgb.match(/[\d.]+/g).slice(0, 3).map((c) => {
-        const v = Number(c) / 255;
-        return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = rgb
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 };
 const contrast = (a, b) => {
@@ -196,14 +243,18 @@ try {
     const screens = engine === "chromium" ? matrix : [zoom200, { ...sideways, touch: false }];
     const only = process.env.SCREEN;
     for (const screen of screens.filter((s) => !only || s.name === only))
-        await steps.Run(`every control reached and pressed: ${screen.name}`, () => PlayEverything(screen));
+        await steps.Run(`every control reached and pressed: ${screen.name}`, () =>
+            PlayEverything(screen),
+        );
 
     if (engine === "firefox") {
         await steps.Run("numora.html from disk breaks none of its own policy", async () => {
             const tab = await browser.NewTab();
             await tab.page.evaluateOnNewDocument(() => {
                 window.violations = [];
-                document.addEventListener("securitypolicyviolation", (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+                document.addEventListener("securitypolicyviolation", (e) =>
+                    window.violations.push(`${e.violatedDirective} ${e.blockedURI}`),
+                );
             });
             await tab.Goto(pathToFileURL(resolve(folder, "numora.html")).href);
             await Shown(tab, "settings");
@@ -220,86 +271,136 @@ try {
                 await Shown(tab, "settings");
                 const measured = await tab.Evaluate(() =>
                     Object.fromEntries(
-                        ["#settings .box span", "#settings legend", "#settings-title", "#share", "#BitBtn2"].map((selector) => [
+                        [
+                            "#settings .box span",
+                            "#settings legend",
+                            "#settings-title",
+                            "#share",
+                            "#BitBtn2",
+                        ].map((selector) => [
                             selector,
-                            parseFloat(getComputedStyle(document.querySelector(selector)).fontSize) * devicePixelRatio,
-                        ])
-                    )
+                            parseFloat(
+                                getComputedStyle(document.querySelector(selector)).fontSize,
+                            ) * devicePixelRatio,
+                        ]),
+                    ),
                 );
                 await tab.context.close();
                 return measured;
             };
             const normal = await sizes({ width: 1366, height: 768, scale: 1 });
             const zoomed = await sizes(zoom200);
-            const ratios = Object.keys(normal).map((selector) => [selector, zoomed[selector] / normal[selector]]);
-            console.log(`Measured: text at 200 % against 100 %: ${ratios.map(([s, r]) => `${s} ×${r.toFixed(2)}`).join(", ")}`);
-            for (const [selector, ratio] of ratios) assert.ok(ratio >= 1.8, `${selector}: ×${ratio}`);
+            const ratios = Object.keys(normal).map((selector) => [
+                selector,
+                zoomed[selector] / normal[selector],
+            ]);
+            console.log(
+                `Measured: text at 200 % against 100 %: ${ratios.map(([s, r]) => `${s} ×${r.toFixed(2)}`).join(", ")}`,
+            );
+            for (const [selector, ratio] of ratios)
+                assert.ok(ratio >= 1.8, `${selector}: ×${ratio}`);
         });
 
-        await steps.Run("the answer field's edge and every focus ring stand out at 3:1", async () => {
-            const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
-            await tab.Goto(server.url);
-            await Shown(tab, "settings");
-            await tab.Evaluate(() => {
-                for (const k of [2, 3, 4]) document.getElementById(`CheckBox${k}`).click();
-            });
-            // Every control reached by Tab shows a ring of at least 2 px that stands out
-            // against the window, and is not hidden by anything.
-            const rings = [];
-            for (let k = 0; k < 40; ++k) {
-                await tab.Press("Tab");
-                const ring = await tab.Evaluate(() => {
-                    const element = document.activeElement;
-                    if (!element || element === document.body) return null;
-                    const style = getComputedStyle(element);
-                    const box = element.getBoundingClientRect();
-                    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-                    return {
-                        id: element.id || element.textContent.trim(),
-                        style: style.outlineStyle,
-                        width: parseFloat(style.outlineWidth),
-                        colour: style.outlineColor,
-                        window: getComputedStyle(element.closest(".window, dialog") ?? document.body).backgroundColor,
-                        seen: element.contains(hit) || [...(element.labels ?? [])].some((l) => l.contains(hit)),
-                    };
+        await steps.Run(
+            "the answer field's edge and every focus ring stand out at 3:1",
+            async () => {
+                const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
+                await tab.Goto(server.url);
+                await Shown(tab, "settings");
+                await tab.Evaluate(() => {
+                    for (const k of [2, 3, 4]) document.getElementById(`CheckBox${k}`).click();
                 });
-                if (!ring || rings.some((r) => r.id === ring.id)) break;
-                rings.push(ring);
-            }
-            assert.ok(rings.length >= 10, `${rings.length} controls reached by Tab`);
-            for (const ring of rings) {
-                assert.ok(ring.style !== "none" && ring.width >= 2, `${ring.id}: ${ring.style} ${ring.width}px`);
-                assert.ok(contrast(ring.colour, ring.window) >= 3, `${ring.id}: ring ${ring.colour} on ${ring.window}`);
-                assert.ok(ring.seen, `${ring.id} is hidden by something`);
-            }
-            await tab.Evaluate(() => document.getElementById("BitBtn1").focus());
-            await tab.Press("Enter");
-            await Shown(tab, "game");
-            const edge = () =>
-                tab.Evaluate(() => {
-                    const style = getComputedStyle(document.getElementById("Edit1"));
-                    return {
-                        colours: [style.borderTopColor, style.borderRightColor, style.borderBottomColor, style.borderLeftColor],
-                        width: parseFloat(style.borderTopWidth),
-                        window: getComputedStyle(document.getElementById("game")).backgroundColor,
-                        outline: [style.outlineStyle, parseFloat(style.outlineWidth), style.outlineColor],
-                    };
-                });
-            const focused = await edge();
-            await tab.Evaluate(() => document.getElementById("Edit1").blur());
-            const idle = await edge();
-            const measured = [];
-            for (const [what, state] of [["idle", idle], ["focused", focused]]) {
-                const least = Math.min(...state.colours.map((colour) => contrast(colour, state.window)));
-                measured.push(`${what} ${least.toFixed(2)}:1`);
-                assert.ok(least >= 3, `the field's edge ${what}: ${least}:1`);
-                assert.ok(state.width >= 2, `the field's edge ${what}: ${state.width} px`);
-            }
-            assert.equal(focused.outline[0], "solid");
-            assert.ok(contrast(focused.outline[2], focused.window) >= 3, "the field's focus ring");
-            console.log(`Measured: the answer field's edge against the window: ${measured.join(", ")}`);
-            await tab.context.close();
-        });
+                // Every control reached by Tab shows a ring of at least 2 px that stands out
+                // against the window, and is not hidden by anything.
+                const rings = [];
+                for (let k = 0; k < 40; ++k) {
+                    await tab.Press("Tab");
+                    const ring = await tab.Evaluate(() => {
+                        const element = document.activeElement;
+                        if (!element || element === document.body) return null;
+                        const style = getComputedStyle(element);
+                        const box = element.getBoundingClientRect();
+                        const hit = document.elementFromPoint(
+                            box.left + box.width / 2,
+                            box.top + box.height / 2,
+                        );
+                        return {
+                            id: element.id || element.textContent.trim(),
+                            style: style.outlineStyle,
+                            width: parseFloat(style.outlineWidth),
+                            colour: style.outlineColor,
+                            window: getComputedStyle(
+                                element.closest(".window, dialog") ?? document.body,
+                            ).backgroundColor,
+                            seen:
+                                element.contains(hit) ||
+                                [...(element.labels ?? [])].some((l) => l.contains(hit)),
+                        };
+                    });
+                    if (!ring || rings.some((r) => r.id === ring.id)) break;
+                    rings.push(ring);
+                }
+                assert.ok(rings.length >= 10, `${rings.length} controls reached by Tab`);
+                for (const ring of rings) {
+                    assert.ok(
+                        ring.style !== "none" && ring.width >= 2,
+                        `${ring.id}: ${ring.style} ${ring.width}px`,
+                    );
+                    assert.ok(
+                        contrast(ring.colour, ring.window) >= 3,
+                        `${ring.id}: ring ${ring.colour} on ${ring.window}`,
+                    );
+                    assert.ok(ring.seen, `${ring.id} is hidden by something`);
+                }
+                await tab.Evaluate(() => document.getElementById("BitBtn1").focus());
+                await tab.Press("Enter");
+                await Shown(tab, "game");
+                const edge = () =>
+                    tab.Evaluate(() => {
+                        const style = getComputedStyle(document.getElementById("Edit1"));
+                        return {
+                            colours: [
+                                style.borderTopColor,
+                                style.borderRightColor,
+                                style.borderBottomColor,
+                                style.borderLeftColor,
+                            ],
+                            width: parseFloat(style.borderTopWidth),
+                            window: getComputedStyle(document.getElementById("game"))
+                                .backgroundColor,
+                            outline: [
+                                style.outlineStyle,
+                                parseFloat(style.outlineWidth),
+                                style.outlineColor,
+                            ],
+                        };
+                    });
+                const focused = await edge();
+                await tab.Evaluate(() => document.getElementById("Edit1").blur());
+                const idle = await edge();
+                const measured = [];
+                for (const [what, state] of [
+                    ["idle", idle],
+                    ["focused", focused],
+                ]) {
+                    const least = Math.min(
+                        ...state.colours.map((colour) => contrast(colour, state.window)),
+                    );
+                    measured.push(`${what} ${least.toFixed(2)}:1`);
+                    assert.ok(least >= 3, `the field's edge ${what}: ${least}:1`);
+                    assert.ok(state.width >= 2, `the field's edge ${what}: ${state.width} px`);
+                }
+                assert.equal(focused.outline[0], "solid");
+                assert.ok(
+                    contrast(focused.outline[2], focused.window) >= 3,
+                    "the field's focus ring",
+                );
+                console.log(
+                    `Measured: the answer field's edge against the window: ${measured.join(", ")}`,
+                );
+                await tab.context.close();
+            },
+        );
 
         await steps.Run("forced colours: a whole game drawn in the system's colours", async () => {
             const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
@@ -310,7 +411,11 @@ try {
             // (the class link's button looks like a link: underlined, in the link colour).
             const edges = () =>
                 tab.Evaluate(() =>
-                    [...document.querySelectorAll("button:not(.plain), input:not([type=checkbox]):not([type=radio]), dialog[open], .window:not([hidden])")]
+                    [
+                        ...document.querySelectorAll(
+                            "button:not(.plain), input:not([type=checkbox]):not([type=radio]), dialog[open], .window:not([hidden])",
+                        ),
+                    ]
                         .filter((e) => e.getClientRects().length && !e.closest("[hidden]"))
                         .map((e) => {
                             const style = getComputedStyle(e);
@@ -318,15 +423,20 @@ try {
                                 id: e.id || e.className || e.textContent.trim(),
                                 width: parseFloat(style.borderTopWidth),
                                 edge: style.borderTopColor,
-                                behind: getComputedStyle(e.parentElement.closest(".window, dialog") ?? document.body).backgroundColor,
+                                behind: getComputedStyle(
+                                    e.parentElement.closest(".window, dialog") ?? document.body,
+                                ).backgroundColor,
                             };
-                        })
+                        }),
                 );
             const check = async (what) => {
                 await tab.Screenshot(`${shots}/forced-colours-${what}.png`);
                 for (const edge of await edges()) {
                     assert.ok(edge.width >= 1, `${what}: ${edge.id} has no edge`);
-                    assert.ok(contrast(edge.edge, edge.behind) >= 3, `${what}: ${edge.id}'s edge ${edge.edge} on ${edge.behind}`);
+                    assert.ok(
+                        contrast(edge.edge, edge.behind) >= 3,
+                        `${what}: ${edge.id}'s edge ${edge.edge} on ${edge.behind}`,
+                    );
                 }
             };
             await check("settings");
@@ -337,7 +447,11 @@ try {
             await Shown(tab, "game");
             await check("game");
             for (let k = 1; k <= QuestionsPerGame; ++k) {
-                const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+                const { question } = await WaitFor(
+                    tab,
+                    (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+                    `question ${k}`,
+                );
                 await tab.Type(String(RightAnswer(question) + (k === 1 ? 1 : 0)));
                 await tab.Press("Enter");
                 await WaitFor(tab, (s) => s.dialog !== null, `the verdict of question ${k}`);
@@ -349,73 +463,113 @@ try {
             await tab.context.close();
         });
 
-        await steps.Run("home-screen icons: PNGs of the sizes declared, one maskable, 180 px for an iPad", async () => {
-            const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
-            await tab.Goto(server.url);
-            await Shown(tab, "settings");
-            const icons = await tab.Evaluate(async () => {
-                const size = async (href) => {
-                    const bytes = new DataView(await (await fetch(href)).arrayBuffer());
-                    const png = bytes.getUint32(0) === 0x89504e47 && bytes.getUint32(12) === 0x49484452;
-                    return png ? `${bytes.getUint32(16)}x${bytes.getUint32(20)}` : "not a PNG";
-                };
-                const link = document.querySelector('link[rel="manifest"]');
-                const manifest = await (await fetch(link.href)).json();
-                const declared = [];
-                for (const icon of manifest.icons.filter((i) => i.type === "image/png"))
-                    declared.push({ sizes: icon.sizes, purpose: icon.purpose, read: await size(new URL(icon.src, link.href)) });
-                return {
-                    declared,
-                    apple: await size(document.querySelector('link[rel="apple-touch-icon"]').href),
-                    appleTitle: document.querySelector('meta[name="apple-mobile-web-app-title"]')?.content,
-                    themeColour: document.querySelector('meta[name="theme-color"]')?.content,
-                };
-            });
-            for (const icon of icons.declared) assert.equal(icon.read, icon.sizes);
-            assert.deepEqual(icons.declared.map((i) => i.sizes).sort(), ["192x192", "512x512", "512x512"]);
-            assert.ok(icons.declared.some((i) => i.purpose === "maskable"), "a maskable icon");
-            assert.equal(icons.apple, "180x180");
-            assert.ok(icons.appleTitle && icons.themeColour);
-            await tab.context.close();
-        });
-
-        await steps.Run("no console error or warning, served or from disk, and one view in the tree", async () => {
-            for (const url of [server.url, pathToFileURL(resolve(folder, "numora.html")).href]) {
+        await steps.Run(
+            "home-screen icons: PNGs of the sizes declared, one maskable, 180 px for an iPad",
+            async () => {
                 const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
-                const said = [];
-                tab.page.on("console", (message) => {
-                    if (["error", "warning"].includes(message.type())) said.push(`${message.type()}: ${message.text()}`);
-                });
-                tab.page.on("pageerror", (error) => said.push(`error: ${error.message}`));
-                await tab.Goto(url);
+                await tab.Goto(server.url);
                 await Shown(tab, "settings");
-                await tab.Evaluate(() => {
-                    for (const k of [2, 3, 4]) document.getElementById(`CheckBox${k}`).click();
+                const icons = await tab.Evaluate(async () => {
+                    const size = async (href) => {
+                        const bytes = new DataView(await (await fetch(href)).arrayBuffer());
+                        const png =
+                            bytes.getUint32(0) === 0x89504e47 && bytes.getUint32(12) === 0x49484452;
+                        return png ? `${bytes.getUint32(16)}x${bytes.getUint32(20)}` : "not a PNG";
+                    };
+                    const link = document.querySelector('link[rel="manifest"]');
+                    const manifest = await (await fetch(link.href)).json();
+                    const declared = [];
+                    for (const icon of manifest.icons.filter((i) => i.type === "image/png"))
+                        declared.push({
+                            sizes: icon.sizes,
+                            purpose: icon.purpose,
+                            read: await size(new URL(icon.src, link.href)),
+                        });
+                    return {
+                        declared,
+                        apple: await size(
+                            document.querySelector('link[rel="apple-touch-icon"]').href,
+                        ),
+                        appleTitle: document.querySelector(
+                            'meta[name="apple-mobile-web-app-title"]',
+                        )?.content,
+                        themeColour: document.querySelector('meta[name="theme-color"]')?.content,
+                    };
                 });
-                await tab.Press("Enter");
-                const { question } = await Shown(tab, "game");
-                // In the accessibility tree, once the settings view has gone (a moment after
-                // the game view has the focus): the game view's controls alone.
-                await tab.Evaluate(
-                    () =>
-                        new Promise((gone) => {
-                            const look = () => (document.querySelector(".leaving") ? requestAnimationFrame(look) : gone());
-                            look();
-                        })
+                for (const icon of icons.declared) assert.equal(icon.read, icon.sizes);
+                assert.deepEqual(icons.declared.map((i) => i.sizes).sort(), [
+                    "192x192",
+                    "512x512",
+                    "512x512",
+                ]);
+                assert.ok(
+                    icons.declared.some((i) => i.purpose === "maskable"),
+                    "a maskable icon",
                 );
-                const cdp = await tab.context.newCDPSession(tab.page);
-                const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-                const named = (role, name) => nodes.filter((n) => !n.ignored && n.role?.value === role && n.name?.value === name);
-                assert.deepEqual([named("button", "OK").length, named("checkbox", "Son").length], [0, 0], "the settings view in the game's tree");
-                await tab.Type(String(RightAnswer(question)));
-                await tab.Press("Enter");
-                await WaitFor(tab, (s) => s.dialog === "Form5", "the verdict");
-                await tab.Press("Enter");
-                await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
-                assert.deepEqual(said, [], url);
+                assert.equal(icons.apple, "180x180");
+                assert.ok(icons.appleTitle && icons.themeColour);
                 await tab.context.close();
-            }
-        });
+            },
+        );
+
+        await steps.Run(
+            "no console error or warning, served or from disk, and one view in the tree",
+            async () => {
+                for (const url of [
+                    server.url,
+                    pathToFileURL(resolve(folder, "numora.html")).href,
+                ]) {
+                    const tab = await NewTab({ width: 1366, height: 768, scale: 1 });
+                    const said = [];
+                    tab.page.on("console", (message) => {
+                        if (["error", "warning"].includes(message.type()))
+                            said.push(`${message.type()}: ${message.text()}`);
+                    });
+                    tab.page.on("pageerror", (error) => said.push(`error: ${error.message}`));
+                    await tab.Goto(url);
+                    await Shown(tab, "settings");
+                    await tab.Evaluate(() => {
+                        for (const k of [2, 3, 4]) document.getElementById(`CheckBox${k}`).click();
+                    });
+                    await tab.Press("Enter");
+                    const { question } = await Shown(tab, "game");
+                    // In the accessibility tree, once the settings view has gone (a moment after
+                    // the game view has the focus): the game view's controls alone.
+                    await tab.Evaluate(
+                        () =>
+                            new Promise((gone) => {
+                                const look = () =>
+                                    document.querySelector(".leaving")
+                                        ? requestAnimationFrame(look)
+                                        : gone();
+                                look();
+                            }),
+                    );
+                    const cdp = await tab.context.newCDPSession(tab.page);
+                    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                    const named = (role, name) =>
+                        nodes.filter(
+                            (n) => !n.ignored && n.role?.value === role && n.name?.value === name,
+                        );
+                    assert.deepEqual(
+                        [named("button", "OK").length, named("checkbox", "Son").length],
+                        [0, 0],
+                        "the settings view in the game's tree",
+                    );
+                    await tab.Type(String(RightAnswer(question)));
+                    await tab.Press("Enter");
+                    await WaitFor(tab, (s) => s.dialog === "Form5", "the verdict");
+                    await tab.Press("Enter");
+                    await WaitFor(
+                        tab,
+                        (s) => s.dialog === null && s.progress?.includes("n°2 "),
+                        "question 2",
+                    );
+                    assert.deepEqual(said, [], url);
+                    await tab.context.close();
+                }
+            },
+        );
     }
 } finally {
     await browser.Close();

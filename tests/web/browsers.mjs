@@ -106,7 +106,9 @@ export async function OpenWebKit() {
         });
         const answer = await response.json();
         if (!response.ok)
-            throw new Error(`WebDriver ${method} ${path}: ${answer.value?.error} ${answer.value?.message}`);
+            throw new Error(
+                `WebDriver ${method} ${path}: ${answer.value?.error} ${answer.value?.message}`,
+            );
         return answer.value;
     };
     let session;
@@ -136,7 +138,8 @@ export async function OpenWebKit() {
     };
     const keys = (sequence) => {
         const actions = [];
-        for (const key of sequence) actions.push({ type: "keyDown", value: key }, { type: "keyUp", value: key });
+        for (const key of sequence)
+            actions.push({ type: "keyDown", value: key }, { type: "keyUp", value: key });
         return perform({ type: "key", id: "keyboard", actions });
     };
     let windows = [await call("GET", at("/window"))];
@@ -179,7 +182,10 @@ export async function OpenWebKit() {
         },
         Type: (text) => keys([...text]),
         Click: async (selector) => {
-            const element = await call("POST", at("/element"), { using: "css selector", value: selector });
+            const element = await call("POST", at("/element"), {
+                using: "css selector",
+                value: selector,
+            });
             await call("POST", at(`/element/${Object.values(element)[0]}/click`), {});
         },
         Screenshot: async (path) => {

@@ -65,7 +65,11 @@ const points = (n) => `${n} point${n > 1 ? "s" : ""}`;
 async function TypeAnswer(answer) {
     await page.keyboard.type(answer);
     const held = await page.$eval("#Edit1", (field) => field.value);
-    assert.equal(held, answer, `the field holds what was typed; Orca said: ${said().slice(-12).join(" | ")}`);
+    assert.equal(
+        held,
+        answer,
+        `the field holds what was typed; Orca said: ${said().slice(-12).join(" | ")}`,
+    );
 }
 
 let transcript = [];
@@ -79,7 +83,13 @@ try {
         await page.waitForSelector("body[data-ready]");
         // The pupil clicks into the page (a real click, through the X server), as after
         // opening it from a bookmark; the focus then leaves the address bar.
-        const window = execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--class", "firefox"])
+        const window = execFileSync("xdotool", [
+            "search",
+            "--sync",
+            "--onlyvisible",
+            "--class",
+            "firefox",
+        ])
             .toString()
             .trim()
             .split("\n")[0];
@@ -106,8 +116,8 @@ try {
             // the progress tells apart.
             const question = await WaitSaid(
                 new RegExp(
-                    `Combien font \\d+ (fois|plus|moins) \\d+ \\? Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`
-                )
+                    `Combien font \\d+ (fois|plus|moins) \\d+ \\? Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`,
+                ),
             );
             const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
             const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
@@ -130,14 +140,18 @@ try {
         await WaitSaid(/Recommencer avec les mêmes paramètres/);
         await WaitSaid(/1 sur 3/);
         heard = start;
-        transcript.push(await WaitSaid(new RegExp(`Ton score final est de ${score} sur ${QuestionsPerGame}`)));
+        transcript.push(
+            await WaitSaid(new RegExp(`Ton score final est de ${score} sur ${QuestionsPerGame}`)),
+        );
         await page.keyboard.press("ArrowDown");
         await WaitSaid(/Recommencer en changeant les paramètres/);
         await WaitSaid(/2 sur 3/);
     });
 
     await steps.Run("no punctuation read aloud", async () => {
-        const read = said().slice(pageStart).filter((line) => / : |\/|\d[x]\d|deux points|barre oblique|iks/.test(line));
+        const read = said()
+            .slice(pageStart)
+            .filter((line) => / : |\/|\d[x]\d|deux points|barre oblique|iks/.test(line));
         assert.deepEqual(read, []);
     });
 } finally {

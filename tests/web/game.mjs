@@ -75,68 +75,76 @@ try {
     });
 
     let first;
-    await steps.Run("Enter on a table box starts a game: question 1, score 0, the field focused", async () => {
-        await tick([6]);
-        await tab.Evaluate(() => document.getElementById("CheckBox7").focus());
-        await tab.Press("Enter");
-        first = await Shown(tab, "game");
-        assert.equal(first.title, Titles.game);
-        assert.equal(first.progress, Progress(1));
-        assert.equal(first.score, ScoreShown(0));
-        assert.equal(first.focus, "Edit1");
-        assert.match(first.question, /^[678]x\d=$/);
-        assert.equal(await StoredText(tab), SettingsText([6, 7, 8]), "OK saves the choice");
-    });
+    await steps.Run(
+        "Enter on a table box starts a game: question 1, score 0, the field focused",
+        async () => {
+            await tick([6]);
+            await tab.Evaluate(() => document.getElementById("CheckBox7").focus());
+            await tab.Press("Enter");
+            first = await Shown(tab, "game");
+            assert.equal(first.title, Titles.game);
+            assert.equal(first.progress, Progress(1));
+            assert.equal(first.score, ScoreShown(0));
+            assert.equal(first.focus, "Edit1");
+            assert.match(first.question, /^[678]x\d=$/);
+            assert.equal(await StoredText(tab), SettingsText([6, 7, 8]), "OK saves the choice");
+        },
+    );
 
-    await steps.Run("the key filter: only digits and the minus sign, at most 3, typed or inserted", async () => {
-        await tab.Type("a+ 1.-2x34");
-        assert.equal((await Read(tab)).answer, "1-2");
-        for (let i = 0; i < 3; ++i) await tab.Press("Backspace");
-        assert.equal((await Read(tab)).answer, "");
-        // Text put in by the browser's editing commands, as an input method or a paste
-        // puts it; then the events a paste and a drop raise (their text as data for a
-        // text field, and as a data transfer), and text that got past them (an input
-        // method's composition): all of it or nothing.
-        const routes = await tab.Evaluate(() => {
-            const field = document.getElementById("Edit1");
-            const results = {};
-            field.focus();
-            document.execCommand("insertText", false, "4a");
-            results.insertedLetters = field.value;
-            document.execCommand("insertText", false, "42");
-            results.insertedNumber = field.value;
-            for (const [inputType, text] of [
-                ["insertFromPaste", "a+b"],
-                ["insertFromDrop", "x7"],
-                ["insertFromPaste", "-5"],
-            ]) {
-                const data = new DataTransfer();
-                data.setData("text/plain", text);
-                const event = new InputEvent("beforeinput", {
-                    inputType,
-                    data: text,
-                    dataTransfer: data,
-                    cancelable: true,
-                });
-                field.dispatchEvent(event);
-                results[`${inputType} ${text}`] = event.defaultPrevented ? "refused" : "let in";
-            }
-            field.value = "4 2";
-            field.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText" }));
-            results.composed = field.value;
-            return results;
-        });
-        assert.deepEqual(routes, {
-            insertedLetters: "",
-            insertedNumber: "42",
-            "insertFromPaste a+b": "refused",
-            "insertFromDrop x7": "refused",
-            "insertFromPaste -5": "let in",
-            composed: "42",
-        });
-        await tab.Press("Backspace");
-        await tab.Press("Backspace");
-    });
+    await steps.Run(
+        "the key filter: only digits and the minus sign, at most 3, typed or inserted",
+        async () => {
+            await tab.Type("a+ 1.-2x34");
+            assert.equal((await Read(tab)).answer, "1-2");
+            for (let i = 0; i < 3; ++i) await tab.Press("Backspace");
+            assert.equal((await Read(tab)).answer, "");
+            // Text put in by the browser's editing commands, as an input method or a paste
+            // puts it; then the events a paste and a drop raise (their text as data for a
+            // text field, and as a data transfer), and text that got past them (an input
+            // method's composition): all of it or nothing.
+            const routes = await tab.Evaluate(() => {
+                const field = document.getElementById("Edit1");
+                const results = {};
+                field.focus();
+                document.execCommand("insertText", false, "4a");
+                results.insertedLetters = field.value;
+                document.execCommand("insertText", false, "42");
+                results.insertedNumber = field.value;
+                for (const [inputType, text] of [
+                    ["insertFromPaste", "a+b"],
+                    ["insertFromDrop", "x7"],
+                    ["insertFromPaste", "-5"],
+                ]) {
+                    const data = new DataTransfer();
+                    data.setData("text/plain", text);
+                    const event = new InputEvent("beforeinput", {
+                        inputType,
+                        data: text,
+                        dataTransfer: data,
+                        cancelable: true,
+                    });
+                    field.dispatchEvent(event);
+                    results[`${inputType} ${text}`] = event.defaultPrevented ? "refused" : "let in";
+                }
+                field.value = "4 2";
+                field.dispatchEvent(
+                    new InputEvent("input", { inputType: "insertCompositionText" }),
+                );
+                results.composed = field.value;
+                return results;
+            });
+            assert.deepEqual(routes, {
+                insertedLetters: "",
+                insertedNumber: "42",
+                "insertFromPaste a+b": "refused",
+                "insertFromDrop x7": "refused",
+                "insertFromPaste -5": "let in",
+                composed: "42",
+            });
+            await tab.Press("Backspace");
+            await tab.Press("Backspace");
+        },
+    );
 
     await steps.Run("an empty answer: the message, then the same question", async () => {
         await tab.Press("Enter");
@@ -169,8 +177,15 @@ try {
         for (let k = 1; k <= QuestionsPerGame; ++k) {
             const right = !wrongAt.includes(k);
             const question = await answer(right);
-            assert.ok(tables.includes(ToggleOf(question)), `${question} comes from the tables ticked`);
-            const verdict = await WaitFor(tab, (s) => s.dialog !== null, `the verdict of question ${k}`);
+            assert.ok(
+                tables.includes(ToggleOf(question)),
+                `${question} comes from the tables ticked`,
+            );
+            const verdict = await WaitFor(
+                tab,
+                (s) => s.dialog !== null,
+                `the verdict of question ${k}`,
+            );
             assert.equal(verdict.dialog, right ? "Form5" : "Form4", `question ${k}: ${question}`);
             assert.equal(verdict.dialogTitle, right ? Titles.right : Titles.wrong);
             assert.ok(verdict.focusIsDialogOk, "OK has the focus");
@@ -180,8 +195,12 @@ try {
             await tab.Press("Enter");
             const after = await WaitFor(
                 tab,
-                (s) => s.dialog === null && (k === QuestionsPerGame ? s.view === "end" : s.progress.includes(`n°${k + 1} `)),
-                `question ${k + 1}`
+                (s) =>
+                    s.dialog === null &&
+                    (k === QuestionsPerGame
+                        ? s.view === "end"
+                        : s.progress.includes(`n°${k + 1} `)),
+                `question ${k + 1}`,
             );
             if (k < QuestionsPerGame) {
                 assert.equal(after.progress, Progress(k + 1));
@@ -193,15 +212,22 @@ try {
         return score;
     };
 
-    await steps.Run("a whole game, each verdict with its OK focused, the score after it", async () => {
-        const score = await playGame([6, 7, 8]);
-        const end = await Shown(tab, "end");
-        assert.equal(end.title, Titles.end);
-        assert.equal(end.finalScore, FinalScoreShown(score));
-        assert.equal(score, 18);
-        assert.equal(end.endChoice, 0, "the first choice is selected");
-        assert.ok(await tab.Evaluate(() => document.activeElement.matches('input[name="choice"][value="0"]')));
-    });
+    await steps.Run(
+        "a whole game, each verdict with its OK focused, the score after it",
+        async () => {
+            const score = await playGame([6, 7, 8]);
+            const end = await Shown(tab, "end");
+            assert.equal(end.title, Titles.end);
+            assert.equal(end.finalScore, FinalScoreShown(score));
+            assert.equal(score, 18);
+            assert.equal(end.endChoice, 0, "the first choice is selected");
+            assert.ok(
+                await tab.Evaluate(() =>
+                    document.activeElement.matches('input[name="choice"][value="0"]'),
+                ),
+            );
+        },
+    );
 
     await steps.Run("replay: the same tables, from question 1 and score 0", async () => {
         await tab.Press("Enter");
@@ -212,17 +238,24 @@ try {
         await Shown(tab, "end");
     });
 
-    await steps.Run("change: the settings view with the stored choice, not the one on screen", async () => {
-        // Another tab stored another choice meanwhile.
-        await tab.Evaluate((text) => {
-            for (let i = 0; i < localStorage.length; ++i) localStorage.setItem(localStorage.key(i), text);
-        }, SettingsText([1, 2, 3, 4]));
-        await tab.Press("ArrowDown");
-        await tab.Press("Enter");
-        const settings = await ready(tab);
-        assert.deepEqual(settings.ticked, [1, 2, 3, 4]);
-        assert.equal(settings.title, Titles.settings);
-    });
+    await steps.Run(
+        "change: the settings view with the stored choice, not the one on screen",
+        async () => {
+            // Another tab stored another choice meanwhile.
+            await tab.Evaluate(
+                (text) => {
+                    for (let i = 0; i < localStorage.length; ++i)
+                        localStorage.setItem(localStorage.key(i), text);
+                },
+                SettingsText([1, 2, 3, 4]),
+            );
+            await tab.Press("ArrowDown");
+            await tab.Press("Enter");
+            const settings = await ready(tab);
+            assert.deepEqual(settings.ticked, [1, 2, 3, 4]);
+            assert.equal(settings.title, Titles.settings);
+        },
+    );
 
     await steps.Run("the end choice stays as left; stop saves and shows a way back", async () => {
         await tab.Click("#BitBtn1");
@@ -240,14 +273,17 @@ try {
         assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 4]);
     });
 
-    await steps.Run("the choice kept across a reload, the whole settings text in CR LF lines", async () => {
-        await tick([4, 29]);
-        await tab.Reload();
-        assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 29]);
-        const text = await StoredText(tab);
-        assert.equal(text, SettingsText([1, 2, 3, 29]));
-        assert.equal(new TextEncoder().encode(text).length, Facts.SettingsFileSize);
-    });
+    await steps.Run(
+        "the choice kept across a reload, the whole settings text in CR LF lines",
+        async () => {
+            await tick([4, 29]);
+            await tab.Reload();
+            assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 29]);
+            const text = await StoredText(tab);
+            assert.equal(text, SettingsText([1, 2, 3, 29]));
+            assert.equal(new TextEncoder().encode(text).length, Facts.SettingsFileSize);
+        },
+    );
 
     await steps.Run("the choice kept when the tab is closed without OK", async () => {
         await tick([12, 13]);

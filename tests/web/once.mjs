@@ -40,7 +40,11 @@ const tick = (tab, toggles) =>
 async function PlayToEnd(tab) {
     const questions = [];
     for (let k = 1; k <= QuestionsPerGame; ++k) {
-        const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+        const { question } = await WaitFor(
+            tab,
+            (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+            `question ${k}`,
+        );
         questions.push(question);
         await tab.Type(String(RightAnswer(question)));
         await tab.Press("Enter");
@@ -56,10 +60,19 @@ const smallTargets = (tab, min) =>
         const small = [];
         for (const element of document.querySelectorAll("button, label, input")) {
             const box = element.getBoundingClientRect();
-            if (box.width === 0 || element.closest("[hidden]") || element.type === "checkbox" || element.type === "radio")
+            if (
+                box.width === 0 ||
+                element.closest("[hidden]") ||
+                element.type === "checkbox" ||
+                element.type === "radio"
+            )
                 continue;
             if (box.width < least || box.height < least)
-                small.push([element.id || element.textContent.trim(), Math.round(box.width), Math.round(box.height)]);
+                small.push([
+                    element.id || element.textContent.trim(),
+                    Math.round(box.width),
+                    Math.round(box.height),
+                ]);
         }
         return small;
     }, min);
@@ -67,12 +80,20 @@ const scrolls = (tab) =>
     tab.Evaluate(() => {
         const page = document.scrollingElement;
         const view = document.querySelector(".view:not([hidden]):not(.leaving)");
-        return page.scrollHeight > innerHeight || page.scrollWidth > innerWidth || view.scrollHeight > view.clientHeight + 1;
+        return (
+            page.scrollHeight > innerHeight ||
+            page.scrollWidth > innerWidth ||
+            view.scrollHeight > view.clientHeight + 1
+        );
     });
 
 try {
     await steps.Run("a tablet: the number pad, a negative answer typed with a finger", async () => {
-        const tab = await browser.NewTab({ viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true });
+        const tab = await browser.NewTab({
+            viewport: { width: 768, height: 1024 },
+            hasTouch: true,
+            isMobile: true,
+        });
         await tab.Goto(server.url);
         await ready(tab);
         for (const toggle of [22, 23, 24]) await tab.page.tap(`#CheckBox${toggle}`);
@@ -92,11 +113,16 @@ try {
         assert.ok(pad.shown, "the pad is shown");
         assert.equal(pad.inputMode, "none", "no system keyboard over the view");
         assert.equal(pad.keys.length, 13);
-        for (const [key, width, height] of pad.keys) assert.ok(width >= 48 && height >= 48, `key ${key}: ${width}x${height}`);
+        for (const [key, width, height] of pad.keys)
+            assert.ok(width >= 48 && height >= 48, `key ${key}: ${width}x${height}`);
         assert.deepEqual(await smallTargets(tab, 44), []);
         // Questions until one with a negative answer, typed on the pad.
         for (let k = 1; ; ++k) {
-            const { question } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+            const { question } = await WaitFor(
+                tab,
+                (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+                `question ${k}`,
+            );
             const right = RightAnswer(question);
             if (k === 1) await tab.Screenshot(`${shots}/tablet-game.png`);
             for (const key of String(right)) await tab.page.tap(`#pad button[data-key="${key}"]`);
@@ -126,7 +152,11 @@ try {
             [1920, 1080, false],
             [3840, 2160, false],
         ]) {
-            const tab = await browser.NewTab({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+            const tab = await browser.NewTab({
+                viewport: { width, height },
+                hasTouch: touch,
+                isMobile: touch,
+            });
             await tab.Goto(server.url);
             await ready(tab);
             const size = `${width}x${height}`;
@@ -142,7 +172,7 @@ try {
             await WaitFor(tab, (s) => s.dialog !== null, "the verdict");
             await tab.Screenshot(`${shots}/${size}-verdict.png`);
             await tab.Press("Enter");
-            await tab.Evaluate(() => document.getElementById("Edit1").value = "");
+            await tab.Evaluate(() => (document.getElementById("Edit1").value = ""));
             await tab.Press("Enter");
             await WaitFor(tab, (s) => s.dialog === "message", "the message");
             await tab.Screenshot(`${shots}/${size}-message.png`);
@@ -150,7 +180,11 @@ try {
             await WaitFor(tab, (s) => s.dialog === null, "the message closed");
             // Straight to the end: 19 answers more.
             for (let k = 2; k <= QuestionsPerGame; ++k) {
-                await WaitFor(tab, (s) => s.dialog === null && s.progress.includes(`n°${k} `), `question ${k}`);
+                await WaitFor(
+                    tab,
+                    (s) => s.dialog === null && s.progress.includes(`n°${k} `),
+                    `question ${k}`,
+                );
                 await tab.Type("1");
                 await tab.Press("Enter");
                 await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
@@ -163,49 +197,56 @@ try {
         }
     });
 
-    await steps.Run("the verdict sounds, the moment Enter is pressed, before the dialog", async () => {
-        const tab = await browser.NewTab({});
-        await tab.page.addInitScript(() => {
-            window.soundsPlayed = [];
-            const start = AudioBufferSourceNode.prototype.start;
-            AudioBufferSourceNode.prototype.start = function (...args) {
-                window.soundsPlayed.push({
-                    seconds: Math.round(this.buffer.duration * 100) / 100,
-                    dialogOpen: document.querySelector("dialog[open]") !== null,
-                });
-                return start.apply(this, args);
-            };
-        });
-        await tab.Goto(server.url);
-        await ready(tab);
-        // The very first start, with sound and one table: the error sound, which comes
-        // once the sounds are decoded, with the message.
-        await tick(tab, [1, 2]);
-        await tab.Click("#BitBtn1");
-        await WaitFor(tab, (s) => s.dialog !== null, "the message of too few tables");
-        await tab.page.waitForFunction(() => window.soundsPlayed.length === 1);
-        await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.dialog === null, "the message closed");
-        await tick(tab, [3, 4]);
-        await tab.Click("#BitBtn1");
-        const { question } = await Shown(tab, "game");
-        await tab.Type(String(RightAnswer(question)));
-        await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
-        await tab.Press("Enter");
-        const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
-        await tab.Type(String(RightAnswer(next.question) + 1));
-        await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
-        const played = await tab.Evaluate(() => window.soundsPlayed);
-        // The exclamation sound lasts 0.31 s, the error sound 0.40 s (ui/sounds/make_sounds.cpp).
-        assert.deepEqual(played, [
-            { seconds: 0.4, dialogOpen: true },
-            { seconds: 0.31, dialogOpen: false },
-            { seconds: 0.4, dialogOpen: false },
-        ]);
-        await tab.context.close();
-    });
+    await steps.Run(
+        "the verdict sounds, the moment Enter is pressed, before the dialog",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.page.addInitScript(() => {
+                window.soundsPlayed = [];
+                const start = AudioBufferSourceNode.prototype.start;
+                AudioBufferSourceNode.prototype.start = function (...args) {
+                    window.soundsPlayed.push({
+                        seconds: Math.round(this.buffer.duration * 100) / 100,
+                        dialogOpen: document.querySelector("dialog[open]") !== null,
+                    });
+                    return start.apply(this, args);
+                };
+            });
+            await tab.Goto(server.url);
+            await ready(tab);
+            // The very first start, with sound and one table: the error sound, which comes
+            // once the sounds are decoded, with the message.
+            await tick(tab, [1, 2]);
+            await tab.Click("#BitBtn1");
+            await WaitFor(tab, (s) => s.dialog !== null, "the message of too few tables");
+            await tab.page.waitForFunction(() => window.soundsPlayed.length === 1);
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === null, "the message closed");
+            await tick(tab, [3, 4]);
+            await tab.Click("#BitBtn1");
+            const { question } = await Shown(tab, "game");
+            await tab.Type(String(RightAnswer(question)));
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+            await tab.Press("Enter");
+            const next = await WaitFor(
+                tab,
+                (s) => s.dialog === null && s.progress?.includes("n°2 "),
+                "question 2",
+            );
+            await tab.Type(String(RightAnswer(next.question) + 1));
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
+            const played = await tab.Evaluate(() => window.soundsPlayed);
+            // The exclamation sound lasts 0.31 s, the error sound 0.40 s (ui/sounds/make_sounds.cpp).
+            assert.deepEqual(played, [
+                { seconds: 0.4, dialogOpen: true },
+                { seconds: 0.31, dialogOpen: false },
+                { seconds: 0.4, dialogOpen: false },
+            ]);
+            await tab.context.close();
+        },
+    );
 
     await steps.Run("a verdict dismissed at once is not announced once it has gone", async () => {
         const tab = await browser.NewTab({});
@@ -225,8 +266,20 @@ try {
                         if (!open) return;
                         observer.disconnect();
                         open.querySelector(".ok").click();
-                        setTimeout(() => done([...document.querySelectorAll("dialog .live")].map((live) => live.textContent)), 400);
-                    }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ["open"] });
+                        setTimeout(
+                            () =>
+                                done(
+                                    [...document.querySelectorAll("dialog .live")].map(
+                                        (live) => live.textContent,
+                                    ),
+                                ),
+                            400,
+                        );
+                    }).observe(document.body, {
+                        subtree: true,
+                        attributes: true,
+                        attributeFilter: ["open"],
+                    });
                 }),
         );
         await tab.Press("Enter");
@@ -260,68 +313,86 @@ try {
         await tick(tab, [1, 7, 8, 9]);
         await tab.Click("#BitBtn1");
         await PlayToEnd(tab);
-        const elsewhere = asked.filter((url) => !url.startsWith(server.url) && !url.startsWith("data:"));
+        const elsewhere = asked.filter(
+            (url) => !url.startsWith(server.url) && !url.startsWith("data:"),
+        );
         assert.deepEqual(elsewhere, []);
-        assert.ok(asked.some((url) => url.endsWith("numora-core.wasm")), "the core came from the page's own server");
+        assert.ok(
+            asked.some((url) => url.endsWith("numora-core.wasm")),
+            "the core came from the page's own server",
+        );
         await tab.context.close();
     });
 
-    await steps.Run("offline: after one visit, the page loads from its service worker", async () => {
-        const tab = await browser.NewTab({});
-        await tab.Goto(server.url);
-        await ready(tab);
-        await tab.Evaluate(async () => {
-            await navigator.serviceWorker.ready;
-            if (!navigator.serviceWorker.controller)
-                await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
-        });
-        await tab.context.setOffline(true);
-        const before = server.served.length;
-        await tab.Reload();
-        await ready(tab);
-        assert.equal(server.served.length, before, "nothing asked of the server");
-        await tick(tab, [12, 13, 14]);
-        await tab.Click("#BitBtn1");
-        await PlayToEnd(tab);
-        await tab.context.close();
-    });
+    await steps.Run(
+        "offline: after one visit, the page loads from its service worker",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.Goto(server.url);
+            await ready(tab);
+            await tab.Evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller)
+                    await new Promise((done) =>
+                        navigator.serviceWorker.addEventListener("controllerchange", done, {
+                            once: true,
+                        }),
+                    );
+            });
+            await tab.context.setOffline(true);
+            const before = server.served.length;
+            await tab.Reload();
+            await ready(tab);
+            assert.equal(server.served.length, before, "nothing asked of the server");
+            await tick(tab, [12, 13, 14]);
+            await tab.Click("#BitBtn1");
+            await PlayToEnd(tab);
+            await tab.context.close();
+        },
+    );
 
-    await steps.Run("installable: a French manifest, standalone, with the program's icon", async () => {
-        const tab = await browser.NewTab({});
-        await tab.Goto(server.url);
-        await ready(tab);
-        const manifest = await tab.Evaluate(async () => {
-            const link = document.querySelector('link[rel="manifest"]');
-            const answer = await fetch(link.href);
-            const icon = JSON.parse(await answer.clone().text()).icons[0];
-            const picture = await fetch(new URL(icon.src, link.href));
-            return { ...(await answer.json()), iconType: picture.headers.get("Content-Type") };
-        });
-        assert.equal(manifest.lang, "fr");
-        assert.equal(manifest.display, "standalone");
-        assert.equal(manifest.name, Facts.ProgramName);
-        assert.equal(manifest.iconType, "image/svg+xml");
-        await tab.context.close();
-    });
+    await steps.Run(
+        "installable: a French manifest, standalone, with the program's icon",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.Goto(server.url);
+            await ready(tab);
+            const manifest = await tab.Evaluate(async () => {
+                const link = document.querySelector('link[rel="manifest"]');
+                const answer = await fetch(link.href);
+                const icon = JSON.parse(await answer.clone().text()).icons[0];
+                const picture = await fetch(new URL(icon.src, link.href));
+                return { ...(await answer.json()), iconType: picture.headers.get("Content-Type") };
+            });
+            assert.equal(manifest.lang, "fr");
+            assert.equal(manifest.display, "standalone");
+            assert.equal(manifest.name, Facts.ProgramName);
+            assert.equal(manifest.iconType, "image/svg+xml");
+            await tab.context.close();
+        },
+    );
 
-    await steps.Run("storage that is forbidden is ignored: the game plays, nothing is kept", async () => {
-        const tab = await browser.NewTab({});
-        await tab.page.addInitScript(() => {
-            Storage.prototype.getItem = () => {
-                throw new DOMException("forbidden", "SecurityError");
-            };
-            Storage.prototype.setItem = () => {
-                throw new DOMException("full", "QuotaExceededError");
-            };
-        });
-        await tab.Goto(server.url);
-        assert.deepEqual((await ready(tab)).ticked, []);
-        await tick(tab, [2, 3, 4]);
-        await tab.Click("#BitBtn1");
-        await Shown(tab, "game");
-        await PlayToEnd(tab);
-        await tab.context.close();
-    });
+    await steps.Run(
+        "storage that is forbidden is ignored: the game plays, nothing is kept",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.page.addInitScript(() => {
+                Storage.prototype.getItem = () => {
+                    throw new DOMException("forbidden", "SecurityError");
+                };
+                Storage.prototype.setItem = () => {
+                    throw new DOMException("full", "QuotaExceededError");
+                };
+            });
+            await tab.Goto(server.url);
+            assert.deepEqual((await ready(tab)).ticked, []);
+            await tick(tab, [2, 3, 4]);
+            await tab.Click("#BitBtn1");
+            await Shown(tab, "game");
+            await PlayToEnd(tab);
+            await tab.context.close();
+        },
+    );
 
     await steps.Run("numora.html opened from disk plays a game and keeps its choice", async () => {
         const tab = await browser.NewTab({});
@@ -349,12 +420,17 @@ try {
             // application on its body, so that a screen reader stays in its focus mode
             // (web/index.html), and its main region lies within that application.
             const { violations } = await tab.Evaluate(() =>
-                window.axe.run(document, { rules: { "aria-allowed-role": { enabled: false }, "landmark-main-is-top-level": { enabled: false } } })
+                window.axe.run(document, {
+                    rules: {
+                        "aria-allowed-role": { enabled: false },
+                        "landmark-main-is-top-level": { enabled: false },
+                    },
+                }),
             );
             assert.deepEqual(
                 violations.map((v) => `${what}: ${v.id} ${v.nodes.map((n) => n.target).join(" ")}`),
                 [],
-                what
+                what,
             );
         };
         await check("settings");
@@ -391,7 +467,11 @@ try {
         await check("wrong verdict");
         await tab.Press("Enter");
         for (let k = 3; k <= QuestionsPerGame; ++k) {
-            await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
+            await WaitFor(
+                tab,
+                (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+                `question ${k}`,
+            );
             await tab.Type("1");
             await tab.Press("Enter");
             await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
@@ -407,81 +487,107 @@ try {
         await tab.context.close();
     });
 
-    await steps.Run("a screen reader gets the desktop's names: the question, a verdict, the score", async () => {
-        const tab = await browser.NewTab({});
-        await tab.Goto(server.url);
-        await ready(tab);
-        const cdp = await tab.context.newCDPSession(tab.page);
-        // What the accessibility tree says of the focused control, or of the open dialog.
-        const focused = async () => {
-            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-            const node = nodes.find(
-                (n) => n.role.value !== "RootWebArea" && n.properties?.some((p) => p.name === "focused" && p.value.value)
+    await steps.Run(
+        "a screen reader gets the desktop's names: the question, a verdict, the score",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.Goto(server.url);
+            await ready(tab);
+            const cdp = await tab.context.newCDPSession(tab.page);
+            // What the accessibility tree says of the focused control, or of the open dialog.
+            const focused = async () => {
+                const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                const node = nodes.find(
+                    (n) =>
+                        n.role.value !== "RootWebArea" &&
+                        n.properties?.some((p) => p.name === "focused" && p.value.value),
+                );
+                return {
+                    role: node.role.value,
+                    name: node.name.value,
+                    description: node.description?.value ?? "",
+                };
+            };
+            const dialog = async () => {
+                const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                const node = nodes.find((n) => n.role.value === "alertdialog" && !n.ignored);
+                return { name: node.name.value, description: node.description?.value ?? "" };
+            };
+            assert.deepEqual(await focused(), {
+                role: "checkbox",
+                name: "Table de multiplication de 2",
+                description: "",
+            });
+            await tick(tab, [2, 3, 4]);
+            await tab.Evaluate(() => document.getElementById("BitBtn3").focus());
+            assert.deepEqual(await focused(), {
+                role: "button",
+                name: "Tout décocher les tables de multiplication",
+                description: "",
+            });
+            await tab.Evaluate(() => document.getElementById("BitBtn1").focus());
+            assert.deepEqual(await focused(), {
+                role: "button",
+                name: "OK",
+                description: "Commencer une partie de vingt questions",
+            });
+            await tab.Press("Enter");
+            const { question } = await Shown(tab, "game");
+            const [a, b] = [question[0], question[2]];
+            assert.deepEqual(await focused(), {
+                role: "textbox",
+                name: `Combien font ${a} fois ${b} ? Question 1 sur ${QuestionsPerGame}. Tu as 0 point. Écris le résultat puis appuie sur Entrée.`,
+                description: "",
+            });
+            await tab.Type(String(RightAnswer(question)));
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+            assert.deepEqual(await dialog(), { name: Titles.right, description: "Juste !" });
+            await tab.Press("Enter");
+            const next = await WaitFor(
+                tab,
+                (s) => s.dialog === null && s.progress?.includes("n°2 "),
+                "question 2",
             );
-            return { role: node.role.value, name: node.name.value, description: node.description?.value ?? "" };
-        };
-        const dialog = async () => {
+            const [c, d] = [next.question[0], next.question[2]];
+            assert.deepEqual(await focused(), {
+                role: "textbox",
+                name: `Combien font ${c} fois ${d} ? Question 2 sur ${QuestionsPerGame}. Tu as 1 point.`,
+                description: "",
+            });
+            await tab.Type(String(RightAnswer(next.question) + 1));
+            await tab.Press("Enter");
+            await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
+            assert.deepEqual(await dialog(), { name: Titles.wrong, description: "Faux !" });
+            await tab.Press("Enter");
+            for (let k = 3; k <= QuestionsPerGame; ++k) {
+                const { question: q } = await WaitFor(
+                    tab,
+                    (s) => s.dialog === null && s.progress?.includes(`n°${k} `),
+                    `question ${k}`,
+                );
+                await tab.Type(String(RightAnswer(q)));
+                await tab.Press("Enter");
+                await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
+                await tab.Press("Enter");
+            }
+            await Shown(tab, "end");
+            assert.deepEqual(await focused(), {
+                role: "radio",
+                name: "Recommencer avec les mêmes paramètres",
+                description: "1 sur 3",
+            });
             const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-            const node = nodes.find((n) => n.role.value === "alertdialog" && !n.ignored);
-            return { name: node.name.value, description: node.description?.value ?? "" };
-        };
-        assert.deepEqual(await focused(), { role: "checkbox", name: "Table de multiplication de 2", description: "" });
-        await tick(tab, [2, 3, 4]);
-        await tab.Evaluate(() => document.getElementById("BitBtn3").focus());
-        assert.deepEqual(await focused(), {
-            role: "button",
-            name: "Tout décocher les tables de multiplication",
-            description: "",
-        });
-        await tab.Evaluate(() => document.getElementById("BitBtn1").focus());
-        assert.deepEqual(await focused(), {
-            role: "button",
-            name: "OK",
-            description: "Commencer une partie de vingt questions",
-        });
-        await tab.Press("Enter");
-        const { question } = await Shown(tab, "game");
-        const [a, b] = [question[0], question[2]];
-        assert.deepEqual(await focused(), {
-            role: "textbox",
-            name: `Combien font ${a} fois ${b} ? Question 1 sur ${QuestionsPerGame}. Tu as 0 point. Écris le résultat puis appuie sur Entrée.`,
-            description: "",
-        });
-        await tab.Type(String(RightAnswer(question)));
-        await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
-        assert.deepEqual(await dialog(), { name: Titles.right, description: "Juste !" });
-        await tab.Press("Enter");
-        const next = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes("n°2 "), "question 2");
-        const [c, d] = [next.question[0], next.question[2]];
-        assert.deepEqual(await focused(), {
-            role: "textbox",
-            name: `Combien font ${c} fois ${d} ? Question 2 sur ${QuestionsPerGame}. Tu as 1 point.`,
-            description: "",
-        });
-        await tab.Type(String(RightAnswer(next.question) + 1));
-        await tab.Press("Enter");
-        await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
-        assert.deepEqual(await dialog(), { name: Titles.wrong, description: "Faux !" });
-        await tab.Press("Enter");
-        for (let k = 3; k <= QuestionsPerGame; ++k) {
-            const { question: q } = await WaitFor(tab, (s) => s.dialog === null && s.progress?.includes(`n°${k} `), `question ${k}`);
-            await tab.Type(String(RightAnswer(q)));
-            await tab.Press("Enter");
-            await WaitFor(tab, (s) => s.dialog !== null, "a verdict");
-            await tab.Press("Enter");
-        }
-        await Shown(tab, "end");
-        assert.deepEqual(await focused(), {
-            role: "radio",
-            name: "Recommencer avec les mêmes paramètres",
-            description: "1 sur 3",
-        });
-        const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-        const group = nodes.find((n) => n.role.value === "group" && n.name?.value?.includes("Que veux-tu faire"));
-        assert.equal(group.description?.value, `Ton score final est de ${QuestionsPerGame - 1} sur ${QuestionsPerGame}`);
-        await tab.context.close();
-    });
+            const group = nodes.find(
+                (n) => n.role.value === "group" && n.name?.value?.includes("Que veux-tu faire"),
+            );
+            assert.equal(
+                group.description?.value,
+                `Ton score final est de ${QuestionsPerGame - 1} sur ${QuestionsPerGame}`,
+            );
+            await tab.context.close();
+        },
+    );
 } finally {
     await browser.Close();
     await server.close();

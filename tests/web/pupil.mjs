@@ -15,7 +15,8 @@ export const Titles = {
     message: Facts.MessageTitle,
 };
 export const TooFewTables = "Erreur ! tu doit choisir au minimum 3 tables à réviser !";
-export const EmptyAnswer = "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
+export const EmptyAnswer =
+    "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
 export const NotAWholeNumber = (typed) => `'${typed}' n'est pas une valeur entière correcte.`;
 export const ToggleCount = Facts.ToggleCount;
 export const QuestionsPerGame = Facts.QuestionsPerGame;
@@ -71,7 +72,9 @@ export function Read(tab) {
                 .filter((box) => box.checked)
                 .map((box) => Number(box.id.slice("CheckBox".length)))
                 .sort((a, b) => a - b),
-            endChoice: [...document.querySelectorAll('input[name="choice"]')].findIndex((c) => c.checked),
+            endChoice: [...document.querySelectorAll('input[name="choice"]')].findIndex(
+                (c) => c.checked,
+            ),
         };
     });
 }

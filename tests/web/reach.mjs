@@ -16,29 +16,49 @@ const Locate = (tab, target) =>
         const inView = x >= 0 && y >= 0 && x <= innerWidth && y <= innerHeight && box.width > 0;
         const hit = inView ? document.elementFromPoint(x, y) : null;
         // The press lands on the control, on what it holds, or on its own label.
-        const lands = !!hit && (element.contains(hit) || (element.labels && [...element.labels].some((l) => l.contains(hit))));
+        const lands =
+            !!hit &&
+            (element.contains(hit) ||
+                (element.labels && [...element.labels].some((l) => l.contains(hit))));
         // Where a finger swipes: at the edge of the open dialog or of the page, on no
         // control, so that the swipe presses nothing.
         const holder = document.querySelector("dialog[open]")?.getBoundingClientRect();
         const scrollAt = holder
             ? { x: holder.left + 3, y: holder.top + holder.height / 2 }
             : { x: 3, y: innerHeight / 2 };
-        return { x, y, width: box.width, height: box.height, inView, lands, scrollAt, viewHeight: innerHeight };
+        return {
+            x,
+            y,
+            width: box.width,
+            height: box.height,
+            inView,
+            lands,
+            scrollAt,
+            viewHeight: innerHeight,
+        };
     }, target);
 
 // Scrolls by the wheel, or by a finger's swipe when `touch` (Chromium's touch events),
 // then waits for the scroll to settle (the wheel scrolls smoothly).
 async function Scroll(tab, at, deltaY, touch) {
-    const before = await tab.Evaluate(() => [scrollX, scrollY, document.querySelector("dialog[open]")?.scrollTop ?? 0].join());
+    const before = await tab.Evaluate(() =>
+        [scrollX, scrollY, document.querySelector("dialog[open]")?.scrollTop ?? 0].join(),
+    );
     if (touch) {
         tab.cdp ??= await tab.context.newCDPSession(tab.page);
         const x = Math.round(at.x);
         const from = Math.round(at.y + Math.max(0, deltaY) / 2);
         const steps = 10;
-        await tab.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y: from }] });
+        await tab.cdp.send("Input.dispatchTouchEvent", {
+            type: "touchStart",
+            touchPoints: [{ x, y: from }],
+        });
         for (let k = 1; k <= steps; ++k) {
             const y = Math.round(from - (deltaY * k) / steps);
-            await tab.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
+            await tab.cdp.send("Input.dispatchTouchEvent", {
+                type: "touchMove",
+                touchPoints: [{ x, y }],
+            });
         }
         await tab.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     } else {
@@ -47,7 +67,12 @@ async function Scroll(tab, at, deltaY, touch) {
     await tab.Evaluate(
         (before) =>
             new Promise((settled) => {
-                const where = () => [scrollX, scrollY, document.querySelector("dialog[open]")?.scrollTop ?? 0].join();
+                const where = () =>
+                    [
+                        scrollX,
+                        scrollY,
+                        document.querySelector("dialog[open]")?.scrollTop ?? 0,
+                    ].join();
                 let last = before;
                 let still = -8;
                 const until = Date.now() + 1500;
@@ -61,7 +86,7 @@ async function Scroll(tab, at, deltaY, touch) {
                 };
                 requestAnimationFrame(look);
             }),
-        before
+        before,
     );
 }
 
@@ -73,16 +98,24 @@ export async function Press(tab, selector, { index = 0, touch = false } = {}) {
         const place = await Locate(tab, target);
         assert.ok(place, `${selector} [${index}] exists`);
         // Pressed once it has stopped moving.
-        const still = place.inView && place.lands && JSON.stringify(await Locate(tab, target)) === JSON.stringify(place);
+        const still =
+            place.inView &&
+            place.lands &&
+            JSON.stringify(await Locate(tab, target)) === JSON.stringify(place);
         if (still) {
             if (touch) await tab.page.touchscreen.tap(place.x, place.y);
             else await tab.ClickAt(place.x, place.y);
             return { width: place.width, height: place.height };
         }
         // Towards the control, by at most most of the view at a time.
-        const step = Math.max(40, Math.min(Math.abs(place.y - place.viewHeight / 2), place.viewHeight * 0.6));
+        const step = Math.max(
+            40,
+            Math.min(Math.abs(place.y - place.viewHeight / 2), place.viewHeight * 0.6),
+        );
         await Scroll(tab, place.scrollAt, place.y > place.viewHeight / 2 ? step : -step, touch);
     }
     const place = await Locate(tab, target);
-    assert.fail(`${selector} [${index}] was not brought into reach by ${touch ? "a finger" : "the wheel"}: ${JSON.stringify(place)}`);
+    assert.fail(
+        `${selector} [${index}] was not brought into reach by ${touch ? "a finger" : "the wheel"}: ${JSON.stringify(place)}`,
+    );
 }

@@ -24,7 +24,10 @@ export function Serve(folder, pages = {}) {
         const path = new URL(request.url, "http://localhost").pathname;
         served.push(path);
         if (path in pages) {
-            response.writeHead(200, { "Content-Type": types[".html"], "Cache-Control": "no-cache" });
+            response.writeHead(200, {
+                "Content-Type": types[".html"],
+                "Cache-Control": "no-cache",
+            });
             response.end(pages[path]);
             return;
         }
@@ -50,7 +53,7 @@ export function Serve(folder, pages = {}) {
                 url: `http://127.0.0.1:${server.address().port}/`,
                 served,
                 close: () => new Promise((done) => server.close(done)),
-            })
+            }),
         );
     });
 }

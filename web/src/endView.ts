@@ -10,7 +10,10 @@ export class EndView {
         ...this.element.querySelectorAll<HTMLInputElement>('input[name="choice"]'),
     ];
 
-    constructor(choicePlace: (index: number, count: number) => string, onOk: (choice: number) => void) {
+    constructor(
+        choicePlace: (index: number, count: number) => string,
+        onOk: (choice: number) => void,
+    ) {
         // Each choice's place among the others, as its description: kept out of sight
         // and out of its name.
         const places = document.createElement("div");
@@ -23,12 +26,15 @@ export class EndView {
             choice.setAttribute("aria-describedby", place.id);
         });
         this.element.append(places);
-        document.getElementById("BitBtn1-end")!.addEventListener("click", () =>
-            onOk(this.selected())
-        );
+        document
+            .getElementById("BitBtn1-end")!
+            .addEventListener("click", () => onOk(this.selected()));
         // Enter on the choices acts as OK.
         this.element.addEventListener("keydown", (event) => {
-            if (event.key === "Enter" && (event.target as HTMLElement).matches('input[type="radio"]')) {
+            if (
+                event.key === "Enter" &&
+                (event.target as HTMLElement).matches('input[type="radio"]')
+            ) {
                 event.preventDefault();
                 onOk(this.selected());
             }

@@ -17,7 +17,7 @@ export class GameView {
 
     constructor(
         private readonly accepts: (text: string) => boolean,
-        onEnter: () => void
+        onEnter: () => void,
     ) {
         this.field.addEventListener("beforeinput", (event) => {
             const added = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";

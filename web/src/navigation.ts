@@ -23,7 +23,7 @@ export function createNavigation(
     module: CoreModule,
     core: Core,
     sounds: Sounds,
-    images: { ok: string; cancel: string }
+    images: { ok: string; cancel: string },
 ): Navigation {
     const facts = module.facts();
     const views = [...document.querySelectorAll<HTMLElement>(".view")];
@@ -135,7 +135,7 @@ export function createNavigation(
                 await play(effects);
                 settingsView.focusFirst();
             }
-        })
+        }),
     );
     const game = new GameView(
         module.answerAccepts,
@@ -146,9 +146,13 @@ export function createNavigation(
             game.field.focus();
             // Back from a dialog, the question is said again: a screen reader that lost the
             // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
-            if (effects.some((effect) => ["right", "wrong", "message", "error"].includes(effect.kind)))
+            if (
+                effects.some((effect) =>
+                    ["right", "wrong", "message", "error"].includes(effect.kind),
+                )
+            )
                 announce(game.spoken());
-        })
+        }),
     );
     const end = new EndView(
         module.choicePlace,
@@ -164,9 +168,8 @@ export function createNavigation(
             } else {
                 await showMessage({ shown: facts.noEndChoice, spoken: facts.noEndChoice });
             }
-        })
+        }),
     );
     document.getElementById("again")!.addEventListener("click", showSettings);
     return { showSettings, save };
-
 }

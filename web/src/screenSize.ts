@@ -10,7 +10,7 @@ export function followScreenSize(): void {
     const follow = () => {
         const scale = Math.max(
             1,
-            Math.min(screen.width / chromebook.width, screen.height / chromebook.height)
+            Math.min(screen.width / chromebook.width, screen.height / chromebook.height),
         );
         root.style.setProperty("--screen-scale", scale.toFixed(3));
     };

@@ -13,7 +13,7 @@ export class SettingsView {
         private readonly facts: Facts,
         private readonly core: Core,
         images: { ok: string; cancel: string },
-        onStart: () => void
+        onStart: () => void,
     ) {
         const groups = document.getElementById("groups")!;
         facts.groups.forEach((group, index) => {

@@ -45,7 +45,7 @@ export class Sounds {
                 (Object.keys(this.addresses) as SoundName[]).map(async (name) => {
                     const bytes = await bytesAt(this.addresses[name]);
                     this.buffers.set(name, await context.decodeAudioData(bytes));
-                })
+                }),
             );
         } catch {
             // No sound on this device: the game goes on in silence, and the next start

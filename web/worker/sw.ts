@@ -13,7 +13,7 @@ self.addEventListener("install", (event) => {
         caches
             .open(CACHE_NAME)
             .then((cache) => cache.addAll(PAGE_FILES))
-            .then(() => self.skipWaiting())
+            .then(() => self.skipWaiting()),
     );
 });
 
@@ -22,9 +22,11 @@ self.addEventListener("activate", (event) => {
         caches
             .keys()
             .then((names) =>
-                Promise.all(names.filter((name) => name !== CACHE_NAME).map((name) => caches.delete(name)))
+                Promise.all(
+                    names.filter((name) => name !== CACHE_NAME).map((name) => caches.delete(name)),
+                ),
             )
-            .then(() => self.clients.claim())
+            .then(() => self.clients.claim()),
     );
 });
 
@@ -32,15 +34,13 @@ self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
     event.respondWith(
-        caches
-            .match(request, { ignoreSearch: true })
-            .then(
-                (cached) =>
-                    cached ??
-                    fetch(request).catch(async () => {
-                        const page = request.mode === "navigate" ? await caches.match("./") : undefined;
-                        return page ?? Response.error();
-                    })
-            )
+        caches.match(request, { ignoreSearch: true }).then(
+            (cached) =>
+                cached ??
+                fetch(request).catch(async () => {
+                    const page = request.mode === "navigate" ? await caches.match("./") : undefined;
+                    return page ?? Response.error();
+                }),
+        ),
     );
 });
