@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a Windows screen reader (Narrator, NVDA) is told, read through UI Automation as
 // they read it:
-//   uia tree TITLE   every element of the top-level window TITLE, one line each:
-//                    depth, control type, name and full description, tab-separated
-//   uia focus        each element that gets the keyboard focus, one line each as above
-//                    (depth 0), until standard input closes
+//   uia focus        each element that gets the keyboard focus, one line each: depth 0,
+//                    control type, name and full description, tab-separated; then every
+//                    element of its top-level window as walked in that moment, one line
+//                    each (depth, type, name, description) after "tree<TAB>", and "tree
+//                    end"; until standard input closes
 // Properties are read with GetCurrentPropertyValueEx, which wine implements where it
 // does not implement the direct getters. Lines are UTF-8.
 #include <windows.h>
@@ -62,21 +63,22 @@ std::string ControlType(IUIAutomationElement* element)
     return id.empty() ? "?" : id;
 }
 
-void Print(IUIAutomationElement* element, int depth)
+void Print(IUIAutomationElement* element, int depth, const char* prefix = "")
 {
-    std::printf("%d\t%s\t%s\t%s\n", depth, ControlType(element).c_str(),
+    std::printf("%s%d\t%s\t%s\t%s\n", prefix, depth, ControlType(element).c_str(),
         Property(element, UIA_NamePropertyId).c_str(),
         Property(element, UIA_FullDescriptionPropertyId).c_str());
     std::fflush(stdout);
 }
 
-void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth)
+void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth,
+    const char* prefix = "")
 {
-    Print(element, depth);
+    Print(element, depth, prefix);
     IUIAutomationElement* child = nullptr;
     walker->GetFirstChildElement(element, &child);
     while (child) {
-        Walk(walker, child, depth + 1);
+        Walk(walker, child, depth + 1, prefix);
         IUIAutomationElement* next = nullptr;
         walker->GetNextSiblingElement(child, &next);
         child->Release();
@@ -84,8 +86,52 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int de
     }
 }
 
+// The tree of the top-level window that holds the element: the element below the
+// desktop's root on the way up.
+void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
+{
+    IUIAutomationElement* root = nullptr;
+    IUIAutomationCondition* all = nullptr;
+    IUIAutomationTreeWalker* walker = nullptr;
+    if (SUCCEEDED(automation->GetRootElement(&root)) && root
+        && SUCCEEDED(automation->CreateTrueCondition(&all))
+        && SUCCEEDED(automation->CreateTreeWalker(all, &walker))) {
+        IUIAutomationElement* window = element;
+        window->AddRef();
+        for (;;) {
+            IUIAutomationElement* parent = nullptr;
+            BOOL isRoot = FALSE;
+            if (FAILED(walker->GetParentElement(window, &parent)) || !parent)
+                break;
+            automation->CompareElements(parent, root, &isRoot);
+            if (isRoot) {
+                parent->Release();
+                break;
+            }
+            window->Release();
+            window = parent;
+        }
+        Walk(walker, window, 0, "tree\t");
+        window->Release();
+    }
+    std::printf("tree end\n");
+    std::fflush(stdout);
+    if (walker)
+        walker->Release();
+    if (all)
+        all->Release();
+    if (root)
+        root->Release();
+}
+
 class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
 public:
+    explicit FocusPrinter(IUIAutomation* automation)
+        : automation(automation)
+    {
+        InitializeCriticalSection(&printing);
+    }
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (iid == IID_IUnknown || iid == IID_IUIAutomationFocusChangedEventHandler) {
@@ -97,39 +143,25 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    // The focus line and its window's tree stay together, whichever thread the next
+    // event comes on.
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
+        EnterCriticalSection(&printing);
         Print(sender, 0);
+        PrintWindowTree(automation, sender);
+        LeaveCriticalSection(&printing);
         return S_OK;
     }
-};
 
-int Tree(IUIAutomation* automation, const wchar_t* title)
-{
-    HWND window = FindWindowW(nullptr, title);
-    if (!window) {
-        std::fprintf(stderr, "uia: no window titled %s\n", Utf8(title).c_str());
-        return 1;
-    }
-    IUIAutomationElement* root = nullptr;
-    IUIAutomationCondition* all = nullptr;
-    IUIAutomationTreeWalker* walker = nullptr;
-    if (FAILED(automation->ElementFromHandle(window, &root)) || !root
-        || FAILED(automation->CreateTrueCondition(&all))
-        || FAILED(automation->CreateTreeWalker(all, &walker))) {
-        std::fprintf(stderr, "uia: the window's tree cannot be walked\n");
-        return 1;
-    }
-    Walk(walker, root, 0);
-    walker->Release();
-    all->Release();
-    root->Release();
-    return 0;
-}
+private:
+    IUIAutomation* automation;
+    CRITICAL_SECTION printing;
+};
 
 int Focus(IUIAutomation* automation)
 {
-    FocusPrinter printer;
+    FocusPrinter printer(automation);
     if (FAILED(automation->AddFocusChangedEventHandler(nullptr, &printer))) {
         std::fprintf(stderr, "uia: focus changes cannot be followed\n");
         return 1;
@@ -147,8 +179,8 @@ int Focus(IUIAutomation* automation)
 int wmain(int argc, wchar_t* argv[])
 {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (!(mode == L"tree" && argc == 3) && !(mode == L"focus" && argc == 2)) {
-        std::fprintf(stderr, "usage: uia tree TITLE | uia focus\n");
+    if (!(mode == L"focus" && argc == 2)) {
+        std::fprintf(stderr, "usage: uia focus\n");
         return 2;
     }
     // Lines end with LF alone, as the shell scripts reading them expect.
@@ -163,7 +195,7 @@ int wmain(int argc, wchar_t* argv[])
             stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
         return 1;
     }
-    const int status = mode == L"tree" ? Tree(automation, argv[2]) : Focus(automation);
+    const int status = Focus(automation);
     automation->Release();
     CoUninitialize();
     return status;
