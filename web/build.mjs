@@ -39,6 +39,10 @@ const bundle = async (entry, define = {}) =>
 const sha256 = (text, encoding = "base64") => createHash("sha256").update(text).digest(encoding);
 
 const app = await bundle(join(web, "src", "main.ts"));
+// The core's JavaScript as emscripten writes it, minified: half its size, and less to
+// parse before the first question.
+const coreScript = async (name) =>
+    (await esbuild.transform(read(join(coreDir, name)).toString(), { minify: true })).code;
 // The page without its comments, which are the developers'.
 const template = read(join(web, "index.html"))
     .toString()
@@ -99,7 +103,7 @@ const assets = (value) =>
 
 // The served folder.
 const files = {
-    "numora-core.js": read(join(coreDir, "numora-core.js")),
+    "numora-core.js": Buffer.from(await coreScript("numora-core.js")),
     "numora-core.wasm": read(join(coreDir, "numora-core.wasm")),
     "numora.js": Buffer.from(app),
     "style.css": Buffer.from(style),
@@ -196,7 +200,7 @@ for (const [name, bytes] of Object.entries(files)) writeFileSync(join(out, name)
 // The one file: scripts, style, pictures and sounds inside, allowed by their hashes. It
 // has no manifest and no service worker: a file opened from disk needs neither.
 const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString("base64")}`;
-const core = read(join(coreDir, "numora-core-single.js")).toString();
+const core = await coreScript("numora-core-single.js");
 const scripts = [core, app].map((code) => code.replaceAll("</script", "<\\/script"));
 const singleCsp = [
     "default-src 'none'",
