@@ -86,28 +86,27 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int de
     }
 }
 
-// The tree of the top-level window that holds the element: the element below the
-// desktop's root on the way up.
+// The tree of the top-level window that holds the element: on the way up, the last
+// element before the desktop's, which has no parent. (Wine's root element does not
+// compare equal to the desktop's element met on the way up.)
 void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
 {
-    IUIAutomationElement* root = nullptr;
     IUIAutomationCondition* all = nullptr;
     IUIAutomationTreeWalker* walker = nullptr;
-    if (SUCCEEDED(automation->GetRootElement(&root)) && root
-        && SUCCEEDED(automation->CreateTrueCondition(&all))
+    if (SUCCEEDED(automation->CreateTrueCondition(&all))
         && SUCCEEDED(automation->CreateTreeWalker(all, &walker))) {
         IUIAutomationElement* window = element;
         window->AddRef();
         for (;;) {
             IUIAutomationElement* parent = nullptr;
-            BOOL isRoot = FALSE;
+            IUIAutomationElement* grandparent = nullptr;
             if (FAILED(walker->GetParentElement(window, &parent)) || !parent)
                 break;
-            automation->CompareElements(parent, root, &isRoot);
-            if (isRoot) {
+            if (FAILED(walker->GetParentElement(parent, &grandparent)) || !grandparent) {
                 parent->Release();
                 break;
             }
+            grandparent->Release();
             window->Release();
             window = parent;
         }
@@ -120,8 +119,6 @@ void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
         walker->Release();
     if (all)
         all->Release();
-    if (root)
-        root->Release();
 }
 
 class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
