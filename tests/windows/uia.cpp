@@ -86,9 +86,9 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int de
     }
 }
 
-// The tree of the top-level window that holds the element: on the way up, the last
-// element before the desktop's, which has no parent. (Wine's root element does not
-// compare equal to the desktop's element met on the way up.)
+// The tree of the window that holds the element: the element itself when it is a window,
+// else the nearest window on the way up (a message box is a window of its own, inside
+// the window that owns it).
 void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
 {
     IUIAutomationCondition* all = nullptr;
@@ -97,16 +97,10 @@ void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
         && SUCCEEDED(automation->CreateTreeWalker(all, &walker))) {
         IUIAutomationElement* window = element;
         window->AddRef();
-        for (;;) {
+        while (ControlType(window) != "Window") {
             IUIAutomationElement* parent = nullptr;
-            IUIAutomationElement* grandparent = nullptr;
             if (FAILED(walker->GetParentElement(window, &parent)) || !parent)
                 break;
-            if (FAILED(walker->GetParentElement(parent, &grandparent)) || !grandparent) {
-                parent->Release();
-                break;
-            }
-            grandparent->Release();
             window->Release();
             window = parent;
         }
