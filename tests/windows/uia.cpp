@@ -2,10 +2,12 @@
 // What a Windows screen reader (Narrator, NVDA) is told, read through UI Automation as
 // they read it:
 //   uia focus        each element that gets the keyboard focus, one line each: depth 0,
-//                    control type, name and full description, tab-separated; then every
-//                    element of its top-level window as walked in that moment, one line
-//                    each (depth, type, name, description) after "tree<TAB>", and "tree
-//                    end"; until standard input closes
+//                    control type, name and full description, tab-separated; and for
+//                    each line "tree TITLE" read from standard input, every element of
+//                    the top-level window TITLE, one line each (depth, type, name,
+//                    description) after "tree<TAB>", then "tree end"; until standard
+//                    input closes. One process answers them all: a wine process takes
+//                    seconds to start on a loaded machine.
 // Properties are read with GetCurrentPropertyValueEx, which wine implements where it
 // does not implement the direct getters. Lines are UTF-8.
 #include <windows.h>
@@ -71,14 +73,13 @@ void Print(IUIAutomationElement* element, int depth, const char* prefix = "")
     std::fflush(stdout);
 }
 
-void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth,
-    const char* prefix = "")
+void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth)
 {
-    Print(element, depth, prefix);
+    Print(element, depth, "tree\t");
     IUIAutomationElement* child = nullptr;
     walker->GetFirstChildElement(element, &child);
     while (child) {
-        Walk(walker, child, depth + 1, prefix);
+        Walk(walker, child, depth + 1);
         IUIAutomationElement* next = nullptr;
         walker->GetNextSiblingElement(child, &next);
         child->Release();
@@ -86,43 +87,11 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int de
     }
 }
 
-// The tree of the window that holds the element: the element itself when it is a window,
-// else the nearest window on the way up (a message box is a window of its own, inside
-// the window that owns it).
-void PrintWindowTree(IUIAutomation* automation, IUIAutomationElement* element)
-{
-    IUIAutomationCondition* all = nullptr;
-    IUIAutomationTreeWalker* walker = nullptr;
-    if (SUCCEEDED(automation->CreateTrueCondition(&all))
-        && SUCCEEDED(automation->CreateTreeWalker(all, &walker))) {
-        IUIAutomationElement* window = element;
-        window->AddRef();
-        while (ControlType(window) != "Window") {
-            IUIAutomationElement* parent = nullptr;
-            if (FAILED(walker->GetParentElement(window, &parent)) || !parent)
-                break;
-            window->Release();
-            window = parent;
-        }
-        Walk(walker, window, 0, "tree\t");
-        window->Release();
-    }
-    std::printf("tree end\n");
-    std::fflush(stdout);
-    if (walker)
-        walker->Release();
-    if (all)
-        all->Release();
-}
+// What the client prints comes whole, a focus line or a tree, whichever thread prints it.
+CRITICAL_SECTION printing;
 
 class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
 public:
-    explicit FocusPrinter(IUIAutomation* automation)
-        : automation(automation)
-    {
-        InitializeCriticalSection(&printing);
-    }
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (iid == IID_IUnknown || iid == IID_IUIAutomationFocusChangedEventHandler) {
@@ -134,33 +103,67 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    // The focus line and its window's tree stay together, whichever thread the next
-    // event comes on.
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
         EnterCriticalSection(&printing);
         Print(sender, 0);
-        PrintWindowTree(automation, sender);
         LeaveCriticalSection(&printing);
         return S_OK;
     }
-
-private:
-    IUIAutomation* automation;
-    CRITICAL_SECTION printing;
 };
+
+void Tree(IUIAutomation* automation, const wchar_t* title)
+{
+    HWND window = FindWindowW(nullptr, title);
+    if (!window) {
+        std::fprintf(stderr, "uia: no window titled %s\n", Utf8(title).c_str());
+        return;
+    }
+    IUIAutomationElement* root = nullptr;
+    IUIAutomationCondition* all = nullptr;
+    IUIAutomationTreeWalker* walker = nullptr;
+    if (FAILED(automation->ElementFromHandle(window, &root)) || !root
+        || FAILED(automation->CreateTrueCondition(&all))
+        || FAILED(automation->CreateTreeWalker(all, &walker))) {
+        std::fprintf(stderr, "uia: the window's tree cannot be walked\n");
+        return;
+    }
+    Walk(walker, root, 0);
+    walker->Release();
+    all->Release();
+    root->Release();
+}
+
+std::wstring Wide(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring result(size > 0 ? size - 1 : 0, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), size);
+    return result;
+}
 
 int Focus(IUIAutomation* automation)
 {
-    FocusPrinter printer(automation);
+    FocusPrinter printer;
     if (FAILED(automation->AddFocusChangedEventHandler(nullptr, &printer))) {
         std::fprintf(stderr, "uia: focus changes cannot be followed\n");
         return 1;
     }
     std::printf("listening\n");
     std::fflush(stdout);
-    char line[64];
-    while (std::fgets(line, sizeof line, stdin)) { }
+    char line[512];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::string request(line);
+        while (!request.empty() && (request.back() == '\n' || request.back() == '\r'))
+            request.pop_back();
+        if (!request.starts_with("tree "))
+            continue;
+        EnterCriticalSection(&printing);
+        Tree(automation, Wide(request.substr(5)).c_str());
+        std::printf("tree end\n");
+        std::fflush(stdout);
+        LeaveCriticalSection(&printing);
+    }
     automation->RemoveAllEventHandlers();
     return 0;
 }
@@ -186,6 +189,7 @@ int wmain(int argc, wchar_t* argv[])
             stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
         return 1;
     }
+    InitializeCriticalSection(&printing);
     const int status = Focus(automation);
     automation->Release();
     CoUninitialize();

@@ -25,8 +25,8 @@ x86_64-w64-mingw32-g++ -std=c++20 -O2 -municode -static -o "$work/uia.exe" tests
 start_wine
 echo "Under $(wine --version)"
 
-# Every focus change, as a screen reader is told of it; the client stops when its input
-# closes, which is when this script ends.
+# Every focus change, as a screen reader is told of it, and the windows' trees when asked;
+# the client stops when its input closes, which is when this script ends.
 mkfifo "$work/hold"
 wine "$work/uia.exe" focus <"$work/hold" >"$work/focus" 2>&1 &
 exec 4>"$work/hold"
@@ -39,25 +39,6 @@ grep -q '^listening' "$work/focus" || fail "the UI Automation client did not sta
 # The controls that got the focus, one a line (control type, name, description), each
 # once however many times it was told; the windows themselves are left out.
 focused() { { grep -P '^0\t(?!Window\t)' "$work/focus" || true; } | cut -f 2- | uniq; }
-# The tree of the window titled as given, as the client walked it when the focus last
-# moved (every element, one a line: depth, control type, name, description): the client
-# walks it in the focus event itself, so nothing is started to read it. Waits for the
-# walk to end; the bound is for a client that hangs.
-window_tree() {
-    local tree
-    for _ in $(seq 600); do
-        tree=$(awk '/^0\t/ { tree = ""; whole = 0; next }
-            /^tree end$/ { whole = 1; next }
-            /^tree\t/ { tree = tree substr($0, 6) "\n" }
-            END { if (whole) printf "%s", tree }' "$work/focus")
-        if grep -qP "^0\t[^\t]*\t\Q$1\E\t" <<<"$tree"; then
-            echo "$tree"
-            return
-        fi
-        sleep 0.05
-    done
-    fail "the tree of the window '$1' was not told with the focus in 30 s; the last focus events: $(tail -n 8 "$work/focus" | tr '\t\n' '| ')"
-}
 seen=0
 # Waits up to 15 seconds for a control after those seen to get the focus; prints its line.
 upcoming_focus() {
@@ -86,6 +67,21 @@ next_focus() {
 pass_over_focus() {
     [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
+# Every element of a window, one a line: depth, control type, name, description. The
+# client that follows the focus walks it when asked through its input, and says when it
+# is done, in about a second; the bound is for a client that hangs.
+tree() {
+    local asked walked=0
+    asked=$(grep -c '^tree end$' "$work/focus" || true)
+    echo "tree $1" >&4
+    for _ in $(seq 600); do
+        walked=$(grep -c '^tree end$' "$work/focus" || true)
+        [ "$walked" -gt "$asked" ] && break
+        sleep 0.05
+    done
+    [ "$walked" -gt "$asked" ] || fail "the tree of the window '$1' was not walked in 30 s"
+    awk -v asked="$asked" '/^tree end$/ { walks++; next } walks == asked && /^tree\t/ { print substr($0, 6) }' "$work/focus"
+}
 # Presses keys in the window titled as given, once wine has made it its active one.
 keys_in() {
     local window
@@ -99,7 +95,7 @@ app=$!
 form1=$(wait_window "$settings_title")
 wine_focus "$form1"
 next_focus CheckBox "$(box_name "${path_boxes[0]}")"
-settings_tree=$(window_tree "$(xdotool getwindowname "$form1")")
+settings_tree=$(tree "$(xdotool getwindowname "$form1")")
 boxes=$(grep -cP '^[0-9]+\tCheckBox\t' <<<"$settings_tree" || true)
 [ "$boxes" -eq 25 ] || fail "the settings window has $boxes check boxes, not the 24 tables and Son: $settings_tree"
 for table in "${path_boxes[@]:1}"; do
@@ -115,16 +111,14 @@ for k in $(seq "$QuestionsPerGame"); do
     question=$focus_name
     if [ "$k" -eq 1 ]; then
         excerpt=$(grep -P "^0\tEdit\t" "$work/focus" | head -n 1 | cut -f 2- | tr '\t' '|')
-        game_tree=$(window_tree "$GameTitle")
-        grep -qP "^1\tEdit\t\Q$question\E\t" <<<"$game_tree" ||
-            fail "the game window's tree has no answer field named $question: $game_tree"
+        tree "$GameTitle" | grep -qP "^1\tEdit\t\Q$question\E\t" ||
+            fail "the game window's tree has no answer field named $question: $(tree "$GameTitle")"
     fi
     if [ "$k" -eq "$path_empty" ]; then
         keys_in "$game_title" key Return
         next_focus Button "$ok_name"
-        message_tree=$(window_tree "$MessageTitle")
-        grep -q "$empty_message" <<<"$message_tree" ||
-            fail "the empty answer's message is not told: $message_tree"
+        tree "$MessageTitle" | grep -q "$empty_message" ||
+            fail "the empty answer's message is not told: $(tree "$MessageTitle")"
         keys_in "$message_title" key Return
         next_focus Edit "$(answer_name "$k" "$score")"
     fi
@@ -139,9 +133,8 @@ for k in $(seq "$QuestionsPerGame"); do
     keys_in "$game_title" type "$right"
     keys_in "$game_title" key Return
     next_focus Button "$ok_name"
-    verdict_tree=$(window_tree "$title")
-    grep -qP "^1\tText\t$verdict !\t" <<<"$verdict_tree" ||
-        fail "the verdict window does not say $verdict !: $verdict_tree"
+    tree "$title" | grep -qP "^1\tText\t$verdict !\t" ||
+        fail "the verdict window does not say $verdict !: $(tree "$title")"
     keys_in "^$title\$" key Return
 done
 
@@ -152,7 +145,7 @@ for i in "${!end_choices[@]}"; do
     [ "$i" -eq 0 ] || keys_in "$end_title" key Down
     next_focus RadioButton "${end_choices[i]}" "$((i + 1)) sur ${#end_choices[@]}"
 done
-end_tree=$(window_tree "$EndTitle")
+end_tree=$(tree "$EndTitle")
 grep -qP "^[0-9]+\tText\t$(final_name "$score")" <<<"$end_tree" ||
     fail "the end window does not tell the final score: $end_tree"
 keys_in "$end_title" key Return
