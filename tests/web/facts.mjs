@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's facts of data/facts.ini, for the browser tests, by the names they have there:
-// { QuestionsPerGame: 20, GameTitle: "Numora - Jeu", … }. A value of digits is a number;
-// in a text, \r and \n stand for a carriage return and a line feed.
+// The game's facts for the browser tests, as the build writes them from data/facts.ini
+// (cmake/facts.cmake), by the names they have there: { QuestionsPerGame: 20, GameTitle:
+// "Numora - Jeu", … }. A test is given its build's (NUMORA_FACTS_JSON); a run by hand
+// reads build/'s.
 import { readFileSync } from "node:fs";
 
-export function ReadFacts(sourceDir = new URL("../..", import.meta.url).pathname) {
-    const facts = {};
-    const text = readFileSync(`${sourceDir}/data/facts.ini`, "utf8");
-    for (const line of text.split("\n")) {
-        const fact = line.match(/^([A-Za-z]+) = (.+)$/);
-        if (!fact) continue;
-        const [, name, value] = fact;
-        facts[name] = /^[0-9]+$/.test(value)
-            ? Number(value)
-            : value.replaceAll("\\r", "\r").replaceAll("\\n", "\n");
-    }
-    return facts;
+export function ReadFacts() {
+    const path =
+        process.env.NUMORA_FACTS_JSON ??
+        new URL("../../build/generated/facts.json", import.meta.url).pathname;
+    return JSON.parse(readFileSync(path, "utf8"));
 }
