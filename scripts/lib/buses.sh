@@ -3,9 +3,19 @@
 
 # Runs the calling script again (its path and arguments given) inside a D-Bus session of
 # its own, as a desktop session has; call before anything else but with_private_mounts.
+# The session has a runtime folder of its own, taken away when the script ends: what the
+# bus starts puts its sockets there (the accessibility bus, which would otherwise use
+# ~/.cache/at-spi/bus, where a test running beside this one would replace it).
 with_session_bus() {
     if [ -z "${NUMORA_OWN_BUS:-}" ]; then
-        NUMORA_OWN_BUS=1 exec dbus-run-session -- bash "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+        local runtime
+        runtime=$(mktemp -d)
+        NUMORA_OWN_BUS=1 NUMORA_OWN_RUNTIME=$runtime XDG_RUNTIME_DIR=$runtime \
+            exec dbus-run-session -- bash "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+    fi
+    if [ -n "${NUMORA_OWN_RUNTIME:-}" ]; then
+        on_exit rm -rf "$NUMORA_OWN_RUNTIME"
+        unset NUMORA_OWN_RUNTIME
     fi
 }
 
