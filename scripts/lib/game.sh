@@ -39,31 +39,51 @@ right_answer() {
 # The score as the game window says it: "0 point", "1 point", "3 points".
 points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
 
-# Where a pupil clicks, in a window's client area: each prints "X Y" for click_at.
+# Where a pupil clicks, in a window's client area: each prints "X Y" for click_at. The
+# build writes where each control lies (place_WINDOW_CONTROL="LEFT TOP WIDTH HEIGHT",
+# from the windows' own code); a click goes to a control's middle, or X pixels into it
+# (on a box, where its square is), halfway down.
+places_sh=${NUMORA_PLACES_SH:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/generated/places.sh}
+if [ ! -f "$places_sh" ]; then
+    echo "$places_sh is missing: the build writes where the windows' controls lie" >&2
+    exit 1
+fi
+source "$places_sh"
+unset places_sh
+place() { local name="place_$1_$2"; echo "${!name:?no control $2 in $1}"; }
+into() {
+    local left top width height
+    read -r left top width height <<<"$(place "$1" "$2")"
+    echo "$((left + ${3:-width / 2})) $((top + height / 2))"
+}
 # Operations are numbered 0 (multiplication), 1 (addition) and 2 (subtraction), as the
 # settings window shows their panels from left to right.
-at_son() { echo 102 304; }
-at_settings_ok() { echo 429 324; }
+at_son() { into Form1 "CheckBox$SoundToggle" 6; }
+at_settings_ok() { into Form1 BitBtn1; }
 # The box of table N of an operation: at_table OPERATION N.
-at_table() {
-    local row=$((($2 - 2) % 4)) column=$((($2 < 6) ? 16 : 56))
-    echo "$((48 + 128 * $1 + column + 6)) $((80 + 16 + 24 * row + 8))"
-}
-# "Tout cocher" and "Tout décocher" under an operation's panel.
-at_check_all() { echo "$((48 + 128 * $1 + 52)) 212"; }
-at_uncheck_all() { echo "$((48 + 128 * $1 + 52)) 236"; }
+at_table() { into Form1 "CheckBox$((OperationStride * $1 + $2))" 6; }
+# "Tout cocher" and "Tout décocher" under an operation's panel (BitBtn2 to BitBtn7).
+at_check_all() { into Form1 "BitBtn$((2 * $1 + 2))"; }
+at_uncheck_all() { into Form1 "BitBtn$((2 * $1 + 3))"; }
 # The OK button of the verdict windows.
-at_verdict_ok() { if [ "$1" = "$RightTitle" ]; then echo 365 172; else echo 341 196; fi; }
-# The game window's answer field, as import's -crop takes it, and a click in its middle;
-# the question beside it, and the end window's final score, as crops too.
-answer_field=185x118+424+150
-question_area=360x130+60+140
-final_score_area=540x90+40+160
-at_answer() { echo 516 209; }
+at_verdict_ok() { if [ "$1" = "$RightTitle" ]; then into Form5 BitBtn1; else into Form4 BitBtn1; fi; }
+# The game window's answer field and a click in its middle.
+at_answer() { into Form2 Edit1; }
 # Row I (0 to 2) of the end window's choices, X pixels into the row (6 by default: on the
 # radio button); and its OK button.
-at_end_row() { echo "$((80 + 8 + ${2:-6})) $((280 + 24 + 30 * $1 + 8))"; }
-at_end_ok() { echo 496 372; }
+at_end_row() { into Form3 "RadioItem$1" "${2:-6}"; }
+at_end_ok() { into Form3 BitBtn1; }
+# Crops of the screen, as import's -crop takes them: the answer field; around the
+# question, from a little above and left of where it starts; the end window's final
+# score, likewise.
+crop() {
+    local left top width height
+    read -r left top width height <<<"$(place "$1" "$2")"
+    echo "${4:-$width}x${5:-$height}+$((left - $3))+$((top - $3))"
+}
+answer_field=$(crop Form2 Edit1 0)
+question_area=$(crop Form2 Label1 12 360 130)
+final_score_area=$(crop Form3 Label2 8 540 90)
 
 # On a fresh settings window (the focus on table 2 of the multiplication), ticks the
 # multiplication tables 6, 7 and 8 with the keyboard.
