@@ -50,7 +50,10 @@ if [ ! -f "$places_sh" ]; then
 fi
 source "$places_sh"
 unset places_sh
-place() { local name="place_$1_$2"; echo "${!name:?no control $2 in $1}"; }
+place() {
+    local name="place_$1_$2"
+    echo "${!name:?no control $2 in $1}"
+}
 into() {
     local left top width height
     read -r left top width height <<<"$(place "$1" "$2")"
