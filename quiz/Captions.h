@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/Options.h"
 #include "quiz/Rules.h"
 
 #include <array>
@@ -23,6 +24,15 @@ inline constexpr std::array<std::string_view, 3> EndChoiceCaptions {
     "Recommencer avec les mêmes paramètres", "Recommencer en changeant les paramètres", "Arrêter"
 };
 static_assert(static_cast<int>(EndChoice::Stop) + 1 == EndChoiceCaptions.size());
+// The teacher's options, in the order of Option.
+inline constexpr std::array<std::string_view, OptionCount> OptionCaptions {
+    "Montrer la bonne réponse", "Revoir les erreurs", "Lire les questions à voix haute",
+    "Feuille à imprimer"
+};
+// The printed sheet: where the pupil writes, and the heading of the answers' page.
+inline constexpr std::string_view SheetNameCaption = "Nom :";
+inline constexpr std::string_view SheetDateCaption = "Date :";
+inline constexpr std::string_view SheetAnswersCaption = "Réponses";
 // The verdict windows' word.
 inline constexpr std::string_view RightCaption = " Juste ! ";
 inline constexpr std::string_view WrongCaption = " Faux ! ";

@@ -42,6 +42,7 @@ void Game::StartGame()
 {
     questionNo = 0;
     score = 0;
+    mistakes.clear();
 }
 
 void Game::ShowNextQuestion()
@@ -87,9 +88,11 @@ void Game::AnswerRight()
 
 void Game::AnswerWrong()
 {
+    const auto position = static_cast<std::size_t>(questionNo);
+    mistakes.push_back({ lists.Questions.at(position), lists.Answers.at(position) });
     if (soundOn)
         window.PlayErrorSound();
-    window.ShowWrongWindow();
+    window.ShowWrongWindow(mistakes.back());
 }
 
 void Game::ShowEndWindow() { window.MoveToEndWindow(FinalScoreText(score)); }

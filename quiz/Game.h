@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiz {
 
@@ -28,9 +29,10 @@ public:
     virtual void PlayExclamationSound() = 0;
     virtual void PlayErrorSound() = 0;
 
-    // Modal: return once the pupil has dismissed the verdict window.
+    // Modal: return once the pupil has dismissed the verdict window. The wrong window is
+    // told the question missed, with its right answer.
     virtual void ShowRightWindow() = 0;
-    virtual void ShowWrongWindow() = 0;
+    virtual void ShowWrongWindow(const Fact& missed) = 0;
 
     // A plain message box with one OK button, modal.
     virtual void ShowMessage(const std::string& text) = 0;
@@ -65,6 +67,8 @@ public:
     int Score() const { return score; }
     // The answer to the question on screen.
     int ExpectedAnswer() const { return expectedAnswer; }
+    // The questions of this game answered wrong so far, in the order they were asked.
+    const std::vector<Fact>& Mistakes() const { return mistakes; }
 
     void StartGame();
     void ShowNextQuestion();
@@ -79,6 +83,7 @@ private:
     int questionNo = 0;
     int score = 0;
     int expectedAnswer = 0;
+    std::vector<Fact> mistakes;
     bool soundOn = false;
     const QuestionLists& lists;
     GameWindow& window;

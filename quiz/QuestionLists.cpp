@@ -57,4 +57,44 @@ void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random)
     }
 }
 
+void PutFirst(QuestionLists& lists, std::vector<Fact> facts, RandomIndex& random)
+{
+    for (std::size_t i = facts.size(); i > 1; --i) {
+        const auto drawn = static_cast<std::size_t>(random.Draw(static_cast<int>(i)));
+        std::swap(facts[i - 1], facts.at(drawn));
+    }
+    std::erase_if(facts, [&lists](const Fact& fact) {
+        return std::find(lists.Questions.begin(), lists.Questions.end(), fact.Question)
+            == lists.Questions.end();
+    });
+    // The others in their order, the first of them at position 0, which is never asked.
+    QuestionLists reordered;
+    for (std::size_t i = 0; i < lists.Questions.size(); ++i) {
+        const bool putFirst = std::any_of(facts.begin(), facts.end(),
+            [&](const Fact& fact) { return fact.Question == lists.Questions[i]; });
+        if (putFirst)
+            continue;
+        reordered.Questions.push_back(lists.Questions[i]);
+        reordered.Answers.push_back(lists.Answers[i]);
+        if (reordered.Questions.size() == 1) {
+            for (const Fact& fact : facts) {
+                reordered.Questions.push_back(fact.Question);
+                reordered.Answers.push_back(fact.Answer);
+            }
+        }
+    }
+    lists = std::move(reordered);
+}
+
+std::vector<Fact> DrawGameFacts(const ChosenTables& chosen, RandomIndex& random)
+{
+    QuestionLists lists;
+    BuildQuestionLists(chosen, lists);
+    ShuffleLists(lists, FirstGameShuffle, random);
+    std::vector<Fact> facts;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(QuestionsPerGame); ++k)
+        facts.push_back({ lists.Questions.at(k), lists.Answers.at(k) });
+    return facts;
+}
+
 }

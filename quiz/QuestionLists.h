@@ -36,12 +36,23 @@ struct ChosenTables {
             return MultChosen;
         return operation == Operation::Addition ? AddChosen : SubChosen;
     }
+    const TableFlags& Of(Operation operation) const
+    {
+        return const_cast<ChosenTables&>(*this).Of(operation);
+    }
 };
 
 // Questions and answers kept in step: Answers[i] answers Questions[i].
 struct QuestionLists {
     std::vector<std::string> Questions;
     std::vector<std::string> Answers;
+};
+
+// One question with its answer, as the lists hold them: "7x8=" and "56".
+struct Fact {
+    std::string Question;
+    std::string Answer;
+    bool operator==(const Fact&) const = default;
 };
 
 // Source of the uniformly drawn positions used by the shuffle.
@@ -60,5 +71,14 @@ void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists);
 
 // count x factor exchanges of two drawn positions, made to both lists at once.
 void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random);
+
+// Moves the facts, in a new drawn order, to the positions asked first (1, 2…), each
+// question with its answer; the other entries keep their order after them. A fact not
+// in the lists is left out.
+void PutFirst(QuestionLists& lists, std::vector<Fact> facts, RandomIndex& random);
+
+// A game's QuestionsPerGame questions as a first game would draw them from the chosen
+// tables, in the order they would be asked. The chosen tables must be enough.
+std::vector<Fact> DrawGameFacts(const ChosenTables& chosen, RandomIndex& random);
 
 }

@@ -28,11 +28,16 @@ bool Session::StartFirstGame(const ChosenTables& chosen, bool soundOn)
     return true;
 }
 
-void Session::StartReplay() { StartGame(ReplayShuffle); }
+void Session::StartReplay(bool missedFirst)
+{
+    StartGame(ReplayShuffle, missedFirst ? game.Mistakes() : std::vector<Fact> {});
+}
 
-void Session::StartGame(int shuffleFactor)
+void Session::StartGame(int shuffleFactor, std::vector<Fact> first)
 {
     ShuffleLists(lists, shuffleFactor, random);
+    if (!first.empty())
+        PutFirst(lists, std::move(first), random);
     game.StartGame();
     game.ShowNextQuestion();
 }

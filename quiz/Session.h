@@ -20,16 +20,18 @@ public:
     // their content. Otherwise the lists are built from the choice and a game starts,
     // question 1 on the game window.
     bool StartFirstGame(const ChosenTables& chosen, bool soundOn);
-    // "Recommencer avec les mêmes paramètres": the same lists, in a new order.
-    void StartReplay();
+    // "Recommencer avec les mêmes paramètres": the same lists, in a new order; with
+    // missedFirst, the questions the last game missed are asked first, in a new order.
+    void StartReplay(bool missedFirst = false);
 
     const QuestionLists& Lists() const { return lists; }
     Game& CurrentGame() { return game; }
     const Game& CurrentGame() const { return game; }
 
 private:
-    // Shuffles the lists, resets the game and puts question 1 on the game window.
-    void StartGame(int shuffleFactor);
+    // Shuffles the lists, puts the facts first, resets the game and puts question 1 on
+    // the game window.
+    void StartGame(int shuffleFactor, std::vector<Fact> first = {});
 
     QuestionLists lists;
     Game game;

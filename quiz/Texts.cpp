@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Texts.h"
 
+#include "quiz/Captions.h"
 #include "quiz/Rules.h"
 
 #include <array>
@@ -42,14 +43,14 @@ QuestionTexts TextsForQuestion(std::string_view question, int questionNo, int sc
     const std::string number = std::to_string(questionNo);
     QuestionTexts texts;
     texts.Question = { std::string(question), QuestionInWords(question) };
+    texts.Asked = "Combien font " + texts.Question.Spoken + " ?";
     texts.Progress
         = { "Question n°" + number + " sur " + OutOf, "Question " + number + " sur " + OutOf };
     texts.Score = { "Score : " + std::to_string(score) + "/" + OutOf, "Tu as " + Points(score) };
     // All of it in the name, which every screen reader says as the field takes the focus;
     // Orca 48 leaves a description out at the first question, and says the previous one
     // at the next.
-    texts.AnswerName = "Combien font " + texts.Question.Spoken + " ? " + texts.Progress.Spoken
-        + ". " + texts.Score.Spoken + ".";
+    texts.AnswerName = texts.Asked + " " + texts.Progress.Spoken + ". " + texts.Score.Spoken + ".";
     // How to answer is said once, with the first question.
     if (questionNo == 1)
         texts.AnswerName += " Écris le résultat puis appuie sur Entrée.";
@@ -77,6 +78,58 @@ std::string QuestionInWords(std::string_view question)
             return words.substr(0, at) + word + words.substr(at + 1);
     }
     return words;
+}
+
+Text CorrectedText(const Fact& fact)
+{
+    // A lone minus may be left unsaid: a negative answer says its sign in words.
+    const std::string answer
+        = fact.Answer.starts_with('-') ? "moins " + fact.Answer.substr(1) : fact.Answer;
+    return { fact.Question + fact.Answer, QuestionInWords(fact.Question) + " font " + answer };
+}
+
+std::string MistakesHeading(int count)
+{
+    if (count == 0)
+        return "Aucune erreur dans cette partie !";
+    return count == 1 ? "Ton erreur, avec la bonne réponse :"
+                      : "Tes " + std::to_string(count) + " erreurs, avec les bonnes réponses :";
+}
+
+std::string TablesInWords(const ChosenTables& chosen)
+{
+    std::string words;
+    for (const Operation operation : Operations) {
+        const TableFlags& flags = chosen.Of(operation);
+        std::string numbers;
+        int written = 0;
+        const int count = flags.Count();
+        for (int n = FirstTable; n <= LastTable; ++n) {
+            if (!flags[n])
+                continue;
+            ++written;
+            if (written > 1)
+                numbers += written == count ? " et " : ", ";
+            numbers += std::to_string(n);
+        }
+        if (count == 0)
+            continue;
+        std::string group
+            = (count == 1 ? "table " : "tables ") + OfTables(operation) + " de " + numbers;
+        words += words.empty() ? "T" + group.substr(1) : " ; " + group;
+    }
+    return words;
+}
+
+std::string OptionsNote(const Options& options)
+{
+    std::string note;
+    for (const Option option : AllOptions) {
+        if (options.IsOn(option))
+            note += (note.empty() ? "" : ", ")
+                + std::string(OptionCaptions[static_cast<std::size_t>(option)]);
+    }
+    return note.empty() ? note : "Options de la classe : " + note + ".";
 }
 
 std::string CharactersInWords(std::string_view text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/Options.h"
 #include "quiz/QuestionLists.h"
 
 #include <string>
@@ -23,6 +24,8 @@ struct Text {
 struct QuestionTexts {
     // "7x8=" and "7 fois 8".
     Text Question;
+    // The question asked aloud: "Combien font 7 fois 8 ?".
+    std::string Asked;
     // The answer field's name: the question in words, where the game stands and, with
     // the first question, how to answer: "Combien font 7 fois 8 ? Question 3 sur 20. Tu
     // as 2 points.".
@@ -43,6 +46,21 @@ std::string Points(int score);
 
 // "7x8=" gives "7 fois 8", "7+8=" "7 plus 8", "9-8=" "9 moins 8".
 std::string QuestionInWords(std::string_view question);
+
+// A question with its right answer, written as the question is: "7x8=56" and "7 fois 8
+// font 56"; "3-9=-6" and "3 moins 9 font moins 6".
+Text CorrectedText(const Fact& fact);
+
+// Heads the end's list of the questions missed, or says there were none.
+std::string MistakesHeading(int count);
+
+// The chosen tables named: "Tables de multiplication de 6, 7 et 8 ; table d'addition de
+// 2".
+std::string TablesInWords(const ChosenTables& chosen);
+
+// Which options are on, for the pupil's settings: "Options de la classe : Montrer la
+// bonne réponse, Revoir les erreurs."; empty when none is.
+std::string OptionsNote(const Options& options);
 
 // Each character named: "7-" gives "sept tiret". UTF-8 in and out.
 std::string CharactersInWords(std::string_view text);

@@ -28,9 +28,10 @@ public:
     {
         Record("right window, score", std::to_string(game->Score()));
     }
-    void ShowWrongWindow() override
+    void ShowWrongWindow(const quiz::Fact& missed) override
     {
         Record("wrong window, score", std::to_string(game->Score()));
+        this->missed.push_back(missed);
     }
     void ShowMessage(const std::string& text) override { Record("message", text); }
     void ShowError(const quiz::Text& text) override { Record("error box", text.Shown); }
@@ -57,6 +58,8 @@ public:
 
     std::string answer;
     QStringList calls;
+    // What each wrong window was told, in order.
+    std::vector<quiz::Fact> missed;
     // The game that calls this window, for the score it holds.
     const quiz::Game* game = nullptr;
 

@@ -92,6 +92,44 @@ private slots:
         QCOMPARE(f.game.QuestionNo(), QuestionsPerGame);
     }
 
+    // The questions answered wrong, each with its right answer, in the order asked; the
+    // wrong window is told each one; a new game starts with none.
+    void keepsTheMistakesOfTheGame_data()
+    {
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::newRow("none") << QList<int> {};
+        QTest::newRow("the first") << QList<int> { 1 };
+        QTest::newRow("the last") << QList<int> { QuestionsPerGame };
+        QTest::newRow("some") << QList<int> { 2, 7, 8, 19 };
+        QList<int> every;
+        for (int k = 1; k <= QuestionsPerGame; ++k)
+            every << k;
+        QTest::newRow("every one") << every;
+    }
+
+    void keepsTheMistakesOfTheGame()
+    {
+        QFETCH(QList<int>, wrong);
+        Fixture f;
+        std::vector<Fact> expected;
+        for (int k = 1; k <= QuestionsPerGame; ++k) {
+            if (wrong.contains(k)) {
+                expected.push_back({ "q" + std::to_string(k), std::to_string(k - 10) });
+                // Wrong by one, and once a text that is not a number first, which is no
+                // answer at all.
+                f.Answer("x");
+                f.Answer(std::to_string(k - 9));
+            } else {
+                f.Answer(std::to_string(k - 10));
+            }
+        }
+        QCOMPARE(f.game.Score(), QuestionsPerGame - wrong.size());
+        QVERIFY(f.game.Mistakes() == expected);
+        QVERIFY(f.window.missed == expected);
+        f.game.StartGame();
+        QVERIFY(f.game.Mistakes().empty());
+    }
+
     void rightAnswerToTheLastQuestionCounts()
     {
         Fixture f;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/QuestionLists.h"
+#include "quiz/Rules.h"
 
 #include <QTest>
 
@@ -245,6 +246,79 @@ private slots:
         QCOMPARE(lists.Questions[13], "6x2=");
         QCOMPARE(lists.Answers[13], "12");
         QCOMPARE(lists.Questions[1], "6x3=");
+    }
+
+    // The facts go to positions 1, 2… in the drawn order, each with its answer; the others
+    // keep their order after them, the first of them at position 0, never asked.
+    void putFirstMovesTheFactsUp_data()
+    {
+        QTest::addColumn<QStringList>("facts");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("none") << QStringList {} << std::vector<int> {}
+                              << QStringList { "q0", "q1", "q2", "q3", "q4", "q5" };
+        QTest::newRow("drawn order")
+            << QStringList { "q5", "q2", "q3" } << std::vector<int> { 0, 0 }
+            << QStringList { "q0", "q2", "q3", "q5", "q1", "q4" };
+        QTest::newRow("the same order drawn")
+            << QStringList { "q5", "q2", "q3" } << std::vector<int> { 2, 1 }
+            << QStringList { "q0", "q5", "q2", "q3", "q1", "q4" };
+        QTest::newRow("from position 0") << QStringList { "q0", "q4" } << std::vector<int> { 1 }
+                                         << QStringList { "q1", "q0", "q4", "q2", "q3", "q5" };
+        QTest::newRow("one not in the lists") << QStringList { "q9",
+            "q1" } << std::vector<int> { 0 } << QStringList { "q0", "q1", "q2", "q3", "q4", "q5" };
+    }
+
+    void putFirstMovesTheFactsUp()
+    {
+        QFETCH(QStringList, facts);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(QStringList, order);
+        QuestionLists lists;
+        for (int k = 0; k < 6; ++k) {
+            lists.Questions.push_back("q" + std::to_string(k));
+            lists.Answers.push_back(std::to_string(10 * k));
+        }
+        std::vector<Fact> first;
+        for (const QString& question : facts)
+            first.push_back(
+                { question.toStdString(), std::to_string(10 * question.mid(1).toInt()) });
+        ScriptedRandom random(draws);
+        PutFirst(lists, first, random);
+        QCOMPARE(ToQt(lists.Questions), order);
+        QCOMPARE(random.next, draws.size());
+        for (std::size_t i = 0; i < lists.Questions.size(); ++i)
+            QCOMPARE(
+                lists.Answers[i], std::to_string(10 * std::stoi(lists.Questions[i].substr(1))));
+    }
+
+    // A sheet's questions are a first game's, drawn from the chosen tables alone.
+    void gameFactsAreAFirstGamesQuestions()
+    {
+        ChosenTables chosen;
+        chosen.MultChosen[3] = true;
+        chosen.AddChosen[5] = true;
+        chosen.SubChosen[2] = true;
+        SeededRandom random;
+        const std::vector<Fact> facts = DrawGameFacts(chosen, random);
+
+        QuestionLists game;
+        BuildQuestionLists(chosen, game);
+        SeededRandom same;
+        ShuffleLists(game, FirstGameShuffle, same);
+        QCOMPARE(facts.size(), std::size_t(QuestionsPerGame));
+        std::set<std::string> distinct;
+        for (std::size_t k = 0; k < facts.size(); ++k) {
+            QCOMPARE(facts[k].Question, game.Questions[k + 1]);
+            QCOMPARE(facts[k].Answer, game.Answers[k + 1]);
+            QCOMPARE(std::stoi(facts[k].Answer), Evaluate(facts[k].Question));
+            const std::string& q = facts[k].Question;
+            QVERIFY2(q.starts_with("3x") || q.starts_with("5+")
+                    || (q.starts_with("2-") && q.size() == 4),
+                q.c_str());
+            distinct.insert(q);
+        }
+        QCOMPARE(distinct.size(), facts.size());
     }
 };
 

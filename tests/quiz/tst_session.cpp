@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <random>
 
 using namespace quiz;
@@ -31,6 +32,16 @@ ChosenTables Tables(std::initializer_list<int> mult, std::initializer_list<int> 
     for (int n : sub)
         chosen.SubChosen[n] = true;
     return chosen;
+}
+
+// The answer a question of the lists calls for, from its own text: "6x7=" gives 42.
+int RightAnswer(const std::string& question)
+{
+    int a = 0;
+    int b = 0;
+    char sign = 0;
+    std::sscanf(question.c_str(), "%d%c%d=", &a, &sign, &b);
+    return sign == 'x' ? a * b : sign == '+' ? a + b : a - b;
 }
 
 const QString TooFew = RecordingWindow::MessageCall(TooFewTablesMessage());
@@ -105,6 +116,68 @@ private slots:
         QCOMPARE(game.Score(), 0);
         QVERIFY(std::is_permutation(session.Lists().Questions.begin(),
             session.Lists().Questions.end(), before.Questions.begin()));
+    }
+
+    // With the missed questions first, a replay asks them at questions 1, 2… each with its
+    // own answer, then the others, still QuestionsPerGame in all; without, it draws just
+    // as a replay always has.
+    void replayAsksTheMissedFirst_data()
+    {
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::newRow("none") << QList<int> {};
+        QTest::newRow("the first") << QList<int> { 1 };
+        QTest::newRow("the last") << QList<int> { QuestionsPerGame };
+        QTest::newRow("some") << QList<int> { 3, 4, 11, 20 };
+        QList<int> every;
+        for (int k = 1; k <= QuestionsPerGame; ++k)
+            every << k;
+        QTest::newRow("every one") << every;
+    }
+
+    void replayAsksTheMissedFirst()
+    {
+        QFETCH(QList<int>, wrong);
+        CountingRandom random;
+        RecordingWindow window;
+        Session session(window, random);
+        window.game = &session.CurrentGame();
+        QVERIFY(session.StartFirstGame(Tables({ 2 }, { 3, 4 }), false));
+        Game& game = session.CurrentGame();
+        for (int k = 1; k <= QuestionsPerGame; ++k) {
+            window.answer = std::to_string(game.ExpectedAnswer() + (wrong.contains(k) ? 1 : 0));
+            game.SubmitAnswer();
+        }
+        const std::vector<Fact> missed = game.Mistakes();
+        QCOMPARE(missed.size(), std::size_t(wrong.size()));
+        const QuestionLists before = session.Lists();
+
+        const long draws = random.draws;
+        session.StartReplay(true);
+        const auto& questions = session.Lists().Questions;
+        const auto& answers = session.Lists().Answers;
+        QVERIFY(std::is_permutation(questions.begin(), questions.end(), before.Questions.begin()));
+        for (std::size_t i = 0; i < questions.size(); ++i)
+            QCOMPARE(std::stoi(answers[i]), RightAnswer(questions[i]));
+        for (std::size_t k = 1; k <= missed.size(); ++k) {
+            QVERIFY2(std::find(missed.begin(), missed.end(), Fact { questions[k], answers[k] })
+                    != missed.end(),
+                questions[k].c_str());
+        }
+        // Then the game plays its QuestionsPerGame questions from position 1, the missed
+        // ones first.
+        for (int k = 1; k <= QuestionsPerGame; ++k) {
+            QCOMPARE(game.QuestionNo(), k);
+            QCOMPARE(game.ExpectedAnswer(), std::stoi(answers[std::size_t(k)]));
+            window.answer = std::to_string(game.ExpectedAnswer());
+            game.SubmitAnswer();
+        }
+        QCOMPARE(window.calls.last(), RecordingWindow::EndCall(QuestionsPerGame));
+
+        const long replayDraws = 2L * long(questions.size()) * ReplayShuffle;
+        QVERIFY(random.draws - draws >= replayDraws);
+        const long plain = random.draws;
+        session.StartReplay();
+        QCOMPARE(random.draws - plain, replayDraws);
     }
 };
 

@@ -146,7 +146,7 @@ public:
     void PlayExclamationSound() override { }
     void PlayErrorSound() override { }
     void ShowRightWindow() override { ++verdicts; }
-    void ShowWrongWindow() override { ++verdicts; }
+    void ShowWrongWindow(const quiz::Fact&) override { ++verdicts; }
     void ShowMessage(const std::string&) override { }
     void ShowError(const quiz::Text&) override { }
     void MoveToEndWindow(const quiz::Text& finalScore) override { ended = finalScore.Shown; }

@@ -61,7 +61,8 @@ void GameScreen::PlayErrorSound() { sounds.PlayError(); }
 
 void GameScreen::ShowRightWindow() { Form5()->exec(); }
 
-void GameScreen::ShowWrongWindow() { Form4()->exec(); }
+// The desktop's wrong window shows its word alone.
+void GameScreen::ShowWrongWindow(const quiz::Fact&) { Form4()->exec(); }
 
 void GameScreen::ShowMessage(const std::string& text)
 {

@@ -42,7 +42,7 @@ public:
     void PlayExclamationSound() override;
     void PlayErrorSound() override;
     void ShowRightWindow() override;
-    void ShowWrongWindow() override;
+    void ShowWrongWindow(const quiz::Fact& missed) override;
     void ShowMessage(const std::string& text) override;
     void ShowError(const quiz::Text& text) override;
     void MoveToEndWindow(const quiz::Text& finalScore) override;
