@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a class link's fragment: applying it never fails; what it does not accept
 // changes nothing; what it accepts ticks exactly its digits' boxes, and the link made of
-// the result opens the same boxes again.
+// the result opens the same boxes and options again.
 #include "settings/Choice.h"
 #include "web/core/Fragment.h"
 
@@ -17,17 +17,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; size > 0 && k <= settings::ToggleCount; ++k)
         before.SetTicked(k, (data[0] >> (k % 8)) & 1);
     settings::Choice choice = before;
-    if (!web::ApplyFragment(fragment, choice)) {
-        if (choice != before)
+    quiz::Options options;
+    options.Set(quiz::Option::ShowAnswer, true);
+    const quiz::Options optionsBefore = options;
+    if (!web::ApplyFragment(fragment, choice, options)) {
+        if (choice != before || options != optionsBefore)
             std::abort();
         return 0;
     }
-    const std::string_view digits = fragment.substr(fragment.size() - settings::ToggleCount);
+    // The digits follow "choix=", itself after the "#" when there is one.
+    const std::size_t at = (fragment.starts_with('#') ? 1 : 0) + 6;
+    const std::string_view digits = fragment.substr(at, settings::ToggleCount);
     for (int k = 1; k <= settings::ToggleCount; ++k)
         if (choice.IsTicked(k) != (choice.HasToggle(k) && digits[k - 1] == '1'))
             std::abort();
     settings::Choice again;
-    if (!web::ApplyFragment(web::FragmentOf(choice), again) || again != choice)
+    quiz::Options optionsAgain;
+    if (!web::ApplyFragment(web::FragmentOf(choice, options), again, optionsAgain)
+        || again != choice || optionsAgain != options)
         std::abort();
     return 0;
 }

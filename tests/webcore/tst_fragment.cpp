@@ -25,8 +25,81 @@ private slots:
         const std::string fragment = FragmentOf(teacher);
         QCOMPARE(QString::fromStdString(fragment), "choix=11001000100001000000010000001");
         Choice pupil = ChoiceOf(Ticked({ 3, 4 }));
-        QVERIFY(ApplyFragment("#" + fragment, pupil));
+        quiz::Options options;
+        options.Set(quiz::Option::ReadAloud, true);
+        QVERIFY(ApplyFragment("#" + fragment, pupil, options));
         QCOMPARE(Pattern(pupil), Pattern(teacher));
+        // A link with no option, as every link made before there were options, turns off
+        // those the device had.
+        QVERIFY(!options.Any());
+    }
+
+    // With options, the link carries them after the choice, and opens both.
+    void linkCarriesItsOptions()
+    {
+        const Choice teacher = ChoiceOf(Linked);
+        quiz::Options chosen;
+        chosen.Set(quiz::Option::ShowAnswer, true);
+        chosen.Set(quiz::Option::ReadAloud, true);
+        const std::string fragment = FragmentOf(teacher, chosen);
+        QCOMPARE(QString::fromStdString(fragment), "choix=" + Linked + "&options=1010");
+        Choice pupil;
+        quiz::Options options;
+        QVERIFY(ApplyFragment(fragment, pupil, options));
+        QCOMPARE(Pattern(pupil), Pattern(teacher));
+        QVERIFY(options == chosen);
+        QCOMPARE(QString::fromStdString(OptionsText(options)), "1010");
+    }
+
+    // A malformed option part is left out; the choice before it still counts.
+    void optionParts_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("every option") << "&options=1111" << "1111";
+        QTest::newRow("none turned on") << "&options=0000" << "0000";
+        QTest::newRow("three digits") << "&options=101" << "0000";
+        QTest::newRow("five digits") << "&options=10100" << "0000";
+        QTest::newRow("a 2") << "&options=1210" << "0000";
+        QTest::newRow("empty") << "&options=" << "0000";
+        QTest::newRow("another key") << "&choses=1111" << "0000";
+        QTest::newRow("capitals") << "&OPTIONS=1111" << "0000";
+        QTest::newRow("an ampersand alone") << "&" << "0000";
+    }
+
+    void optionParts()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, options);
+        Choice choice;
+        quiz::Options applied;
+        applied.Set(quiz::Option::PrintSheet, true);
+        QVERIFY(ApplyFragment(("choix=" + Linked + part).toStdString(), choice, applied));
+        QCOMPARE(Pattern(choice), Pattern(ChoiceOf(Linked)));
+        QCOMPARE(QString::fromStdString(OptionsText(applied)), options);
+    }
+
+    void optionsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("kept") << "0110" << true << "0110";
+        QTest::newRow("too short") << "011" << false << "0000";
+        QTest::newRow("a line end") << "0110\n" << false << "0000";
+        QTest::newRow("letters") << "oui!" << false << "0000";
+    }
+
+    // What a device kept is read back, or gives no option at all.
+    void optionsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, applied);
+        QFETCH(QString, after);
+        quiz::Options options;
+        options.Set(quiz::Option::ShowAnswer, true);
+        QCOMPARE(ApplyOptionsText(text.toStdString(), options), applied);
+        QCOMPARE(QString::fromStdString(OptionsText(options)), after);
     }
 
     void applies_data()
@@ -44,6 +117,8 @@ private slots:
                                        << Pattern(ChoiceOf(QString(ToggleCount, '1')));
         QTest::newRow("28 digits") << "choix=" + linked.left(ToggleCount - 1) << false << before;
         QTest::newRow("30 digits") << "choix=" + linked + "0" << false << before;
+        QTest::newRow("30 digits and options")
+            << "choix=" + linked + "0&options=1111" << false << before;
         QTest::newRow("a 2") << "choix=2" + linked.mid(1) << false << before;
         QTest::newRow("a space") << "choix= " + linked.mid(1) << false << before;
         QTest::newRow("empty") << "" << false << before;
@@ -63,8 +138,12 @@ private slots:
         QFETCH(bool, applied);
         QFETCH(QString, after);
         Choice choice = ChoiceOf(Ticked({ 6, 7 }));
-        QCOMPARE(ApplyFragment(fragment.toStdString(), choice), applied);
+        quiz::Options options;
+        options.Set(quiz::Option::ReviewMistakes, true);
+        QCOMPARE(ApplyFragment(fragment.toStdString(), choice, options), applied);
         QCOMPARE(Pattern(choice), after);
+        // A link not taken leaves the device's options as they were.
+        QCOMPARE(options.IsOn(quiz::Option::ReviewMistakes), !applied);
     }
 };
 
