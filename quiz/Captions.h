@@ -29,7 +29,9 @@ inline constexpr std::array<std::string_view, OptionCount> OptionCaptions {
     "Montrer la bonne réponse", "Revoir les erreurs", "Lire les questions à voix haute",
     "Feuille à imprimer"
 };
-// The printed sheet: where the pupil writes, and the heading of the answers' page.
+// The button that prints a sheet of the chosen tables; on the sheet, where the pupil
+// writes, and the heading of the answers' page.
+inline constexpr std::string_view PrintSheetCaption = "Imprimer la feuille";
 inline constexpr std::string_view SheetNameCaption = "Nom :";
 inline constexpr std::string_view SheetDateCaption = "Date :";
 inline constexpr std::string_view SheetAnswersCaption = "Réponses";

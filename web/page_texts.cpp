@@ -49,6 +49,10 @@ int main()
         { "EndQuestionCaption", quiz::EndQuestionCaption },
         { "RightCaption", quiz::RightCaption },
         { "WrongCaption", quiz::WrongCaption },
+        { "PrintSheetCaption", quiz::PrintSheetCaption },
+        { "SheetNameCaption", quiz::SheetNameCaption },
+        { "SheetDateCaption", quiz::SheetDateCaption },
+        { "SheetAnswersCaption", quiz::SheetAnswersCaption },
     };
     std::cout << "{";
     for (const auto& [name, text] : texts)

@@ -56,15 +56,24 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("options");
-        QTest::newRow("every option") << "&options=1111" << "1111";
-        QTest::newRow("none turned on") << "&options=0000" << "0000";
-        QTest::newRow("three digits") << "&options=101" << "0000";
-        QTest::newRow("five digits") << "&options=10100" << "0000";
-        QTest::newRow("a 2") << "&options=1210" << "0000";
-        QTest::newRow("empty") << "&options=" << "0000";
-        QTest::newRow("another key") << "&choses=1111" << "0000";
-        QTest::newRow("capitals") << "&OPTIONS=1111" << "0000";
-        QTest::newRow("an ampersand alone") << "&" << "0000";
+        QTest::newRow("every option") << "&options=1111"
+                                      << "1111";
+        QTest::newRow("none turned on") << "&options=0000"
+                                        << "0000";
+        QTest::newRow("three digits") << "&options=101"
+                                      << "0000";
+        QTest::newRow("five digits") << "&options=10100"
+                                     << "0000";
+        QTest::newRow("a 2") << "&options=1210"
+                             << "0000";
+        QTest::newRow("empty") << "&options="
+                               << "0000";
+        QTest::newRow("another key") << "&choses=1111"
+                                     << "0000";
+        QTest::newRow("capitals") << "&OPTIONS=1111"
+                                  << "0000";
+        QTest::newRow("an ampersand alone") << "&"
+                                            << "0000";
     }
 
     void optionParts()

@@ -5,6 +5,7 @@
 // storage).
 #include "web/core/Effects.h"
 #include "web/core/Fragment.h"
+#include "web/core/QrCode.h"
 
 #include "quiz/Captions.h"
 #include "quiz/Random.h"
@@ -31,6 +32,12 @@ val Facts()
         std::string(settings::SettingsFolderName) + "/" + std::string(settings::SettingsFileName));
     facts.set("startHelp", quiz::StartButtonHelp());
     facts.set("noEndChoice", quiz::NoEndChoiceMessage());
+    // The teacher's options are kept beside it, under a key of their own.
+    facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
+    val options = val::array();
+    for (const std::string_view caption : quiz::OptionCaptions)
+        options.call<void>("push", std::string(caption));
+    facts.set("options", options);
     facts.set("tickAllCaption", std::string(quiz::TickAllCaption));
     facts.set("untickAllCaption", std::string(quiz::UntickAllCaption));
     // The end view's choices by their numbers, which are the radio buttons' values.
@@ -75,12 +82,41 @@ bool AnswerAccepts(const std::string& text)
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
+// The QR code of a text: {size, dark}, dark holding one "1" or "0" per module, row after
+// row; size 0 when the text is too long for a code.
+val QrCodeOf(const std::string& text)
+{
+    const web::QrCode code = web::QrCode::Encode(text);
+    std::string dark;
+    for (int y = 0; y < code.Size(); ++y) {
+        for (int x = 0; x < code.Size(); ++x)
+            dark += code.IsDark(x, y) ? '1' : '0';
+    }
+    val result = val::object();
+    result.set("size", code.Size());
+    result.set("dark", dark);
+    return result;
+}
+
+val FactList(const std::vector<quiz::Fact>& facts)
+{
+    val list = val::array();
+    for (const quiz::Fact& fact : facts) {
+        val item = val::object();
+        item.set("question", fact.Question);
+        item.set("corrected", web::TextOf(quiz::CorrectedText(fact)));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
 // One run of the game in a page: the choice, the session and its game. Every call that
 // moves the game returns what the windows would have done, in order (Effects.h).
 class Core {
 public:
     Core()
-        : session(effects, random)
+        : effects(options)
+        , session(effects, random)
     {
         random.SeedFromClock();
     }
@@ -89,8 +125,20 @@ public:
     void SetTicked(int number, bool ticked) { choice.SetTicked(number, ticked); }
     void ApplySettingsText(const std::string& text) { settings::ApplySettingsText(text, choice); }
     std::string SettingsText() const { return settings::SettingsText(choice); }
-    std::string Fragment() const { return web::FragmentOf(choice); }
-    bool ApplyFragment(const std::string& fragment) { return web::ApplyFragment(fragment, choice); }
+    std::string Fragment() const { return web::FragmentOf(choice, options); }
+    bool ApplyFragment(const std::string& fragment)
+    {
+        return web::ApplyFragment(fragment, choice, options);
+    }
+
+    bool IsOptionOn(int number) const { return options.IsOn(OptionOf(number)); }
+    void SetOptionOn(int number, bool on) { options.Set(OptionOf(number), on); }
+    bool AnyOption() const { return options.Any(); }
+    std::string OptionsText() const { return web::OptionsText(options); }
+    bool ApplyOptionsText(const std::string& text) { return web::ApplyOptionsText(text, options); }
+    std::string OptionsNote() const { return quiz::OptionsNote(options); }
+    // Whether the pupil's settings offer the sheet to print.
+    bool SheetOffered() const { return options.IsOn(quiz::Option::PrintSheet); }
 
     // OK on the settings view: "started" says whether a game began, and the effects then
     // end on question 1.
@@ -113,16 +161,51 @@ public:
         return effects.Take();
     }
 
-    // "Recommencer avec les mêmes paramètres": question 1 of a new game.
+    // "Recommencer avec les mêmes paramètres": question 1 of a new game, the questions
+    // missed first when the mistakes are reviewed.
     val Replay()
     {
         effects.Begin();
-        session.StartReplay();
+        session.StartReplay(options.IsOn(quiz::Option::ReviewMistakes));
         return effects.Take();
     }
 
+    // The questions the game missed, for the end view: {heading, facts}, each fact's
+    // question with its right answer; null unless the mistakes are reviewed.
+    val Review() const
+    {
+        if (!options.IsOn(quiz::Option::ReviewMistakes))
+            return val::null();
+        const std::vector<quiz::Fact>& mistakes = session.CurrentGame().Mistakes();
+        val review = val::object();
+        review.set("heading", quiz::MistakesHeading(static_cast<int>(mistakes.size())));
+        review.set("facts", FactList(mistakes));
+        return review;
+    }
+
+    // A sheet to print: {tables, facts}, a game's questions drawn from the ticked tables
+    // and named; with too few tables, {message} instead.
+    val Sheet()
+    {
+        const quiz::ChosenTables tables = settings::TablesOf(choice);
+        val sheet = val::object();
+        if (!quiz::EnoughTables(tables)) {
+            sheet.set("message", quiz::TooFewTablesMessage());
+            return sheet;
+        }
+        sheet.set("tables", quiz::TablesInWords(tables));
+        sheet.set("facts", FactList(quiz::DrawGameFacts(tables, random)));
+        return sheet;
+    }
+
 private:
+    static quiz::Option OptionOf(int number)
+    {
+        return quiz::AllOptions[static_cast<std::size_t>(number) % quiz::OptionCount];
+    }
+
     settings::Choice choice;
+    quiz::Options options;
     web::Effects effects;
     quiz::ClockSeededRandom random;
     quiz::Session session;
@@ -135,6 +218,7 @@ EMSCRIPTEN_BINDINGS(numora)
     emscripten::function("facts", &Facts);
     emscripten::function("answerAccepts", &AnswerAccepts);
     emscripten::function("choicePlace", &ChoicePlace);
+    emscripten::function("qrCode", &QrCodeOf);
     emscripten::class_<Core>("Core")
         .constructor<>()
         .function("isTicked", &Core::IsTicked)
@@ -143,6 +227,15 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("settingsText", &Core::SettingsText)
         .function("fragment", &Core::Fragment)
         .function("applyFragment", &Core::ApplyFragment)
+        .function("isOptionOn", &Core::IsOptionOn)
+        .function("setOptionOn", &Core::SetOptionOn)
+        .function("anyOption", &Core::AnyOption)
+        .function("optionsText", &Core::OptionsText)
+        .function("applyOptionsText", &Core::ApplyOptionsText)
+        .function("optionsNote", &Core::OptionsNote)
+        .function("sheetOffered", &Core::SheetOffered)
+        .function("review", &Core::Review)
+        .function("sheet", &Core::Sheet)
         .function("start", &Core::Start)
         .function("submit", &Core::Submit)
         .function("replay", &Core::Replay);

@@ -5,16 +5,12 @@ using emscripten::val;
 
 namespace web {
 
-namespace {
-
-    val TextOf(const quiz::Text& text)
-    {
-        val object = val::object();
-        object.set("shown", text.Shown);
-        object.set("spoken", text.Spoken);
-        return object;
-    }
-
+val TextOf(const quiz::Text& text)
+{
+    val object = val::object();
+    object.set("shown", text.Shown);
+    object.set("spoken", text.Spoken);
+    return object;
 }
 
 void Effects::Begin(std::string typed)
@@ -43,6 +39,8 @@ void Effects::ShowQuestion(const quiz::QuestionTexts& texts)
     effect.set("answerName", texts.AnswerName);
     effect.set("progress", TextOf(texts.Progress));
     effect.set("score", TextOf(texts.Score));
+    if (options.IsOn(quiz::Option::ReadAloud))
+        effect.set("asked", texts.Asked);
     Add("question", effect);
 }
 
@@ -56,7 +54,13 @@ void Effects::PlayErrorSound() { Add("errorSound"); }
 
 void Effects::ShowRightWindow() { Add("right"); }
 
-void Effects::ShowWrongWindow() { Add("wrong"); }
+void Effects::ShowWrongWindow(const quiz::Fact& missed)
+{
+    val effect = val::object();
+    if (options.IsOn(quiz::Option::ShowAnswer))
+        effect.set("corrected", TextOf(quiz::CorrectedText(missed)));
+    Add("wrong", effect);
+}
 
 void Effects::ShowMessage(const std::string& text)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "quiz/Game.h"
+#include "quiz/Options.h"
 
 #include <emscripten/val.h>
 
@@ -9,12 +10,22 @@
 
 namespace web {
 
+// {shown, spoken}, as the page takes a text.
+emscripten::val TextOf(const quiz::Text& text);
+
 // The game window of a page. A page cannot wait inside a call for a verdict to be
 // dismissed, so each call of the game is recorded, in order, as an effect for the page
 // to play: {kind: "right"} is the right verdict, shown modally, and whatever follows it
 // (the score counted, the next question) is shown once the pupil has dismissed it.
+// With the teacher's options, a question also carries what is read aloud ("asked"), and a
+// wrong verdict the question with its right answer ("corrected").
 class Effects final : public quiz::GameWindow {
 public:
+    explicit Effects(const quiz::Options& options)
+        : options(options)
+    {
+    }
+
     // A new list of effects; the answer field holds `answer`.
     void Begin(std::string answer = {});
     // The effects recorded since Begin, as an array of objects with a "kind".
@@ -35,6 +46,7 @@ public:
 private:
     void Add(const char* kind, emscripten::val effect = emscripten::val::object());
 
+    const quiz::Options& options;
     std::string answer;
     emscripten::val list = emscripten::val::array();
 };

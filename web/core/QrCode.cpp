@@ -15,12 +15,12 @@ namespace {
     constexpr int LevelBits = 0;
 
     // Level M, by version: the error correction codewords of each block, and the blocks.
-    constexpr std::array<int, MaxVersion + 1> EccPerBlock { 0, 10, 16, 26, 18, 24, 16, 18, 22,
-        22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26, 26, 28, 28, 28, 28, 28, 28, 28, 28, 28,
-        28, 28, 28, 28, 28, 28, 28, 28, 28, 28 };
-    constexpr std::array<int, MaxVersion + 1> Blocks { 0, 1, 1, 1, 2, 2, 4, 4, 4, 5, 5, 5, 8, 9,
-        9, 10, 10, 11, 13, 14, 16, 17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38,
-        40, 43, 45, 47, 49 };
+    constexpr std::array<int, MaxVersion + 1> EccPerBlock { 0, 10, 16, 26, 18, 24, 16, 18, 22, 22,
+        26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26, 26, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28,
+        28, 28, 28, 28, 28, 28, 28, 28 };
+    constexpr std::array<int, MaxVersion + 1> Blocks { 0, 1, 1, 1, 2, 2, 4, 4, 4, 5, 5, 5, 8, 9, 9,
+        10, 10, 11, 13, 14, 16, 17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38, 40, 43,
+        45, 47, 49 };
 
     // The modules left for data and error correction once the patterns are drawn.
     int RawDataModules(int version)
@@ -98,7 +98,8 @@ namespace {
 
     // The data codewords split in blocks, each followed by its error correction, then
     // interleaved: the first codeword of every block, then the second…
-    std::vector<unsigned char> WithErrorCorrection(int version, const std::vector<unsigned char>& data)
+    std::vector<unsigned char> WithErrorCorrection(
+        int version, const std::vector<unsigned char>& data)
     {
         const int blocks = Blocks[version];
         const int ecc = EccPerBlock[version];
@@ -220,7 +221,8 @@ void QrCode::DrawFunctionPatterns()
     for (std::size_t i = 0; i < centres.size(); ++i) {
         for (std::size_t j = 0; j < centres.size(); ++j) {
             // Not over the three finders.
-            const bool onFinder = (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
+            const bool onFinder
+                = (i == 0 && j == 0) || (i == 0 && j == last) || (i == last && j == 0);
             if (!onFinder)
                 DrawAlignment(centres[i], centres[j]);
         }
@@ -357,7 +359,8 @@ long QrCode::Penalty() const
     for (int y = 0; y + 1 < size; ++y) {
         for (int x = 0; x + 1 < size; ++x) {
             const bool dark = IsDark(x, y);
-            if (dark == IsDark(x + 1, y) && dark == IsDark(x, y + 1) && dark == IsDark(x + 1, y + 1))
+            if (dark == IsDark(x + 1, y) && dark == IsDark(x, y + 1)
+                && dark == IsDark(x + 1, y + 1))
                 penalty += 3;
         }
     }

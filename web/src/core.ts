@@ -22,9 +22,18 @@ export interface Group {
     boxes: Box[];
 }
 
+// A question with its right answer: "7x8=", and "7x8=56" as shown and as said.
+export interface Fact {
+    question: string;
+    corrected: Text;
+}
+
 export interface Facts {
     soundToggle: number;
     storageKey: string;
+    // Where the teacher's options are kept, and their captions, by number.
+    optionsKey: string;
+    options: string[];
     startHelp: string;
     noEndChoice: string;
     tickAllCaption: string;
@@ -39,12 +48,16 @@ export type Effect =
     | {
           kind: "question";
           question: Text;
+          // What is read aloud, when the teacher turned that on.
+          asked?: string;
           answerName: string;
           progress: Text;
           score: Text;
       }
     | { kind: "clearAnswer" | "prepareSounds" | "exclamationSound" | "errorSound" }
-    | { kind: "right" | "wrong" }
+    | { kind: "right" }
+    // With the question and its right answer, when the teacher turned that on.
+    | { kind: "wrong"; corrected?: Text }
     | { kind: "message"; text: string }
     | ({ kind: "error" } & Text)
     | { kind: "end"; finalScore: Text };
@@ -56,6 +69,18 @@ export interface Core {
     settingsText(): string;
     fragment(): string;
     applyFragment(fragment: string): boolean;
+    // The teacher's options, by their number in Facts.options.
+    isOptionOn(option: number): boolean;
+    setOptionOn(option: number, on: boolean): void;
+    anyOption(): boolean;
+    optionsText(): string;
+    applyOptionsText(text: string): boolean;
+    optionsNote(): string;
+    sheetOffered(): boolean;
+    // The game's mistakes, when they are reviewed.
+    review(): { heading: string; facts: Fact[] } | null;
+    // A sheet of a game's questions from the ticked tables, or why there is none.
+    sheet(): { tables: string; facts: Fact[] } | { message: string };
     start(): { started: boolean; effects: Effect[] };
     submit(answer: string): Effect[];
     replay(): Effect[];
@@ -65,6 +90,8 @@ export interface CoreModule {
     facts(): Facts;
     answerAccepts(text: string): boolean;
     choicePlace(index: number, count: number): string;
+    // A text's QR code: size modules a side, dark holding "1" or "0" for each, row by row.
+    qrCode(text: string): { size: number; dark: string };
     Core: new () => Core;
 }
 

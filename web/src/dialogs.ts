@@ -2,6 +2,7 @@
 // The modal windows: the verdicts, the message boxes and the class link. Each is a
 // <dialog> shown modally with its OK focused; OK, Enter and Escape all dismiss it.
 import type { Text } from "./core";
+import { putSplit } from "./texts";
 
 function byId<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
@@ -65,10 +66,24 @@ export function nextFrame(): Promise<void> {
     });
 }
 
-// "Numora - Juste" or "Numora - Faux".
-export function showVerdict(right: boolean): Promise<void> {
+// "Numora - Juste" or "Numora - Faux"; a wrong verdict shows the question with its right
+// answer when the core gives it, and says it after the word.
+export function showVerdict(right: boolean, corrected?: Text): Promise<void> {
     const dialog = byId<HTMLDialogElement>(right ? "Form5" : "Form4");
-    return showModal(dialog, dialog.querySelector(".word")!.textContent!.trim());
+    let said = dialog.querySelector(".word")!.textContent!.trim();
+    if (!right) {
+        const part = byId("wrong-corrected");
+        part.hidden = !corrected;
+        if (corrected) {
+            putSplit(part, corrected);
+            said += ` ${corrected.spoken}`;
+        }
+        dialog.setAttribute(
+            "aria-describedby",
+            corrected ? "wrong-word wrong-corrected" : "wrong-word",
+        );
+    }
+    return showModal(dialog, said);
 }
 
 // A message box titled "Numora"; an error box carries the error icon and says its

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end view: the final score and the three choices. The first choice is selected
 // the first time; the selection then stays as the pupil left it.
-import type { Text } from "./core";
+import type { Core, Text } from "./core";
 import { putSplit } from "./texts";
 
 export class EndView {
@@ -43,6 +43,32 @@ export class EndView {
 
     showFinalScore(score: Text): void {
         putSplit(document.getElementById("Label2-end")!, score);
+    }
+
+    // The game's mistakes with their right answers, when the core reviews them; returns
+    // what a screen reader says of them, after the score.
+    showReview(review: ReturnType<Core["review"]>): string {
+        const part = document.getElementById("review")!;
+        part.hidden = review === null;
+        if (review === null) return "";
+        document.getElementById("review-heading")!.textContent = review.heading;
+        const list = document.getElementById("review-list")!;
+        list.hidden = review.facts.length === 0;
+        list.tabIndex = review.facts.length === 0 ? -1 : 0;
+        list.replaceChildren(
+            ...review.facts.map(({ corrected }) => {
+                const item = document.createElement("li");
+                const shown = document.createElement("span");
+                shown.setAttribute("aria-hidden", "true");
+                shown.textContent = corrected.shown;
+                const spoken = document.createElement("span");
+                spoken.className = "sr-only";
+                spoken.textContent = corrected.spoken;
+                item.append(shown, spoken);
+                return item;
+            }),
+        );
+        return [review.heading, ...review.facts.map((fact) => fact.corrected.spoken)].join(" ");
     }
 
     // The selected choice's number (the core's facts.endChoices), or -1.

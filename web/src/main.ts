@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the core, the sounds, the views and their navigation (navigation.ts),
-// the class link, the choice saved on every way out, and the offline copy.
+// the teacher's dialog, the choice saved on every way out, and the offline copy.
+import { classDialog } from "./classDialog";
 import { loadCore } from "./core";
 import { createNavigation } from "./navigation";
 import { followScreenSize } from "./screenSize";
-import { shareLink } from "./share";
 import { Sounds } from "./sounds";
 import { saveWhenLeft } from "./storage";
 
@@ -24,7 +24,7 @@ async function start(): Promise<void> {
     const core = new module.Core();
     const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
     const navigation = createNavigation(module, core, sounds, assets);
-    shareLink(core);
+    classDialog(module, core, module.facts(), navigation.showOptions);
     saveWhenLeft(navigation.save);
 
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")

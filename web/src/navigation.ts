@@ -4,11 +4,13 @@
 // game; this module moves between the views, one move at a time, plays what the core did
 // (core.ts, Effect) and saves the choice at OK and at "Arrêter".
 import type { Core, CoreModule, Effect } from "./core";
+import { keepOptions } from "./classDialog";
 import { nextFrame, showMessage, showVerdict } from "./dialogs";
 import { EndView } from "./endView";
 import { GameView } from "./gameView";
 import { SettingsView } from "./settingsView";
 import type { Sounds } from "./sounds";
+import { readAloud } from "./speech";
 import { readStored, store } from "./storage";
 import { announce } from "./texts";
 
@@ -17,6 +19,8 @@ export interface Navigation {
     showSettings(): Promise<void>;
     // Keeps the choice in the site's storage, as the settings file's text.
     save(): void;
+    // The options as they stand, on the settings view.
+    showOptions(): void;
 }
 
 export function createNavigation(
@@ -60,6 +64,7 @@ export function createNavigation(
             switch (effect.kind) {
                 case "question":
                     game.showQuestion(effect);
+                    if (effect.asked) readAloud(effect.asked);
                     break;
                 case "clearAnswer":
                     game.clearAnswer();
@@ -74,8 +79,10 @@ export function createNavigation(
                     sounds.play("error");
                     break;
                 case "right":
+                    await showVerdict(true);
+                    break;
                 case "wrong":
-                    await showVerdict(effect.kind === "right");
+                    await showVerdict(false, effect.corrected);
                     break;
                 case "message":
                     await showMessage({ shown: effect.text, spoken: effect.text });
@@ -83,12 +90,18 @@ export function createNavigation(
                 case "error":
                     await showMessage(effect, true);
                     break;
-                case "end":
+                case "end": {
                     end.showFinalScore(effect.finalScore);
+                    const review = end.showReview(core.review());
                     await show(end.element);
                     end.focus();
-                    announce(effect.finalScore.spoken);
+                    announce(
+                        review
+                            ? `${effect.finalScore.spoken}. ${review}`
+                            : effect.finalScore.spoken,
+                    );
                     break;
+                }
             }
         }
     };
@@ -105,17 +118,40 @@ export function createNavigation(
             }
         };
 
+    // A class link's choice and options, when the address has one: the options are kept
+    // on this device, and the link leaves the address.
+    const takeLink = () => {
+        const linked = core.applyFragment(decodeURIComponent(location.hash));
+        if (linked) {
+            keepOptions(core, facts);
+            history.replaceState(null, "", location.pathname + location.search);
+        }
+        return linked;
+    };
     const showSettings = async () => {
         const stored = readStored(facts.storageKey);
         // A class link's choice goes before the stored one, on the first showing only.
-        const linked = firstShowing && core.applyFragment(decodeURIComponent(location.hash));
+        const linked = firstShowing && takeLink();
+        if (firstShowing && !linked) {
+            const options = readStored(facts.optionsKey);
+            if (options !== null) core.applyOptionsText(options);
+        }
         if (!linked && stored !== null) core.applySettingsText(stored);
-        if (linked) history.replaceState(null, "", location.pathname + location.search);
         firstShowing = false;
         settingsView.showChoice();
         await show(settingsView.element);
         settingsView.focusFirst();
     };
+    // A class link opened in a tab that already shows the page: its choice is kept at
+    // once, as the stored one, and the settings view shows it, as in a fresh tab. In the
+    // middle of a move (a dialog open), the view comes when the pupil next sees it.
+    window.addEventListener("hashchange", async () => {
+        if (!takeLink()) return;
+        save();
+        if (busy) return;
+        document.querySelector<HTMLDialogElement>("#link[open]")?.close();
+        await once(showSettings)();
+    });
     // Question 1 of a game the core has started, on the game view.
     const showGame = async (effects: Effect[]) => {
         await show(game.element);
@@ -171,5 +207,5 @@ export function createNavigation(
         }),
     );
     document.getElementById("again")!.addEventListener("click", showSettings);
-    return { showSettings, save };
+    return { showSettings, save, showOptions: () => settingsView.showOptions() };
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings view: the 24 table boxes in their three groups with "Tout cocher" and
 // "Tout décocher" under each, "Son" and OK. The boxes, their names and numbers come
-// from the core; each tick goes to the core's choice at once.
+// from the core; each tick goes to the core's choice at once. Under them, the teacher's
+// dialog, and a word of the options on.
 import type { Core, Facts } from "./core";
+import { printSheet } from "./sheet";
 import { announce } from "./texts";
 
 export class SettingsView {
@@ -62,6 +64,9 @@ export class SettingsView {
             input.addEventListener("change", () => core.setTicked(toggle, input.checked));
         document.getElementById("start-help")!.textContent = facts.startHelp;
         document.getElementById("BitBtn1")!.addEventListener("click", onStart);
+        document
+            .getElementById("sheet-pupil")!
+            .addEventListener("click", () => printSheet(this.core));
         // Enter anywhere but on another button starts a game, as on the desktop.
         this.element.addEventListener("keydown", (event) => {
             const onButton = (event.target as HTMLElement).closest("button");
@@ -72,9 +77,18 @@ export class SettingsView {
         });
     }
 
-    // The boxes as the core's choice stands.
+    // The boxes as the core's choice stands, and a discreet word of the options a class
+    // link turned on, with the sheet to print when it is offered.
     showChoice(): void {
         for (const [toggle, input] of this.boxes) input.checked = this.core.isTicked(toggle);
+        this.showOptions();
+    }
+
+    showOptions(): void {
+        const note = document.getElementById("options-note")!;
+        note.textContent = this.core.optionsNote();
+        note.hidden = note.textContent === "";
+        document.getElementById("sheet-pupil")!.hidden = !this.core.sheetOffered();
     }
 
     focusFirst(): void {

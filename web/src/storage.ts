@@ -19,6 +19,14 @@ export function store(key: string, text: string): void {
     }
 }
 
+export function forget(key: string): void {
+    try {
+        window.localStorage.removeItem(key);
+    } catch {
+        // Nothing was kept.
+    }
+}
+
 // Calls save on every way out that a browser has: the tab closed, the page left or
 // reloaded, the tablet put to sleep or another app opened.
 export function saveWhenLeft(save: () => void): void {

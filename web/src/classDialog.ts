@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Lien pour la classe", the teacher's dialog: the page's address with the ticked tables
+// and the options in its fragment, the same link as a QR code to scan, the options as
+// check boxes, and the sheet to print. Pupils who open the link find those tables
+// ticked and those options on.
+import type { Core, CoreModule, Facts } from "./core";
+import { showModal } from "./dialogs";
+import { drawQrCode } from "./qrCode";
+import { printSheet } from "./sheet";
+import { forget, store } from "./storage";
+
+// Keeps the options on this device, beside the settings: no key at all while none is on.
+export function keepOptions(core: Core, facts: Facts): void {
+    if (core.anyOption()) store(facts.optionsKey, core.optionsText());
+    else forget(facts.optionsKey);
+}
+
+export function classDialog(
+    module: CoreModule,
+    core: Core,
+    facts: Facts,
+    optionsChanged: () => void,
+): void {
+    const dialog = document.getElementById("link") as HTMLDialogElement;
+    const address = document.getElementById("link-address") as HTMLInputElement;
+    const qr = document.getElementById("link-qr") as unknown as SVGSVGElement;
+    const tooLong = document.getElementById("link-qr-none")!;
+    const showLink = () => {
+        address.value = `${location.href.split("#")[0]}#${core.fragment()}`;
+        const drawn = drawQrCode(module, qr, address.value);
+        qr.classList.toggle("none", !drawn);
+        tooLong.hidden = drawn;
+    };
+    const boxes = facts.options.map((caption, option) => {
+        const label = document.createElement("label");
+        label.className = "box";
+        const box = document.createElement("input");
+        box.type = "checkbox";
+        box.id = `option-${option}`;
+        const text = document.createElement("span");
+        text.textContent = caption;
+        label.append(box, text);
+        document.getElementById("link-options")!.append(label);
+        box.addEventListener("change", () => {
+            core.setOptionOn(option, box.checked);
+            keepOptions(core, facts);
+            showLink();
+            optionsChanged();
+        });
+        return box;
+    });
+    document.getElementById("share")!.addEventListener("click", async () => {
+        boxes.forEach((box, option) => (box.checked = core.isOptionOn(option)));
+        showLink();
+        await showModal(dialog);
+    });
+    document.getElementById("link-copy")!.addEventListener("click", async () => {
+        address.select();
+        try {
+            await navigator.clipboard.writeText(address.value);
+        } catch {
+            document.execCommand("copy");
+        }
+    });
+    document.getElementById("sheet-teacher")!.addEventListener("click", () => printSheet(core));
+}
