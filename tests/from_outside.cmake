@@ -99,6 +99,14 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-access LABELS browser)
     set_tests_properties(web_access_${engine} PROPERTIES TIMEOUT 900)
 endforeach()
+# The teacher's options, in each engine: none is today's game; each on, then off again; the
+# class link and its QR code read back; a link pasted into an open tab; in Chromium, axe-core
+# on what the options add and the sheet printed to PDF.
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_options_${engine} web/run.sh options.mjs ${engine} ${web_build}
+        ${PROJECT_BINARY_DIR}/web-options $<TARGET_FILE:render_pictures> LABELS browser)
+    set_tests_properties(web_options_${engine} PROPERTIES TIMEOUT 300)
+endforeach()
 # By ear: Orca follows a whole game in Firefox ESR.
 numora_add_script_test(web_screen_reader web/screen_reader.sh ${web_build} LABELS browser a11y)
 set_tests_properties(web_screen_reader PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

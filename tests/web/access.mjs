@@ -10,10 +10,10 @@
 // sideways, and Firefox opens numora.html from disk against its own policy.
 // usage: node access.mjs chromium|firefox|webkit BUILD_WEB_DIR SCREENSHOT_DIR
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { Axe as AxeRules } from "./axe.mjs";
 import { OpenChromium, OpenFirefox, OpenWebKit } from "./browsers.mjs";
 import { QuestionsPerGame, Read, RightAnswer, Shown, WaitFor } from "./pupil.mjs";
 import { Press } from "./reach.mjs";
@@ -26,10 +26,6 @@ const open = { chromium: OpenChromium, firefox: OpenFirefox, webkit: OpenWebKit 
 const server = await Serve(folder);
 const browser = await open();
 const steps = Steps(`${browser.name}: `);
-const axeSource = readFileSync(
-    createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
-    "utf8",
-);
 
 // The screens: a zoom is a smaller viewport at a higher pixel ratio on the same screen.
 const zoom200 = {
@@ -93,21 +89,9 @@ async function NewTab(screen, options = {}) {
     return webkitTab;
 }
 
-// axe-core's rules, in Chromium (which lets a test's script past the page's policy).
+// axe-core's rules, in Chromium.
 async function Axe(tab, what) {
-    if (engine !== "chromium") return;
-    if (!(await tab.Evaluate(() => "axe" in window)))
-        await tab.Evaluate((code) => (0, eval)(code), axeSource);
-    const violations = await tab.Evaluate(async () => {
-        const { violations } = await window.axe.run(document, {
-            runOnly: {
-                type: "tag",
-                values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"],
-            },
-        });
-        return violations.map((v) => `${v.id} ${v.nodes.map((n) => n.target).join(" ")}`);
-    });
-    assert.deepEqual(violations, [], what);
+    if (engine === "chromium") await AxeRules(tab, what);
 }
 
 // Counts, from the page's start, the views shown at once: a view that goes is out of sight

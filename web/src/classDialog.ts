@@ -49,10 +49,13 @@ export function classDialog(
         });
         return box;
     });
-    document.getElementById("share")!.addEventListener("click", async () => {
+    const share = document.getElementById("share")!;
+    share.addEventListener("click", async () => {
         boxes.forEach((box, option) => (box.checked = core.isOptionOn(option)));
         showLink();
         await showModal(dialog);
+        // Back where the teacher opened it, unless a pasted link moved the page on.
+        if (!share.closest<HTMLElement>(".view")!.hidden) share.focus();
     });
     document.getElementById("link-copy")!.addEventListener("click", async () => {
         address.select();

@@ -143,14 +143,17 @@ export function createNavigation(
         settingsView.focusFirst();
     };
     // A class link opened in a tab that already shows the page: its choice is kept at
-    // once, as the stored one, and the settings view shows it, as in a fresh tab. In the
-    // middle of a move (a dialog open), the view comes when the pupil next sees it.
+    // once, as the stored one, and the settings view shows it, as in a fresh tab (at once
+    // when it is on screen). In the middle of a move (a dialog open), the view comes when
+    // the pupil next sees it.
     window.addEventListener("hashchange", async () => {
         if (!takeLink()) return;
         save();
         if (busy) return;
         document.querySelector<HTMLDialogElement>("#link[open]")?.close();
-        await once(showSettings)();
+        const settings = settingsView.element;
+        if (settings.hidden || settings.classList.contains("leaving")) await once(showSettings)();
+        else settingsView.showChoice();
     });
     // Question 1 of a game the core has started, on the game view.
     const showGame = async (effects: Effect[]) => {
