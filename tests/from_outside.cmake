@@ -107,6 +107,9 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-options $<TARGET_FILE:render_pictures> LABELS browser)
     set_tests_properties(web_options_${engine} PROPERTIES TIMEOUT 300)
 endforeach()
+# The questions read aloud, heard: Firefox ESR through a speech server of the test's own,
+# its sound recorded.
+numora_add_script_test(web_read_aloud web/read_aloud.sh ${web_build} LABELS browser sound)
 # By ear: Orca follows a whole game in Firefox ESR.
 numora_add_script_test(web_screen_reader web/screen_reader.sh ${web_build} LABELS browser a11y)
 set_tests_properties(web_screen_reader PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

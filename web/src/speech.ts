@@ -2,16 +2,26 @@
 // The questions read aloud, when the teacher turned that on, by the browser's own speech
 // synthesis in a French voice; where the browser has none, nothing is said.
 //
-// Never over a screen reader, which says each question itself: a page cannot know that
-// one runs, so it reads aloud only for a pupil who points. A press of a mouse, a pen or
-// a finger on the page turns reading on; until then (a pupil on the keyboard alone, as a
-// blind pupil plays) the page says nothing of its own.
+// Never over a screen reader, which says each question itself. A page cannot know that
+// one runs, so it reads aloud for a pupil who points and not for one who moves through
+// the page with the keyboard, as a pupil who cannot see the screen does: a press of a
+// mouse, a pen or a finger on one of the page's controls turns reading on; Tab, which
+// moves from control to control, turns it off. A click into the window that only gives
+// it the keyboard is on no control, and changes nothing.
 
 let pointing = false;
 window.addEventListener(
     "pointerdown",
     (event) => {
-        if (event.isTrusted) pointing = true;
+        const target = event.target as Element | null;
+        if (event.isTrusted && target?.closest("button, input, label")) pointing = true;
+    },
+    { capture: true },
+);
+window.addEventListener(
+    "keydown",
+    (event) => {
+        if (event.key === "Tab") pointing = false;
     },
     { capture: true },
 );
