@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game of the browser version by ear, in Firefox ESR on the X server, with Orca
 // running (screen_reader.sh starts both): what Orca says of the boxes, of each question
-// with where the game stands, of each verdict, of the final score and of the end choices.
+// with where the game stands, of each verdict, of the final score and of the end choices;
+// with the questions read aloud for the class, each question heard once, from Orca.
 // usage: node by_ear.mjs BUILD_WEB_DIR ORCA_LOG
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -147,6 +148,38 @@ try {
         await WaitSaid(/Recommencer en changeant les paramètres/);
         await WaitSaid(/2 sur 3/);
     });
+
+    await steps.Run(
+        "questions read aloud for the class: Orca says each once, the page none",
+        async () => {
+            const digits = "0" + "1110000000" + "0".repeat(18);
+            await page.goto(`${server.url}#choix=${digits}&options=0010`);
+            await page.waitForSelector("body[data-ready]");
+            await WaitQuiet();
+            await page.evaluate(() => {
+                window.spokenByPage = [];
+                const speak = speechSynthesis.speak.bind(speechSynthesis);
+                speechSynthesis.speak = (utterance) => {
+                    window.spokenByPage.push(utterance.text);
+                    speak(utterance);
+                };
+            });
+            const start = heard;
+            await page.keyboard.press("Enter");
+            const question = await WaitSaid(/Combien font \d+ fois \d+ \? Question 1 sur/);
+            const words = question.match(/Combien font \d+ fois \d+ \?/)[0];
+            await WaitQuiet();
+            assert.equal(
+                said()
+                    .slice(start)
+                    .filter((line) => line.includes(words)).length,
+                1,
+                `${words} said once`,
+            );
+            assert.deepEqual(await page.evaluate(() => window.spokenByPage), []);
+            transcript.push(question);
+        },
+    );
 
     await steps.Run("no punctuation read aloud", async () => {
         const read = said()

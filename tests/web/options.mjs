@@ -226,6 +226,12 @@ try {
         const { note, pupilSheet } = await parts();
         assert.equal(note, `Options de la classe : ${Captions.join(", ")}.`);
         assert.ok(pupilSheet, "the sheet is offered to the pupil");
+        await tab.Evaluate(() => {
+            window.printed = 0;
+            window.print = () => ++window.printed;
+        });
+        await tab.Click("#sheet-pupil");
+        assert.equal(await tab.Evaluate(() => window.printed), 1, "the pupil's sheet printed");
     });
 
     let missed;
