@@ -105,6 +105,8 @@ const assets = (value) =>
 const files = {
     "numora-core.js": Buffer.from(await coreScript("numora-core.js")),
     "numora-core.wasm": read(join(coreDir, "numora-core.wasm")),
+    "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
+    "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
     "numora.js": Buffer.from(app),
     "style.css": Buffer.from(style),
     "ok.svg": read(join(icons, "ok.svg")),
@@ -176,6 +178,7 @@ files["index.html"] = Buffer.from(
                 exclamation: "exclamation.wav",
                 error: "error.wav",
                 serviceWorker: "sw.js",
+                qr: "numora-qr.js",
             }),
             // Both fetched at once while the page is read, run in this order after it.
             '<script src="numora-core.js" defer></script>',
@@ -201,7 +204,10 @@ for (const [name, bytes] of Object.entries(files)) writeFileSync(join(out, name)
 // has no manifest and no service worker: a file opened from disk needs neither.
 const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString("base64")}`;
 const core = await coreScript("numora-core-single.js");
-const scripts = [core, app].map((code) => code.replaceAll("</script", "<\\/script"));
+// The QR code's module is defined with the page, and compiled only when the teacher's
+// dialog first opens.
+const qrModule = await coreScript("numora-qr-single.js");
+const scripts = [core, qrModule, app].map((code) => code.replaceAll("</script", "<\\/script"));
 const singleCsp = [
     "default-src 'none'",
     `script-src ${scripts.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
@@ -229,9 +235,9 @@ writeFileSync(
                 exclamation: dataUrl("audio/wav", files["exclamation.wav"]),
                 error: dataUrl("audio/wav", files["error.wav"]),
                 serviceWorker: null,
+                qr: null,
             }),
-            `<script>${scripts[0]}</script>`,
-            `<script>${scripts[1]}</script>`,
+            ...scripts.map((code) => `<script>${code}</script>`),
         ].join("\n"),
     }),
 );

@@ -116,6 +116,8 @@ const parts = () =>
 // The QR code on screen, as a phone's camera reads it.
 const scanned = async (name) => {
     const path = join(out, `${engine}-${name}.png`);
+    // The code is drawn once its module has loaded, after the link is shown.
+    await WaitFor(tab, (s) => s.qrCode === s.link, "the link's code drawn");
     if (engine === "webkit") {
         // WebKitGTK's driver draws no modal dialog in its screenshots: the code the page
         // drew is drawn again from its own SVG.

@@ -72,6 +72,9 @@ export function Read(tab) {
                 .filter((box) => box.checked)
                 .map((box) => Number(box.id.slice("CheckBox".length)))
                 .sort((a, b) => a - b),
+            // The class link, and what its QR code was drawn from.
+            link: document.getElementById("link-address").value,
+            qrCode: document.getElementById("link-qr").dataset.text ?? null,
             endChoice: [...document.querySelectorAll('input[name="choice"]')].findIndex(
                 (c) => c.checked,
             ),

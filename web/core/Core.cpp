@@ -5,7 +5,6 @@
 // storage).
 #include "web/core/Effects.h"
 #include "web/core/Fragment.h"
-#include "web/core/QrCode.h"
 
 #include "quiz/Captions.h"
 #include "quiz/Random.h"
@@ -81,22 +80,6 @@ bool AnswerAccepts(const std::string& text)
 }
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
-
-// The QR code of a text: {size, dark}, dark holding one "1" or "0" per module, row after
-// row; size 0 when the text is too long for a code.
-val QrCodeOf(const std::string& text)
-{
-    const web::QrCode code = web::QrCode::Encode(text);
-    std::string dark;
-    for (int y = 0; y < code.Size(); ++y) {
-        for (int x = 0; x < code.Size(); ++x)
-            dark += code.IsDark(x, y) ? '1' : '0';
-    }
-    val result = val::object();
-    result.set("size", code.Size());
-    result.set("dark", dark);
-    return result;
-}
 
 val FactList(const std::vector<quiz::Fact>& facts)
 {
@@ -218,7 +201,6 @@ EMSCRIPTEN_BINDINGS(numora)
     emscripten::function("facts", &Facts);
     emscripten::function("answerAccepts", &AnswerAccepts);
     emscripten::function("choicePlace", &ChoicePlace);
-    emscripten::function("qrCode", &QrCodeOf);
     emscripten::class_<Core>("Core")
         .constructor<>()
         .function("isTicked", &Core::IsTicked)

@@ -3,7 +3,7 @@
 // and the options in its fragment, the same link as a QR code to scan, the options as
 // check boxes, and the sheet to print. Pupils who open the link find those tables
 // ticked and those options on.
-import type { Core, CoreModule, Facts } from "./core";
+import type { Core, Facts } from "./core";
 import { showModal } from "./dialogs";
 import { drawQrCode } from "./qrCode";
 import { printSheet } from "./sheet";
@@ -15,21 +15,27 @@ export function keepOptions(core: Core, facts: Facts): void {
     else forget(facts.optionsKey);
 }
 
+// qrSource is where the QR code's module is, or null when the page holds it.
 export function classDialog(
-    module: CoreModule,
     core: Core,
     facts: Facts,
+    qrSource: string | null,
     optionsChanged: () => void,
 ): void {
     const dialog = document.getElementById("link") as HTMLDialogElement;
     const address = document.getElementById("link-address") as HTMLInputElement;
     const qr = document.getElementById("link-qr") as unknown as SVGSVGElement;
     const tooLong = document.getElementById("link-qr-none")!;
+    // The link at once, its code as soon as it is drawn.
     const showLink = () => {
         address.value = `${location.href.split("#")[0]}#${core.fragment()}`;
-        const drawn = drawQrCode(module, qr, address.value);
-        qr.classList.toggle("none", !drawn);
-        tooLong.hidden = drawn;
+        drawQrCode(qr, address.value, qrSource).then(
+            (drawn) => {
+                qr.classList.toggle("none", !drawn);
+                tooLong.hidden = drawn;
+            },
+            () => qr.classList.add("none"),
+        );
     };
     const boxes = facts.options.map((caption, option) => {
         const label = document.createElement("label");

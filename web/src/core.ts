@@ -90,8 +90,6 @@ export interface CoreModule {
     facts(): Facts;
     answerAccepts(text: string): boolean;
     choicePlace(index: number, count: number): string;
-    // A text's QR code: size modules a side, dark holding "1" or "0" for each, row by row.
-    qrCode(text: string): { size: number; dark: string };
     Core: new () => Core;
 }
 

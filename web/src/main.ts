@@ -15,6 +15,8 @@ interface Assets {
     exclamation: string;
     error: string;
     serviceWorker: string | null;
+    // The QR code's module, or null when the page holds it.
+    qr: string | null;
 }
 
 async function start(): Promise<void> {
@@ -24,7 +26,7 @@ async function start(): Promise<void> {
     const core = new module.Core();
     const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
     const navigation = createNavigation(module, core, sounds, assets);
-    classDialog(module, core, module.facts(), navigation.showOptions);
+    classDialog(core, module.facts(), assets.qr, navigation.showOptions);
     saveWhenLeft(navigation.save);
 
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")

@@ -1,16 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class link as a QR code, drawn from the core's modules as one SVG path: sharp at
-// any size, dark on light whatever the theme, with the quiet zone of four modules that
-// a camera needs around it.
-import type { CoreModule } from "./core";
+// The class link as a QR code, drawn as one SVG path: sharp at any size, dark on light
+// whatever the theme, with the quiet zone of four modules that a camera needs around it.
+// The modules come from a WebAssembly module of their own (web/core/QrEntry.cpp), loaded
+// when the teacher's dialog first opens: a pupil's page never loads it.
+
+interface QrModule {
+    _numora_qr(text: number, modules: number): number;
+    _malloc(bytes: number): number;
+    _free(pointer: number): void;
+    stringToUTF8(text: string, pointer: number, room: number): void;
+    lengthBytesUTF8(text: string): number;
+    HEAPU8: Uint8Array;
+}
+
+declare global {
+    // Defined by numora-qr.js: loaded on demand, or inside the one-file page.
+    var NumoraQr: ((options?: object) => Promise<QrModule>) | undefined;
+}
 
 const QuietZone = 4;
+const LargestSize = 177;
+let loading: Promise<QrModule> | undefined;
+
+// The module, from the script at `source` unless the page holds it already.
+function loadQr(source: string | null): Promise<QrModule> {
+    loading ??= new Promise<void>((loaded, failed) => {
+        if (window.NumoraQr || source === null) {
+            loaded();
+            return;
+        }
+        const script = document.createElement("script");
+        script.src = source;
+        script.onload = () => loaded();
+        script.onerror = () => failed(new Error(`${source} did not load`));
+        document.head.append(script);
+    }).then(() => window.NumoraQr!());
+    return loading;
+}
+
+// The modules of the text's code, row after row (1 for dark), and the code's size; size
+// 0 when the text is too long for a code.
+async function modulesOf(text: string, source: string | null) {
+    const qr = await loadQr(source);
+    const room = qr.lengthBytesUTF8(text) + 1;
+    const textAt = qr._malloc(room);
+    const modulesAt = qr._malloc(LargestSize * LargestSize);
+    try {
+        qr.stringToUTF8(text, textAt, room);
+        const size = qr._numora_qr(textAt, modulesAt);
+        return { size, dark: qr.HEAPU8.slice(modulesAt, modulesAt + size * size) };
+    } finally {
+        qr._free(modulesAt);
+        qr._free(textAt);
+    }
+}
 
 // Draws the code of the text into the SVG element; false when the text is too long for
 // a code, and nothing is drawn.
-export function drawQrCode(module: CoreModule, svg: SVGSVGElement, text: string): boolean {
-    const { size, dark } = module.qrCode(text);
+export async function drawQrCode(
+    svg: SVGSVGElement,
+    text: string,
+    source: string | null,
+): Promise<boolean> {
+    const { size, dark } = await modulesOf(text, source);
     svg.replaceChildren();
+    // What the code says, once drawn.
+    svg.dataset.text = text;
     if (size === 0) return false;
     const side = size + 2 * QuietZone;
     svg.setAttribute("viewBox", `0 0 ${side} ${side}`);
@@ -23,12 +78,12 @@ export function drawQrCode(module: CoreModule, svg: SVGSVGElement, text: string)
     let path = "";
     for (let y = 0; y < size; ++y) {
         for (let x = 0; x < size;) {
-            if (dark[y * size + x] !== "1") {
+            if (dark[y * size + x] !== 1) {
                 ++x;
                 continue;
             }
             const start = x;
-            while (x < size && dark[y * size + x] === "1") ++x;
+            while (x < size && dark[y * size + x] === 1) ++x;
             path += `M${start + QuietZone},${y + QuietZone}h${x - start}v1h${start - x}z`;
         }
     }
