@@ -3,10 +3,15 @@
 # each is declared once (cmake/facts.cmake): $QuestionsPerGame, $ToggleCount, $LineEnd,
 # $SettingsFileSize, $SettingsFolderName, $GameTitle and the rest, by the same names. A
 # test is given its build's (NUMORA_FACTS_SH); a script run by hand reads build/'s.
-facts_sh=${NUMORA_FACTS_SH:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/generated/facts.sh}
-if [ ! -f "$facts_sh" ]; then
-    echo "$facts_sh is missing: the build writes the game's facts (cmake --preset default)" >&2
-    exit 1
-fi
-source "$facts_sh"
-unset facts_sh
+
+# Sources a file that the build writes in build/generated/, or the one a test is given in
+# the variable named: source_generated NAME VARIABLE WHAT.
+source_generated() {
+    local file=${!2:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/generated/$1}
+    if [ ! -f "$file" ]; then
+        echo "$file is missing: the build writes $3 (cmake --preset default)" >&2
+        exit 1
+    fi
+    source "$file"
+}
+source_generated facts.sh NUMORA_FACTS_SH "the game's facts"

@@ -43,13 +43,7 @@ points() { if [ "$1" -gt 1 ]; then echo "$1 points"; else echo "$1 point"; fi; }
 # build writes where each control lies (place_WINDOW_CONTROL="LEFT TOP WIDTH HEIGHT",
 # from the windows' own code); a click goes to a control's middle, or X pixels into it
 # (on a box, where its square is), halfway down.
-places_sh=${NUMORA_PLACES_SH:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/generated/places.sh}
-if [ ! -f "$places_sh" ]; then
-    echo "$places_sh is missing: the build writes where the windows' controls lie" >&2
-    exit 1
-fi
-source "$places_sh"
-unset places_sh
+source_generated places.sh NUMORA_PLACES_SH "where the windows' controls lie"
 place() {
     local name="place_$1_$2"
     echo "${!name:?no control $2 in $1}"

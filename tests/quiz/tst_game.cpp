@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Game.h"
 #include "tests/quiz/RecordingWindow.h"
+#include "tests/quiz/WrongAnswers.h"
 
 #include <QTest>
 
@@ -94,18 +95,7 @@ private slots:
 
     // The questions answered wrong, each with its right answer, in the order asked; the
     // wrong window is told each one; a new game starts with none.
-    void keepsTheMistakesOfTheGame_data()
-    {
-        QTest::addColumn<QList<int>>("wrong");
-        QTest::newRow("none") << QList<int> {};
-        QTest::newRow("the first") << QList<int> { 1 };
-        QTest::newRow("the last") << QList<int> { QuestionsPerGame };
-        QTest::newRow("some") << QList<int> { 2, 7, 8, 19 };
-        QList<int> every;
-        for (int k = 1; k <= QuestionsPerGame; ++k)
-            every << k;
-        QTest::newRow("every one") << every;
-    }
+    void keepsTheMistakesOfTheGame_data() { AddWrongAnswerRows({ 2, 7, 8, 19 }); }
 
     void keepsTheMistakesOfTheGame()
     {

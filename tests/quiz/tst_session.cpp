@@ -3,6 +3,7 @@
 // replay, and the sounds asked for only when sound is on.
 #include "quiz/Session.h"
 #include "tests/quiz/RecordingWindow.h"
+#include "tests/quiz/WrongAnswers.h"
 
 #include <QTest>
 
@@ -121,18 +122,7 @@ private slots:
     // With the missed questions first, a replay asks them at questions 1, 2… each with its
     // own answer, then the others, still QuestionsPerGame in all; without, it draws just
     // as a replay always has.
-    void replayAsksTheMissedFirst_data()
-    {
-        QTest::addColumn<QList<int>>("wrong");
-        QTest::newRow("none") << QList<int> {};
-        QTest::newRow("the first") << QList<int> { 1 };
-        QTest::newRow("the last") << QList<int> { QuestionsPerGame };
-        QTest::newRow("some") << QList<int> { 3, 4, 11, 20 };
-        QList<int> every;
-        for (int k = 1; k <= QuestionsPerGame; ++k)
-            every << k;
-        QTest::newRow("every one") << every;
-    }
+    void replayAsksTheMissedFirst_data() { AddWrongAnswerRows({ 3, 4, 11, 20 }); }
 
     void replayAsksTheMissedFirst()
     {
