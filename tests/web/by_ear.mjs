@@ -2,7 +2,8 @@
 // A whole game of the browser version by ear, in Firefox ESR on the X server, with Orca
 // running (screen_reader.sh starts both): what Orca says of the boxes, of each question
 // with where the game stands, of each verdict, of the final score and of the end choices;
-// with the questions read aloud for the class, each question heard once, from Orca.
+// with the questions read aloud and the right answers shown for the class, each question
+// heard once, from Orca, and a wrong answer's correction said after "Faux !".
 // usage: node by_ear.mjs BUILD_WEB_DIR ORCA_LOG
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -150,10 +151,10 @@ try {
     });
 
     await steps.Run(
-        "questions read aloud for the class: Orca says each once, the page none",
+        "read aloud and the right answer for the class: the question once, the correction",
         async () => {
             const digits = "0" + "1110000000" + "0".repeat(18);
-            await page.goto(`${server.url}#choix=${digits}&options=0010`);
+            await page.goto(`${server.url}#choix=${digits}&options=1010`);
             await page.waitForSelector("body[data-ready]");
             await WaitQuiet();
             await page.evaluate(() => {
@@ -178,6 +179,13 @@ try {
             );
             assert.deepEqual(await page.evaluate(() => window.spokenByPage), []);
             transcript.push(question);
+            // Wrong: "Faux !", then the question with its right answer, in words.
+            const [, a, b] = words.match(/(\d+) fois (\d+)/);
+            await TypeAnswer(String(a * b + 1));
+            await page.keyboard.press("Enter");
+            const corrected = await WaitSaid(new RegExp(`${a} fois ${b} font ${a * b}$`));
+            transcript.push(corrected);
+            await page.keyboard.press("Enter");
         },
     );
 

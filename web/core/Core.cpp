@@ -81,6 +81,7 @@ bool AnswerAccepts(const std::string& text)
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
+// Questions with their right answers, for the page: [{question, corrected}].
 val FactList(const std::vector<quiz::Fact>& facts)
 {
     val list = val::array();
