@@ -15,6 +15,9 @@ with_session_bus() {
     fi
     if [ -n "${NUMORA_OWN_RUNTIME:-}" ]; then
         on_exit rm -rf "$NUMORA_OWN_RUNTIME"
+        # A speech server that a browser started for the session goes with it (it waits
+        # on TERM for its voices, which may never come).
+        on_exit pkill -KILL -f -- "--socket-path $NUMORA_OWN_RUNTIME/"
         unset NUMORA_OWN_RUNTIME
     fi
 }

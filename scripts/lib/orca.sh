@@ -14,6 +14,8 @@ orca_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 start_screen_reader_session() {
     local home=$1
     mkdir -m 700 "$home/runtime"
+    # Orca's speech server, which it leaves behind, goes with the session.
+    on_exit pkill -KILL -f -- "--socket-path $home/runtime/"
     export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
     start_x 1280x1024
     start_window_manager openbox
