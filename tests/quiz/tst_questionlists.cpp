@@ -2,6 +2,8 @@
 #include "quiz/QuestionLists.h"
 #include "quiz/Rules.h"
 
+#include "tests/quiz/Chosen.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -100,13 +102,7 @@ private slots:
         QFETCH(QList<int>, add);
         QFETCH(QList<int>, sub);
         QFETCH(bool, enough);
-        ChosenTables chosen;
-        for (int n : mult)
-            chosen.MultChosen[n] = true;
-        for (int n : add)
-            chosen.AddChosen[n] = true;
-        for (int n : sub)
-            chosen.SubChosen[n] = true;
+        const ChosenTables chosen = ChosenOf(mult, add, sub);
         QCOMPARE(EnoughTables(chosen), enough);
     }
 

@@ -2,6 +2,7 @@
 // The rules that start a game: enough tables, the shuffle of a first game and of a
 // replay, and the sounds asked for only when sound is on.
 #include "quiz/Session.h"
+#include "tests/quiz/Chosen.h"
 #include "tests/quiz/RecordingWindow.h"
 #include "tests/quiz/WrongAnswers.h"
 
@@ -24,16 +25,6 @@ public:
     long draws = 0;
     std::mt19937 engine { 7 };
 };
-
-ChosenTables Tables(std::initializer_list<int> mult, std::initializer_list<int> sub = {})
-{
-    ChosenTables chosen;
-    for (int n : mult)
-        chosen.MultChosen[n] = true;
-    for (int n : sub)
-        chosen.SubChosen[n] = true;
-    return chosen;
-}
 
 // The answer a question of the lists calls for, from its own text: "6x7=" gives 42.
 int RightAnswer(const std::string& question)
@@ -72,11 +63,11 @@ private slots:
         RecordingWindow window;
         Session session(window, random);
         window.game = &session.CurrentGame();
-        QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
+        QVERIFY(session.StartFirstGame(ChosenOf({ 6, 7, 8 }), false));
         const QuestionLists before = session.Lists();
         const long draws = random.draws;
         window.TakeCalls();
-        QVERIFY(!session.StartFirstGame(Tables({ 2 }, { 9 }), soundOn));
+        QVERIFY(!session.StartFirstGame(ChosenOf({ 2 }, {}, { 9 }), soundOn));
         QCOMPARE(window.TakeCalls(), calls);
         QCOMPARE(session.Lists().Questions, before.Questions);
         QCOMPARE(session.Lists().Answers, before.Answers);
@@ -92,7 +83,7 @@ private slots:
         RecordingWindow window;
         Session session(window, random);
         window.game = &session.CurrentGame();
-        QVERIFY(session.StartFirstGame(Tables({ 6, 7, 8 }), false));
+        QVERIFY(session.StartFirstGame(ChosenOf({ 6, 7, 8 }), false));
         QCOMPARE(session.Lists().Questions.size(), 24u);
         QVERIFY(!session.CurrentGame().SoundOn());
         const auto questionOne = [&session] {
@@ -131,7 +122,7 @@ private slots:
         RecordingWindow window;
         Session session(window, random);
         window.game = &session.CurrentGame();
-        QVERIFY(session.StartFirstGame(Tables({ 2 }, { 3, 4 }), false));
+        QVERIFY(session.StartFirstGame(ChosenOf({ 2 }, {}, { 3, 4 }), false));
         Game& game = session.CurrentGame();
         for (int k = 1; k <= QuestionsPerGame; ++k) {
             window.answer = std::to_string(game.ExpectedAnswer() + (wrong.contains(k) ? 1 : 0));

@@ -2,6 +2,8 @@
 // What the game writes and says to the pupil, from its numbers.
 #include "quiz/Texts.h"
 
+#include "tests/quiz/Chosen.h"
+
 #include <QTest>
 
 using namespace quiz;
@@ -217,13 +219,7 @@ private slots:
         QFETCH(QList<int>, add);
         QFETCH(QList<int>, sub);
         QFETCH(QString, words);
-        ChosenTables chosen;
-        for (int n : mult)
-            chosen.MultChosen[n] = true;
-        for (int n : add)
-            chosen.AddChosen[n] = true;
-        for (int n : sub)
-            chosen.SubChosen[n] = true;
+        const ChosenTables chosen = ChosenOf(mult, add, sub);
         QCOMPARE(Q(TablesInWords(chosen)), words);
     }
 
