@@ -188,13 +188,21 @@ files["index.html"] = Buffer.from(
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
-// is put on the home screen, and a game offline needs none of them.
-const pageFiles = ["./", ...Object.keys(files).filter((name) => !(name in homeIconFiles))];
+// is put on the home screen, and a game offline needs none of them. The QR code's module
+// is kept once the teacher's dialog has asked for it: a pupil's device never fetches it.
+const onDemandFiles = ["numora-qr.js", "numora-qr.wasm"];
+const pageFiles = [
+    "./",
+    ...Object.keys(files).filter(
+        (name) => !(name in homeIconFiles) && !onDemandFiles.includes(name),
+    ),
+];
 const digest = createHash("sha256");
 for (const name of Object.keys(files).sort()) digest.update(name).update(files[name]);
 files["sw.js"] = Buffer.from(
     await bundle(join(web, "worker", "sw.ts"), {
         PAGE_FILES: JSON.stringify(pageFiles),
+        ON_DEMAND_FILES: JSON.stringify(onDemandFiles),
         CACHE_NAME: JSON.stringify(`numora-${digest.digest("hex").slice(0, 16)}`),
     }),
 );

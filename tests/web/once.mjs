@@ -2,7 +2,8 @@
 // What the page must do once proven, in Chromium: the number pad on a tablet with a
 // negative answer typed on it, every view fitting the class's screens, the sounds,
 // a real paste, nothing asked of any other origin, the page offline through its service
-// worker, numora.html from disk, axe-core on every view and dialog, and the names a
+// worker (the QR code's module kept only once the teacher's dialog asks for it),
+// numora.html from disk, axe-core on every view and dialog, and the names a
 // screen reader gets, which are the desktop's.
 // usage: node once.mjs BUILD_WEB_DIR SCREENSHOT_DIR
 import assert from "node:assert/strict";
@@ -347,6 +348,42 @@ try {
             await tick(tab, [12, 13, 14]);
             await tab.Click("#BitBtn1");
             await PlayToEnd(tab);
+            await tab.context.close();
+        },
+    );
+
+    await steps.Run(
+        "the QR code's module: never fetched for a pupil, kept offline once the dialog opened",
+        async () => {
+            const tab = await browser.NewTab({});
+            const start = server.served.length;
+            await tab.Goto(server.url);
+            await ready(tab);
+            await tab.Evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller)
+                    await new Promise((done) =>
+                        navigator.serviceWorker.addEventListener("controllerchange", done, {
+                            once: true,
+                        }),
+                    );
+            });
+            const qrFetched = () =>
+                server.served.slice(start).filter((path) => path.includes("numora-qr"));
+            assert.deepEqual(qrFetched(), [], "the pupil's visit, its offline copy included");
+            const drawn = async () => {
+                await tab.Click("#share");
+                await WaitFor(tab, (s) => s.dialog === "link" && s.qrCode === s.link, "the code");
+                await tab.Click("#link .ok");
+            };
+            await drawn();
+            assert.deepEqual(qrFetched(), ["/numora-qr.js", "/numora-qr.wasm"]);
+            await tab.context.setOffline(true);
+            const before = server.served.length;
+            await tab.Reload();
+            await ready(tab);
+            await drawn();
+            assert.equal(server.served.length, before, "nothing asked of the server");
             await tab.context.close();
         },
     );
