@@ -310,7 +310,13 @@ try {
         const link = await tab.Evaluate(() => document.getElementById("link-address").value);
         assert.equal(link, `${server.url}#choix=${digits}`);
         await dismiss();
-        for (const bad of ["choix=0101", `choix=${digits.replace("1", "2")}`, `autre=${digits}`]) {
+        for (const bad of [
+            "choix=0101",
+            `choix=${digits.replace("1", "2")}`,
+            `autre=${digits}`,
+            // A broken escape, as a link cut short in a message.
+            `choix=${digits.slice(0, 20)}%E0%A`,
+        ]) {
             const next = await browser.NewTab();
             await tab.Close();
             tab = next;

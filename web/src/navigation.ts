@@ -121,7 +121,13 @@ export function createNavigation(
     // A class link's choice and options, when the address has one: the options are kept
     // on this device, and the link leaves the address.
     const takeLink = () => {
-        const linked = core.applyFragment(decodeURIComponent(location.hash));
+        let fragment = "";
+        try {
+            fragment = decodeURIComponent(location.hash);
+        } catch {
+            // A broken escape (a link cut short in a message) is no link at all.
+        }
+        const linked = core.applyFragment(fragment);
         if (linked) {
             keepOptions(core, facts);
             history.replaceState(null, "", location.pathname + location.search);
