@@ -73,8 +73,9 @@ void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists);
 void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random);
 
 // Moves the facts, in a new drawn order, to the positions asked first (1, 2…), each
-// question with its answer; the other entries keep their order after them. A fact not
-// in the lists is left out.
+// question with its answer; the other entries keep their order after them, the first of
+// them at position 0. A fact not in the lists is left out. There are fewer facts than
+// entries, as a game's mistakes always are: at most QuestionsPerGame, of more entries.
 void PutFirst(QuestionLists& lists, std::vector<Fact> facts, RandomIndex& random);
 
 // A game's QuestionsPerGame questions as a first game would draw them from the chosen

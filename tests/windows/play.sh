@@ -135,7 +135,7 @@ play_a_game_with_the_mouse() {
     score=0
     for k in $(seq "$QuestionsPerGame"); do
         game=$(wait_window "$game_title")
-        question=$(read_question "$game")
+        question=$(read_question "$game" "${question:-}")
         a=${question%%x*} b=${question#*x} b=${b%=}
         typed=$(right_answer "$a x $b")
         [ $((k % 2)) -eq 0 ] && typed=$((typed + 1))

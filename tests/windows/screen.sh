@@ -35,11 +35,17 @@ read_screen() {
     tesseract "$image" - --psm 7 ${characters:+-c tessedit_char_whitelist="$characters"} \
         2>/dev/null | tr -d ' \n'
 }
-# The question on the game window: "7x8=" and the like. Two readings at two scales must
-# agree.
+# The question on the game window: "7x8=" and the like, once the window has drawn it,
+# and once it is another than PREVIOUS when given (after a verdict, the window draws the
+# next question). Two readings at two scales must agree.
+# Usage: read_question WINDOW [PREVIOUS]
 read_question() {
     local first second
-    first=$(read_screen "$1" "$question_area" 50% '0123456789x+-=')
+    for _ in $(seq 50); do
+        first=$(read_screen "$1" "$question_area" 50% '0123456789x+-=')
+        [[ "$first" =~ ^[0-9]+x[0-9]+=$ && "$first" != "${2:-}" ]] && break
+        sleep 0.1
+    done
     second=$(read_screen "$1" "$question_area" 35% '0123456789x+-=')
     [ "$first" = "$second" ] && [[ "$first" =~ ^[0-9]+x[0-9]+=$ ]] ||
         fail "the question could not be read from the screen: $first $second"
