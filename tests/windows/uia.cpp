@@ -65,21 +65,22 @@ std::string ControlType(IUIAutomationElement* element)
     return id.empty() ? "?" : id;
 }
 
-void Print(IUIAutomationElement* element, int depth, const char* prefix = "")
+// An element's line: depth, control type, name and full description.
+std::string Line(IUIAutomationElement* element, int depth, const char* prefix = "")
 {
-    std::printf("%s%d\t%s\t%s\t%s\n", prefix, depth, ControlType(element).c_str(),
-        Property(element, UIA_NamePropertyId).c_str(),
-        Property(element, UIA_FullDescriptionPropertyId).c_str());
-    std::fflush(stdout);
+    return prefix + std::to_string(depth) + "\t" + ControlType(element) + "\t"
+        + Property(element, UIA_NamePropertyId) + "\t"
+        + Property(element, UIA_FullDescriptionPropertyId) + "\n";
 }
 
-void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth)
+void Walk(
+    IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int depth, std::string& lines)
 {
-    Print(element, depth, "tree\t");
+    lines += Line(element, depth, "tree\t");
     IUIAutomationElement* child = nullptr;
     walker->GetFirstChildElement(element, &child);
     while (child) {
-        Walk(walker, child, depth + 1);
+        Walk(walker, child, depth + 1, lines);
         IUIAutomationElement* next = nullptr;
         walker->GetNextSiblingElement(child, &next);
         child->Release();
@@ -88,7 +89,17 @@ void Walk(IUIAutomationTreeWalker* walker, IUIAutomationElement* element, int de
 }
 
 // What the client prints comes whole, a focus line or a tree, whichever thread prints it.
+// Each is read first and printed after: no thread waits for another while one of them
+// asks the program something, which a program in a modal loop may answer late.
 CRITICAL_SECTION printing;
+
+void Print(const std::string& text)
+{
+    EnterCriticalSection(&printing);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    LeaveCriticalSection(&printing);
+}
 
 class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
 public:
@@ -105,19 +116,18 @@ public:
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
-        EnterCriticalSection(&printing);
-        Print(sender, 0);
-        LeaveCriticalSection(&printing);
+        Print(Line(sender, 0));
         return S_OK;
     }
 };
 
-void Tree(IUIAutomation* automation, const wchar_t* title)
+// The lines of every element of the window, or none.
+std::string Tree(IUIAutomation* automation, const wchar_t* title)
 {
     HWND window = FindWindowW(nullptr, title);
     if (!window) {
         std::fprintf(stderr, "uia: no window titled %s\n", Utf8(title).c_str());
-        return;
+        return {};
     }
     IUIAutomationElement* root = nullptr;
     IUIAutomationCondition* all = nullptr;
@@ -126,12 +136,14 @@ void Tree(IUIAutomation* automation, const wchar_t* title)
         || FAILED(automation->CreateTrueCondition(&all))
         || FAILED(automation->CreateTreeWalker(all, &walker))) {
         std::fprintf(stderr, "uia: the window's tree cannot be walked\n");
-        return;
+        return {};
     }
-    Walk(walker, root, 0);
+    std::string lines;
+    Walk(walker, root, 0, lines);
     walker->Release();
     all->Release();
     root->Release();
+    return lines;
 }
 
 std::wstring Wide(const std::string& text)
@@ -158,11 +170,7 @@ int Focus(IUIAutomation* automation)
             request.pop_back();
         if (!request.starts_with("tree "))
             continue;
-        EnterCriticalSection(&printing);
-        Tree(automation, Wide(request.substr(5)).c_str());
-        std::printf("tree end\n");
-        std::fflush(stdout);
-        LeaveCriticalSection(&printing);
+        Print(Tree(automation, Wide(request.substr(5)).c_str()) + "tree end\n");
     }
     automation->RemoveAllEventHandlers();
     return 0;
