@@ -33,6 +33,15 @@ const browser = await OpenChromium();
 const steps = Steps("Chromium: ");
 
 const ready = (tab) => Shown(tab, "settings");
+// Waits until the page's service worker has taken the page over.
+const controlled = (tab) =>
+    tab.Evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((done) =>
+                navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }),
+            );
+    });
 const tick = (tab, toggles) =>
     tab.Evaluate((list) => {
         for (const k of list) document.getElementById(`CheckBox${k}`).click();
@@ -331,15 +340,7 @@ try {
             const tab = await browser.NewTab({});
             await tab.Goto(server.url);
             await ready(tab);
-            await tab.Evaluate(async () => {
-                await navigator.serviceWorker.ready;
-                if (!navigator.serviceWorker.controller)
-                    await new Promise((done) =>
-                        navigator.serviceWorker.addEventListener("controllerchange", done, {
-                            once: true,
-                        }),
-                    );
-            });
+            await controlled(tab);
             await tab.context.setOffline(true);
             const before = server.served.length;
             await tab.Reload();
@@ -359,15 +360,7 @@ try {
             const start = server.served.length;
             await tab.Goto(server.url);
             await ready(tab);
-            await tab.Evaluate(async () => {
-                await navigator.serviceWorker.ready;
-                if (!navigator.serviceWorker.controller)
-                    await new Promise((done) =>
-                        navigator.serviceWorker.addEventListener("controllerchange", done, {
-                            once: true,
-                        }),
-                    );
-            });
+            await controlled(tab);
             const qrFetched = () =>
                 server.served.slice(start).filter((path) => path.includes("numora-qr"));
             assert.deepEqual(qrFetched(), [], "the pupil's visit, its offline copy included");

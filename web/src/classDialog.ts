@@ -7,12 +7,18 @@ import type { Core, Facts } from "./core";
 import { showModal } from "./dialogs";
 import { drawQrCode } from "./qrCode";
 import { printSheet } from "./sheet";
-import { forget, store } from "./storage";
+import { forget, readStored, store } from "./storage";
 
 // Keeps the options on this device, beside the settings: no key at all while none is on.
 export function keepOptions(core: Core, facts: Facts): void {
     if (core.anyOption()) store(facts.optionsKey, core.optionsText());
     else forget(facts.optionsKey);
+}
+
+// The options this device kept, if any.
+export function restoreOptions(core: Core, facts: Facts): void {
+    const kept = readStored(facts.optionsKey);
+    if (kept !== null) core.applyOptionsText(kept);
 }
 
 // qrSource is where the QR code's module is, or null when the page holds it.

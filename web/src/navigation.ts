@@ -4,7 +4,7 @@
 // game; this module moves between the views, one move at a time, plays what the core did
 // (core.ts, Effect) and saves the choice at OK and at "Arrêter".
 import type { Core, CoreModule, Effect } from "./core";
-import { keepOptions } from "./classDialog";
+import { keepOptions, restoreOptions } from "./classDialog";
 import { nextFrame, showMessage, showVerdict } from "./dialogs";
 import { EndView } from "./endView";
 import { GameView } from "./gameView";
@@ -138,10 +138,7 @@ export function createNavigation(
         const stored = readStored(facts.storageKey);
         // A class link's choice goes before the stored one, on the first showing only.
         const linked = firstShowing && takeLink();
-        if (firstShowing && !linked) {
-            const options = readStored(facts.optionsKey);
-            if (options !== null) core.applyOptionsText(options);
-        }
+        if (firstShowing && !linked) restoreOptions(core, facts);
         if (!linked && stored !== null) core.applySettingsText(stored);
         firstShowing = false;
         settingsView.showChoice();
