@@ -95,12 +95,17 @@ async function Axe(tab, what) {
 }
 
 // Counts, from the page's start, the views shown at once: a view that goes is out of sight
-// and out of the pointer's reach the moment the next one comes.
+// and out of the pointer's reach the moment the next one comes; and the controls of a
+// view on its way out that Tab could still reach, seen in the moment it starts going.
 const countViews = () => {
     window.mostViews = 0;
+    window.reachableLeaving = [];
     const count = () => {
         const shown = document.querySelectorAll(".view:not([hidden]):not(.leaving)").length;
         window.mostViews = Math.max(window.mostViews, shown);
+        for (const control of document.querySelectorAll(".leaving :is(button, input)"))
+            if (control.tabIndex >= 0)
+                window.reachableLeaving.push(control.id || control.textContent);
     };
     new MutationObserver(count).observe(document, {
         subtree: true,
@@ -201,8 +206,14 @@ async function PlayEverything(screen) {
         () => document.scrollingElement.scrollWidth - document.documentElement.clientWidth,
     );
     assert.ok(wide <= 0, `${screen.name}: ${wide} px wider than the screen`);
-    if (tab.page?.addInitScript)
+    if (tab.page?.addInitScript) {
         assert.equal(await tab.Evaluate(() => window.mostViews), 1, "one view at a time");
+        assert.deepEqual(
+            await tab.Evaluate(() => window.reachableLeaving),
+            [],
+            "a view that goes out of the tab order",
+        );
+    }
     if (tab.context) await tab.context.close();
     else if (tab !== webkitTab) await tab.Close();
 }

@@ -36,25 +36,35 @@ export function createNavigation(
 
     // Shows a view and resolves once it is drawn: a control focused before then may not
     // exist yet for a screen reader (Firefox builds its tree at the next frame), and the
-    // move would go unsaid. The view that goes stays in the tree, unseen, a moment longer:
-    // Orca follows a focus taken away with its view to a control of its own choosing,
-    // silently, and would then say nothing when the page gives that control the focus.
+    // move would go unsaid. The view that goes is unseen, cannot be pressed and is out of
+    // the tab order at once, but stays in the tree a moment longer: Orca 43 follows a
+    // focus taken away with its view to a control of its own choosing, silently, and would
+    // then say nothing when the page gives that control the focus; Firefox may tell of the
+    // view removed before the focus moved a frame earlier, and a busy Orca handles the two
+    // late.
     const show = (view: HTMLElement) => {
         const leaving = views.filter((other) => other !== view && !other.hidden);
-        view.classList.remove("leaving");
+        leave(view, false);
         view.hidden = false;
         document.title = view.dataset.title!;
-        for (const other of leaving) other.classList.add("leaving");
+        for (const other of leaving) leave(other, true);
         const gone = () => {
             for (const other of leaving) {
                 if (!other.classList.contains("leaving")) continue;
-                other.classList.remove("leaving");
+                leave(other, false);
                 other.hidden = true;
             }
         };
         return nextFrame().then(() => {
             setTimeout(gone, 250);
         });
+    };
+    const leave = (view: HTMLElement, leaving: boolean) => {
+        view.classList.toggle("leaving", leaving);
+        for (const control of view.querySelectorAll<HTMLElement>("button, input")) {
+            if (leaving) control.tabIndex = -1;
+            else control.removeAttribute("tabindex");
+        }
     };
     const save = () => store(facts.storageKey, core.settingsText());
 
