@@ -34,30 +34,27 @@ export function createNavigation(
     let firstShowing = true;
     let busy = false;
 
-    // Shows a view and resolves once it is drawn: a control focused before then may not
-    // exist yet for a screen reader (Firefox builds its tree at the next frame), and the
-    // move would go unsaid. The view that goes is unseen, cannot be pressed and is out of
-    // the tab order at once, but stays in the tree a moment longer: Orca 43 follows a
-    // focus taken away with its view to a control of its own choosing, silently, and would
-    // then say nothing when the page gives that control the focus; Firefox may tell of the
-    // view removed before the focus moved a frame earlier, and a busy Orca handles the two
-    // late.
+    // Shows a view, whose control the caller then focuses at once: Firefox tells a screen
+    // reader of a focus given to a control it has not yet put in its tree once it has, so
+    // the first question waits for no frame. The view that goes is unseen, cannot be
+    // pressed and is out of the tab order at once, but stays in the tree a moment longer:
+    // Orca 43 follows a focus taken away with its view to a control of its own choosing,
+    // silently, and would then say nothing when the page gives that control the focus;
+    // Firefox may tell of the view removed before the focus moved a frame earlier, and a
+    // busy Orca handles the two late.
     const show = (view: HTMLElement) => {
         const leaving = views.filter((other) => other !== view && !other.hidden);
         leave(view, false);
         view.hidden = false;
         document.title = view.dataset.title!;
         for (const other of leaving) leave(other, true);
-        const gone = () => {
+        setTimeout(() => {
             for (const other of leaving) {
                 if (!other.classList.contains("leaving")) continue;
                 leave(other, false);
                 other.hidden = true;
             }
-        };
-        return nextFrame().then(() => {
-            setTimeout(gone, 250);
-        });
+        }, 250);
     };
     const leave = (view: HTMLElement, leaving: boolean) => {
         view.classList.toggle("leaving", leaving);
@@ -103,7 +100,10 @@ export function createNavigation(
                 case "end": {
                     end.showFinalScore(effect.finalScore);
                     const review = end.showReview(core.review());
-                    await show(end.element);
+                    show(end.element);
+                    // The final score is announced a frame after the view has come: a busy
+                    // Orca 48 drops an announcement made in the frame a view appears.
+                    await nextFrame();
                     end.focus();
                     announce(
                         review
@@ -152,7 +152,7 @@ export function createNavigation(
         if (!linked && stored !== null) core.applySettingsText(stored);
         firstShowing = false;
         settingsView.showChoice();
-        await show(settingsView.element);
+        show(settingsView.element);
         settingsView.focusFirst();
     };
     // A class link opened in a tab that already shows the page: its choice is kept at
@@ -170,7 +170,7 @@ export function createNavigation(
     });
     // Question 1 of a game the core has started, on the game view.
     const showGame = async (effects: Effect[]) => {
-        await show(game.element);
+        show(game.element);
         await play(effects);
     };
 
@@ -215,7 +215,7 @@ export function createNavigation(
                 await showSettings();
             } else if (choice === facts.endChoices.stop) {
                 save();
-                await show(document.getElementById("closed")!);
+                show(document.getElementById("closed")!);
                 document.getElementById("again")!.focus();
             } else {
                 await showMessage({ shown: facts.noEndChoice, spoken: facts.noEndChoice });
