@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures, in headless Chromium on the loopback:
 //   size      every file the page loads in a whole game, raw and gzipped
-//   floor     navigation to the field focused of a floor page: one static page with a
-//             question and a field focused on load, from the same server
+//   floor     navigation to the field focused of a floor page, one static page with a
+//             question and a field focused on load, from the same server; and to that
+//             field drawn, at the frame that follows
 //   ready     navigation to the settings view ready
 //   answerable  navigation to the first question answerable (its field focused), the
 //             stored choice accepted with Enter as soon as the page is ready; less the
 //             time the benchmark itself takes to press Enter once the page is ready, which
 //             is the pupil's, not the page's
+//   drawn     the same, to the frame that draws that question, beside the floor's drawn
 //   verdict   navigation to the first verdict shown, the answer typed at once
 // each the median of RUNS fresh loads, for the served page and for numora.html from disk,
 // at full speed and with the CPU slowed 4 times, as on a school's cheapest tablet.
@@ -38,10 +40,21 @@ const watch = () => {
         if (document.querySelector("dialog[open]")) note("verdict");
     }).observe(document, { subtree: true, childList: true, attributes: true });
     document.addEventListener("keydown", (event) => event.key === "Enter" && note("enter"), true);
+    // A field focused is drawn, with its question, at the frame that follows.
+    const drawn = (name) => requestAnimationFrame(() => setTimeout(() => note(name)));
     document.addEventListener("focusin", (event) => {
-        if (event.target.id === "answer") note("floor");
-        if (event.target.id === "Edit1" && document.getElementById("Label1").textContent)
+        if (event.target.id === "answer" && !window.moments.floor) {
+            note("floor");
+            drawn("floorDrawn");
+        }
+        if (
+            event.target.id === "Edit1" &&
+            document.getElementById("Label1").textContent &&
+            !window.moments.answerable
+        ) {
             note("answerable");
+            drawn("drawn");
+        }
     });
 };
 
@@ -60,7 +73,7 @@ async function Open(rate, before) {
 async function LoadFloor(rate) {
     const { context, page } = await Open(rate);
     await page.goto(`${server.url}floor.html`);
-    await page.waitForFunction(() => window.moments.floor);
+    await page.waitForFunction(() => window.moments.floorDrawn);
     const moments = await page.evaluate(() => window.moments);
     await context.close();
     return moments;
@@ -74,7 +87,7 @@ async function Load(url, rate = 1) {
     await page.goto(url);
     await page.waitForSelector("body[data-ready]");
     await page.keyboard.press("Enter");
-    await page.waitForFunction(() => window.moments.answerable);
+    await page.waitForFunction(() => window.moments.drawn);
     const question = await page.textContent("#Label1");
     await page.keyboard.type(String(RightAnswer(question)));
     await page.keyboard.press("Enter");
@@ -87,26 +100,34 @@ async function Load(url, rate = 1) {
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 async function Times(what, url, rate) {
     const speed = rate === 1 ? "full speed" : `CPU slowed ${rate}x`;
-    const floorTimes = [];
+    const floors = [];
     const all = [];
     for (let i = 0; i < runs; ++i) {
-        floorTimes.push((await LoadFloor(rate)).floor);
+        floors.push(await LoadFloor(rate));
         all.push(await Load(url, rate));
     }
-    const floorMedian = median(floorTimes);
-    console.log(
-        `Measured: ${speed}: floor page: navigation to its field focused: ${floorMedian.toFixed(0)} ms (median of ${runs})`,
-    );
+    // The pupil's own time, from the page ready to Enter pressed, is not the page's.
+    const pupil = (m) => m.enter - m.ready;
     const own = {
         ready: (m) => m.ready,
-        answerable: (m) => m.answerable - (m.enter - m.ready),
+        answerable: (m) => m.answerable - pupil(m),
+        drawn: (m) => m.drawn - pupil(m),
         verdict: (m) => m.verdict,
     };
-    for (const moment of ["ready", "answerable", "verdict"]) {
+    const floor = {
+        focused: median(floors.map((m) => m.floor)),
+        drawn: median(floors.map((m) => m.floorDrawn)),
+    };
+    for (const [state, value] of Object.entries(floor))
+        console.log(
+            `Measured: ${speed}: floor page: navigation to its field ${state}: ${value.toFixed(0)} ms (median of ${runs})`,
+        );
+    for (const moment of ["ready", "answerable", "drawn", "verdict"]) {
         const value = median(all.map(own[moment]));
+        const beside = moment === "drawn" ? floor.drawn : floor.focused;
         console.log(
             `Measured: ${speed}: ${what}: navigation to ${moment}: ${value.toFixed(0)} ms, ` +
-                `${(value / floorMedian).toFixed(1)} times the floor (median of ${runs})`,
+                `${(value / beside).toFixed(1)} times the floor's ${moment === "drawn" ? "drawn" : "focused"} field (median of ${runs})`,
         );
     }
 }
