@@ -16,6 +16,7 @@
 #include <uiautomation.h>
 
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -88,21 +89,55 @@ void Walk(
     }
 }
 
-// What the client prints comes whole, a focus line or a tree, whichever thread prints it.
-// Each is read first and printed after: no thread waits for another while one of them
-// asks the program something, which a program in a modal loop may answer late.
-CRITICAL_SECTION printing;
+// The client's work, in the order it came: an element that got the focus (held), a
+// window whose tree is asked for, or the end of the input. One thread, the main one, does
+// it all and asks the program everything: the focus handler only hands its element over
+// and returns, so that no call of UI Automation waits for another made at the same time
+// from another thread, which wine's may answer never (a verdict window's tree waited for
+// more than 30 s now and then, while the handler read the focus).
+struct Work {
+    IUIAutomationElement* focused = nullptr;
+    std::string tree;
+    bool end = false;
+};
 
-void Print(const std::string& text)
-{
-    EnterCriticalSection(&printing);
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
-    LeaveCriticalSection(&printing);
-}
-
-class FocusPrinter final : public IUIAutomationFocusChangedEventHandler {
+class WorkQueue {
 public:
+    WorkQueue()
+    {
+        InitializeCriticalSection(&lock_);
+        InitializeConditionVariable(&added_);
+    }
+    void Add(Work work)
+    {
+        EnterCriticalSection(&lock_);
+        works_.push_back(std::move(work));
+        LeaveCriticalSection(&lock_);
+        WakeConditionVariable(&added_);
+    }
+    Work Next()
+    {
+        EnterCriticalSection(&lock_);
+        while (works_.empty())
+            SleepConditionVariableCS(&added_, &lock_, INFINITE);
+        Work work = std::move(works_.front());
+        works_.pop_front();
+        LeaveCriticalSection(&lock_);
+        return work;
+    }
+
+private:
+    CRITICAL_SECTION lock_;
+    CONDITION_VARIABLE added_;
+    std::deque<Work> works_;
+};
+
+class FocusHandler final : public IUIAutomationFocusChangedEventHandler {
+public:
+    explicit FocusHandler(WorkQueue& queue)
+        : queue_(queue)
+    {
+    }
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (iid == IID_IUnknown || iid == IID_IUIAutomationFocusChangedEventHandler) {
@@ -116,10 +151,36 @@ public:
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
-        Print(Line(sender, 0));
+        sender->AddRef();
+        queue_.Add({ .focused = sender });
         return S_OK;
     }
+
+private:
+    WorkQueue& queue_;
 };
+
+// Hands each "tree TITLE" line of the standard input to the main thread, then its end.
+DWORD WINAPI ReadRequests(void* queue)
+{
+    auto& works = *static_cast<WorkQueue*>(queue);
+    char line[512];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::string request(line);
+        while (!request.empty() && (request.back() == '\n' || request.back() == '\r'))
+            request.pop_back();
+        if (request.starts_with("tree "))
+            works.Add({ .tree = request.substr(5) });
+    }
+    works.Add({ .end = true });
+    return 0;
+}
+
+void Print(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
 
 // The lines of every element of the window, or none.
 std::string Tree(IUIAutomation* automation, const wchar_t* title)
@@ -156,26 +217,26 @@ std::wstring Wide(const std::string& text)
 
 int Focus(IUIAutomation* automation)
 {
-    FocusPrinter printer;
-    if (FAILED(automation->AddFocusChangedEventHandler(nullptr, &printer))) {
+    WorkQueue works;
+    FocusHandler handler(works);
+    if (FAILED(automation->AddFocusChangedEventHandler(nullptr, &handler))) {
         std::fprintf(stderr, "uia: focus changes cannot be followed\n");
         return 1;
     }
     std::printf("listening\n");
     std::fflush(stdout);
-    char line[512];
-    while (std::fgets(line, sizeof line, stdin)) {
-        std::string request(line);
-        while (!request.empty() && (request.back() == '\n' || request.back() == '\r'))
-            request.pop_back();
-        if (!request.starts_with("tree "))
-            continue;
-        Print(Tree(automation, Wide(request.substr(5)).c_str()) + "tree end\n");
+    CloseHandle(CreateThread(nullptr, 0, ReadRequests, &works, 0, nullptr));
+    for (Work work = works.Next(); !work.end; work = works.Next()) {
+        if (work.focused) {
+            Print(Line(work.focused, 0));
+            work.focused->Release();
+        } else {
+            Print(Tree(automation, Wide(work.tree).c_str()) + "tree end\n");
+        }
     }
     automation->RemoveAllEventHandlers();
     return 0;
 }
-
 }
 
 int wmain(int argc, wchar_t* argv[])
@@ -197,7 +258,6 @@ int wmain(int argc, wchar_t* argv[])
             stderr, "uia: no UI Automation here (0x%08lx)\n", static_cast<unsigned long>(made));
         return 1;
     }
-    InitializeCriticalSection(&printing);
     const int status = Focus(automation);
     automation->Release();
     CoUninitialize();
