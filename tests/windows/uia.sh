@@ -38,9 +38,9 @@ grep -q '^listening' "$work/focus" || fail "the UI Automation client did not sta
 
 # The controls that got the focus, one a line (control type, name, description), each
 # once however many times it was told; the windows themselves are left out, and so is an
-# element gone before the client could read it (no type, no name: a closing message
-# box's OK), of which a screen reader has nothing to say either.
-focused() { { grep -P '^0\t(?!Window\t|\?\t\t)' "$work/focus" || true; } | cut -f 2- | uniq; }
+# element gone before the client could read it (no type: a closing message box or its
+# OK), of which a screen reader has nothing to say either.
+focused() { { grep -P '^0\t(?!Window\t|\?\t)' "$work/focus" || true; } | cut -f 2- | uniq; }
 seen=0
 # Waits up to 15 seconds for a control after those seen to get the focus; prints its line.
 upcoming_focus() {
