@@ -112,6 +112,7 @@ try {
 
     let score = 0;
     await steps.Run("a whole game in words, where the game stands, every verdict", async () => {
+        const gameStart = heard;
         for (let k = 1; k <= QuestionsPerGame; ++k) {
             // The question with where the game stands, the answer field's name, said as the
             // field takes the focus; Orca 48 may say the previous one again late, which
@@ -134,6 +135,19 @@ try {
             score += wrong ? 0 : 1;
             await page.keyboard.press("Enter");
         }
+        // Each verdict is said while its own window is there: none comes late, after the
+        // next question or in the next verdict window, where a pupil would take it for
+        // that answer's. A window's title tells which is there, a question that none is.
+        const late = [];
+        let open = null;
+        for (const line of said().slice(gameStart)) {
+            const title = line.match(/Numora - (\p{L}+)/u);
+            if (title) open = title[1];
+            else if (/Question \d+ sur/.test(line)) open = null;
+            for (const [, word] of line.matchAll(/(Juste|Faux) !/g))
+                if (word !== open) late.push(line);
+        }
+        assert.deepEqual(late, [], "verdicts said after their window had gone");
     });
 
     await steps.Run("the final score, and each end choice with its place", async () => {

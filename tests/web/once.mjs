@@ -258,45 +258,6 @@ try {
         },
     );
 
-    await steps.Run("a verdict dismissed at once is not announced once it has gone", async () => {
-        const tab = await browser.NewTab({});
-        await tab.Goto(server.url);
-        await ready(tab);
-        await tick(tab, [2, 3, 4]);
-        await tab.Click("#BitBtn1");
-        const { question } = await Shown(tab, "game");
-        await tab.Type(String(RightAnswer(question)));
-        // OK is pressed in the very moment the verdict opens, before its announcement is
-        // due; what the dialogs' live regions hold is read a while after.
-        const announced = tab.Evaluate(
-            () =>
-                new Promise((done) => {
-                    new MutationObserver((_, observer) => {
-                        const open = document.querySelector("dialog[open]");
-                        if (!open) return;
-                        observer.disconnect();
-                        open.querySelector(".ok").click();
-                        setTimeout(
-                            () =>
-                                done(
-                                    [...document.querySelectorAll("dialog .live")].map(
-                                        (live) => live.textContent,
-                                    ),
-                                ),
-                            400,
-                        );
-                    }).observe(document.body, {
-                        subtree: true,
-                        attributes: true,
-                        attributeFilter: ["open"],
-                    });
-                }),
-        );
-        await tab.Press("Enter");
-        assert.deepEqual((await announced).filter(Boolean), []);
-        await tab.context.close();
-    });
-
     await steps.Run("a real paste (Ctrl+V) meets the key filter", async () => {
         const tab = await browser.NewTab({ permissions: ["clipboard-read", "clipboard-write"] });
         await tab.Goto(server.url);

@@ -8,10 +8,12 @@ function byId<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
 
-// Shows the dialog and resolves once the pupil has dismissed it. `said`, when given, is
-// announced once the dialog is there: Orca in Firefox may take the focus into a modal
-// dialog silently, and the pupil would not hear the verdict or the message.
-export async function showModal(dialog: HTMLDialogElement, said = ""): Promise<void> {
+// Shows the dialog and resolves once the pupil has dismissed it. A screen reader says
+// the dialog as its OK takes the focus: its title, then its description, the verdict or
+// the message. Nothing more is announced: Orca 48 queues an announcement behind what it
+// is saying and would say it late, after the next question, where a pupil would take the
+// last verdict for the next answer's.
+export async function showModal(dialog: HTMLDialogElement): Promise<void> {
     // The focus leaves the view, and a screen reader hears of it, before the dialog
     // takes the view out of its tree: Orca follows a focus that vanishes with its view to
     // a control of its own choosing, silently, and would then not say the dialog.
@@ -21,13 +23,7 @@ export async function showModal(dialog: HTMLDialogElement, said = ""): Promise<v
         const ok = dialog.querySelector<HTMLButtonElement>(".ok")!;
         // The game goes on in the same moment as the dialog closes, so that a key typed
         // right after reaches the next question (the close event comes a task later).
-        const live = liveRegion(dialog);
-        let announcing: ReturnType<typeof setTimeout> | undefined;
         const dismissed = () => {
-            // A dialog dismissed at once is not announced after it has gone, over what
-            // comes next.
-            clearTimeout(announcing);
-            live.textContent = "";
             ok.removeEventListener("click", dismiss);
             dialog.removeEventListener("close", dismissed);
             resolve();
@@ -41,21 +37,7 @@ export async function showModal(dialog: HTMLDialogElement, said = ""): Promise<v
         dialog.addEventListener("close", dismissed);
         dialog.showModal();
         ok.focus();
-        if (said) announcing = setTimeout(() => (live.textContent = said), 100);
     });
-}
-
-// A dialog's own live region: while a modal dialog is open, what lies outside it is out
-// of a screen reader's reach.
-function liveRegion(dialog: HTMLDialogElement): HTMLElement {
-    let live = dialog.querySelector<HTMLElement>(".live");
-    if (!live) {
-        live = document.createElement("p");
-        live.className = "live sr-only";
-        live.setAttribute("aria-live", "assertive");
-        dialog.append(live);
-    }
-    return live;
 }
 
 // Resolves once the page has drawn a frame, or soon when it draws none (out of sight).
@@ -70,20 +52,16 @@ export function nextFrame(): Promise<void> {
 // answer when the core gives it, and says it after the word.
 export function showVerdict(right: boolean, corrected?: Text): Promise<void> {
     const dialog = byId<HTMLDialogElement>(right ? "Form5" : "Form4");
-    let said = dialog.querySelector(".word")!.textContent!.trim();
     if (!right) {
         const part = byId("wrong-corrected");
         part.hidden = !corrected;
-        if (corrected) {
-            putSplit(part, corrected);
-            said += ` ${corrected.spoken}`;
-        }
+        if (corrected) putSplit(part, corrected);
         dialog.setAttribute(
             "aria-describedby",
             corrected ? "wrong-word wrong-corrected" : "wrong-word",
         );
     }
-    return showModal(dialog, said);
+    return showModal(dialog);
 }
 
 // A message box titled "Numora"; an error box carries the error icon and says its
@@ -94,7 +72,7 @@ export function showMessage(text: Text, error = false): Promise<void> {
     const [shown, spoken] = byId("message-text").children as HTMLCollectionOf<HTMLElement>;
     shown.textContent = text.shown;
     spoken.textContent = text.spoken;
-    return showModal(dialog, text.spoken);
+    return showModal(dialog);
 }
 
 // Whether a modal window is open over the view.
