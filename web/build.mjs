@@ -190,11 +190,14 @@ files["index.html"] = Buffer.from(
 // The home-screen icons are not among them: the browser fetches them itself when the page
 // is put on the home screen, and a game offline needs none of them. The QR code's module
 // is kept once the teacher's dialog has asked for it: a pupil's device never fetches it.
+// The page itself is kept once, as "./": offline, the worker answers every visit to the
+// page with it, index.html included, which would otherwise be fetched a second time.
 const onDemandFiles = ["numora-qr.js", "numora-qr.wasm"];
 const pageFiles = [
     "./",
     ...Object.keys(files).filter(
-        (name) => !(name in homeIconFiles) && !onDemandFiles.includes(name),
+        (name) =>
+            name !== "index.html" && !(name in homeIconFiles) && !onDemandFiles.includes(name),
     ),
 ];
 const digest = createHash("sha256");

@@ -306,6 +306,9 @@ try {
             const before = server.served.length;
             await tab.Reload();
             await ready(tab);
+            // The page by its file name too, which the worker keeps once, as the folder's.
+            await tab.Goto(`${server.url}index.html`);
+            await ready(tab);
             assert.equal(server.served.length, before, "nothing asked of the server");
             await tick(tab, [12, 13, 14]);
             await tab.Click("#BitBtn1");
