@@ -44,7 +44,8 @@ export function createNavigation(
     // busy Orca handles the two late.
     const show = (view: HTMLElement) => {
         const leaving = views.filter((other) => other !== view && !other.hidden);
-        leave(view, false);
+        // Back before it had gone.
+        if (view.classList.contains("leaving")) leave(view, false);
         view.hidden = false;
         document.title = view.dataset.title!;
         for (const other of leaving) leave(other, true);
