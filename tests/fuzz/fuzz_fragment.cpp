@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a class link's fragment: applying it never fails; what it does not accept
-// changes nothing; what it accepts ticks exactly its digits' boxes, and the link made of
-// the result opens the same boxes and options again.
+// changes nothing; what it accepts ticks exactly its first 29 digits' boxes, and the link
+// made of the result opens the same boxes and options again, as does the options' text.
 #include "settings/Choice.h"
-#include "web/core/Fragment.h"
+#include "settings/ClassLink.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quiz::Options options;
     options.Set(quiz::Option::ShowAnswer, true);
     const quiz::Options optionsBefore = options;
-    if (!web::ApplyFragment(fragment, choice, options)) {
+    if (!settings::ApplyFragment(fragment, choice, options)) {
         if (choice != before || options != optionsBefore)
             std::abort();
         return 0;
@@ -33,8 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     settings::Choice again;
     quiz::Options optionsAgain;
-    if (!web::ApplyFragment(web::FragmentOf(choice, options), again, optionsAgain)
+    if (!settings::ApplyFragment(settings::FragmentOf(choice, options), again, optionsAgain)
         || again != choice || optionsAgain != options)
+        std::abort();
+    quiz::Options kept;
+    if (!settings::ApplyOptionsText(settings::OptionsText(options), kept) || kept != options)
         std::abort();
     return 0;
 }

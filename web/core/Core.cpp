@@ -4,14 +4,15 @@
 // every text here; it keeps only what is the browser's own (layout, focus, sounds,
 // storage).
 #include "web/core/Effects.h"
-#include "web/core/Fragment.h"
 
 #include "quiz/Captions.h"
+#include "quiz/OptionRules.h"
 #include "quiz/Random.h"
 #include "quiz/Rules.h"
 #include "quiz/Session.h"
 #include "quiz/Texts.h"
 #include "settings/ChosenTables.h"
+#include "settings/ClassLink.h"
 #include "settings/FolderPath.h"
 #include "settings/SettingsFile.h"
 
@@ -33,6 +34,8 @@ val Facts()
     facts.set("noEndChoice", quiz::NoEndChoiceMessage());
     // The teacher's options are kept beside it, under a key of their own.
     facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
+    // A class link or a kept options text longer than this is none: it is not handed in.
+    facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
     val options = val::array();
     for (const std::string_view caption : quiz::OptionCaptions)
         options.call<void>("push", std::string(caption));
@@ -81,16 +84,12 @@ bool AnswerAccepts(const std::string& text)
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
-// Questions with their right answers, for the page: [{question, corrected}].
-val FactList(const std::vector<quiz::Fact>& facts)
+// Texts for the page: [{shown, spoken}].
+val TextList(const std::vector<quiz::Text>& texts)
 {
     val list = val::array();
-    for (const quiz::Fact& fact : facts) {
-        val item = val::object();
-        item.set("question", fact.Question);
-        item.set("corrected", web::TextOf(quiz::CorrectedText(fact)));
-        list.call<void>("push", item);
-    }
+    for (const quiz::Text& text : texts)
+        list.call<void>("push", web::TextOf(text));
     return list;
 }
 
@@ -109,20 +108,28 @@ public:
     void SetTicked(int number, bool ticked) { choice.SetTicked(number, ticked); }
     void ApplySettingsText(const std::string& text) { settings::ApplySettingsText(text, choice); }
     std::string SettingsText() const { return settings::SettingsText(choice); }
-    std::string Fragment() const { return web::FragmentOf(choice, options); }
+    std::string Fragment() const { return settings::FragmentOf(choice, options); }
     bool ApplyFragment(const std::string& fragment)
     {
-        return web::ApplyFragment(fragment, choice, options);
+        return settings::ApplyFragment(fragment, choice, options);
     }
 
-    bool IsOptionOn(int number) const { return options.IsOn(OptionOf(number)); }
-    void SetOptionOn(int number, bool on) { options.Set(OptionOf(number), on); }
+    bool IsOptionOn(int number) const
+    {
+        const auto option = quiz::OptionNumbered(number);
+        return option && options.IsOn(*option);
+    }
+    void SetOptionOn(int number, bool on)
+    {
+        if (const auto option = quiz::OptionNumbered(number))
+            options.Set(*option, on);
+    }
     bool AnyOption() const { return options.Any(); }
-    std::string OptionsText() const { return web::OptionsText(options); }
-    bool ApplyOptionsText(const std::string& text) { return web::ApplyOptionsText(text, options); }
+    std::string OptionsText() const { return settings::OptionsText(options); }
+    bool ApplyOptionsText(const std::string& text) { return settings::ApplyOptionsText(text, options); }
     std::string OptionsNote() const { return quiz::OptionsNote(options); }
     // Whether the pupil's settings offer the sheet to print.
-    bool SheetOffered() const { return options.IsOn(quiz::Option::PrintSheet); }
+    bool SheetOffered() const { return quiz::SheetOffered(options); }
 
     // OK on the settings view: "started" says whether a game began, and the effects then
     // end on question 1.
@@ -150,44 +157,44 @@ public:
     val Replay()
     {
         effects.Begin();
-        session.StartReplay(options.IsOn(quiz::Option::ReviewMistakes));
+        session.StartReplay(quiz::ReplayAsksMistakesFirst(options));
         return effects.Take();
     }
 
-    // The questions the game missed, for the end view: {heading, facts}, each fact's
-    // question with its right answer; null unless the mistakes are reviewed.
+    // The questions the game missed, for the end view: {heading, corrected, spoken}, each
+    // question with its right answer; null when the end offers no review.
     val Review() const
     {
-        if (!options.IsOn(quiz::Option::ReviewMistakes))
+        const auto review = quiz::EndReview(options, session.CurrentGame().Mistakes());
+        if (!review)
             return val::null();
-        const std::vector<quiz::Fact>& mistakes = session.CurrentGame().Mistakes();
-        val review = val::object();
-        review.set("heading", quiz::MistakesHeading(static_cast<int>(mistakes.size())));
-        review.set("facts", FactList(mistakes));
-        return review;
+        val result = val::object();
+        result.set("heading", review->Heading);
+        result.set("corrected", TextList(review->Corrected));
+        result.set("spoken", review->Spoken);
+        return result;
     }
 
-    // A sheet to print: {tables, facts}, a game's questions drawn from the ticked tables
-    // and named; with too few tables, {message} instead.
+    // A sheet to print: {tables, questions, answers}, a game's questions drawn from the
+    // ticked tables and named; with too few tables, {message} instead.
     val Sheet()
     {
-        const quiz::ChosenTables tables = settings::TablesOf(choice);
-        val sheet = val::object();
-        if (!quiz::EnoughTables(tables)) {
-            sheet.set("message", quiz::TooFewTablesMessage());
-            return sheet;
+        const quiz::Sheet sheet = quiz::DrawSheet(settings::TablesOf(choice), random);
+        val result = val::object();
+        if (!sheet.Message.empty()) {
+            result.set("message", sheet.Message);
+            return result;
         }
-        sheet.set("tables", quiz::TablesInWords(tables));
-        sheet.set("facts", FactList(quiz::DrawGameFacts(tables, random)));
-        return sheet;
+        val questions = val::array();
+        for (const quiz::Fact& fact : sheet.Facts)
+            questions.call<void>("push", fact.Question);
+        result.set("tables", sheet.Tables);
+        result.set("questions", questions);
+        result.set("answers", TextList(sheet.Answers));
+        return result;
     }
 
 private:
-    static quiz::Option OptionOf(int number)
-    {
-        return quiz::AllOptions[static_cast<std::size_t>(number) % quiz::OptionCount];
-    }
-
     settings::Choice choice;
     quiz::Options options;
     web::Effects effects;

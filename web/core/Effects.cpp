@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/Effects.h"
 
+#include "quiz/OptionRules.h"
+
 using emscripten::val;
 
 namespace web {
@@ -39,8 +41,8 @@ void Effects::ShowQuestion(const quiz::QuestionTexts& texts)
     effect.set("answerName", texts.AnswerName);
     effect.set("progress", TextOf(texts.Progress));
     effect.set("score", TextOf(texts.Score));
-    if (options.IsOn(quiz::Option::ReadAloud))
-        effect.set("asked", texts.Asked);
+    if (const auto asked = quiz::QuestionReadAloud(options, texts))
+        effect.set("asked", *asked);
     Add("question", effect);
 }
 
@@ -57,8 +59,8 @@ void Effects::ShowRightWindow() { Add("right"); }
 void Effects::ShowWrongWindow(const quiz::Fact& missed)
 {
     val effect = val::object();
-    if (options.IsOn(quiz::Option::ShowAnswer))
-        effect.set("corrected", TextOf(quiz::CorrectedText(missed)));
+    if (const auto corrected = quiz::WrongCorrection(options, missed))
+        effect.set("corrected", TextOf(*corrected));
     Add("wrong", effect);
 }
 

@@ -18,7 +18,7 @@ export function keepOptions(core: Core, facts: Facts): void {
 // The options this device kept, if any.
 export function restoreOptions(core: Core, facts: Facts): void {
     const kept = readStored(facts.optionsKey);
-    if (kept !== null) core.applyOptionsText(kept);
+    if (kept !== null && kept.length <= facts.linkMaxSize) core.applyOptionsText(kept);
 }
 
 // qrSource is where the QR code's module is, or null when the page holds it.

@@ -22,18 +22,14 @@ export interface Group {
     boxes: Box[];
 }
 
-// A question with its right answer: "7x8=", and "7x8=56" as shown and as said.
-export interface Fact {
-    question: string;
-    corrected: Text;
-}
-
 export interface Facts {
     soundToggle: number;
     storageKey: string;
     // Where the teacher's options are kept, and their captions, by number.
     optionsKey: string;
     options: string[];
+    // A class link or kept options text longer than this is none, and is not handed in.
+    linkMaxSize: number;
     startHelp: string;
     noEndChoice: string;
     tickAllCaption: string;
@@ -77,10 +73,12 @@ export interface Core {
     applyOptionsText(text: string): boolean;
     optionsNote(): string;
     sheetOffered(): boolean;
-    // The game's mistakes, when they are reviewed.
-    review(): { heading: string; facts: Fact[] } | null;
-    // A sheet of a game's questions from the ticked tables, or why there is none.
-    sheet(): { tables: string; facts: Fact[] } | { message: string };
+    // The game's mistakes with their right answers, when they are reviewed, and all of
+    // it as a screen reader says it.
+    review(): { heading: string; corrected: Text[]; spoken: string } | null;
+    // A sheet of a game's questions from the ticked tables with their answers, or why
+    // there is none.
+    sheet(): { tables: string; questions: string[]; answers: Text[] } | { message: string };
     start(): { started: boolean; effects: Effect[] };
     submit(answer: string): Effect[];
     replay(): Effect[];

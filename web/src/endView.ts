@@ -53,10 +53,10 @@ export class EndView {
         if (review === null) return "";
         document.getElementById("review-heading")!.textContent = review.heading;
         const list = document.getElementById("review-list")!;
-        list.hidden = review.facts.length === 0;
-        list.tabIndex = review.facts.length === 0 ? -1 : 0;
+        list.hidden = review.corrected.length === 0;
+        list.tabIndex = review.corrected.length === 0 ? -1 : 0;
         list.replaceChildren(
-            ...review.facts.map(({ corrected }) => {
+            ...review.corrected.map((corrected) => {
                 const item = document.createElement("li");
                 const shown = document.createElement("span");
                 shown.setAttribute("aria-hidden", "true");
@@ -68,7 +68,7 @@ export class EndView {
                 return item;
             }),
         );
-        return [review.heading, ...review.facts.map((fact) => fact.corrected.spoken)].join(" ");
+        return review.spoken;
     }
 
     // The selected choice's number (the core's facts.endChoices), or -1.

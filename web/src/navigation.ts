@@ -138,7 +138,8 @@ export function createNavigation(
         } catch {
             // A broken escape (a link cut short in a message) is no link at all.
         }
-        const linked = core.applyFragment(fragment);
+        // Nor is one longer than any version writes, which the core is not handed.
+        const linked = fragment.length <= facts.linkMaxSize && core.applyFragment(fragment);
         if (linked) {
             keepOptions(core, facts);
             history.replaceState(null, "", location.pathname + location.search);

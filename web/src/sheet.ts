@@ -20,10 +20,10 @@ export async function printSheet(core: Core): Promise<void> {
             return item;
         });
     page.querySelector(".sheet-questions")!.replaceChildren(
-        ...items(sheet.facts.map((fact) => fact.question)),
+        ...items(sheet.questions),
     );
     page.querySelector(".sheet-answers")!.replaceChildren(
-        ...items(sheet.facts.map((fact) => fact.corrected.shown)),
+        ...items(sheet.answers.map((answer) => answer.shown)),
     );
     window.print();
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/settings/ChoicePattern.h"
-#include "web/core/Fragment.h"
+#include "settings/ClassLink.h"
 
 #include <QTest>
 
 using namespace settings;
-using namespace web;
 
 namespace {
 
@@ -14,7 +13,7 @@ const QString Linked = "11110000000000000000000000000";
 
 }
 
-class TestFragment : public QObject {
+class TestClassLink : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,7 +50,9 @@ private slots:
         QCOMPARE(QString::fromStdString(OptionsText(options)), "1010");
     }
 
-    // A malformed option part is left out; the choice before it still counts.
+    // An option part of any length is read as far as today's options go, missing digits
+    // off, so that a link from a later version with more options keeps today's; a part
+    // with anything but 0 and 1 is left out. The choice before it counts in every case.
     void optionParts_data()
     {
         QTest::addColumn<QString>("part");
@@ -61,11 +62,15 @@ private slots:
         QTest::newRow("none turned on") << "&options=0000"
                                         << "0000";
         QTest::newRow("three digits") << "&options=101"
-                                      << "0000";
-        QTest::newRow("five digits") << "&options=10100"
-                                     << "0000";
+                                      << "1010";
+        QTest::newRow("five digits") << "&options=10101"
+                                     << "1010";
+        QTest::newRow("twelve digits") << "&options=011111111111"
+                                       << "0111";
         QTest::newRow("a 2") << "&options=1210"
                              << "0000";
+        QTest::newRow("a 2 past today's options") << "&options=11112"
+                                                  << "0000";
         QTest::newRow("empty") << "&options="
                                << "0000";
         QTest::newRow("another key") << "&choses=1111"
@@ -74,6 +79,18 @@ private slots:
                                   << "0000";
         QTest::newRow("an ampersand alone") << "&"
                                             << "0000";
+        QTest::newRow("after another part") << "&classe=CM1&options=0101"
+                                            << "0101";
+        QTest::newRow("before another part") << "&options=0101&classe=CM1"
+                                             << "0101";
+        QTest::newRow("between two parts") << "&a=1&options=1100&b=2"
+                                           << "1100";
+        QTest::newRow("twice: the first counts") << "&options=1000&options=0001"
+                                                 << "1000";
+        QTest::newRow("a second choice, ignored") << "&choix=" + QString(ToggleCount, '1')
+                                                  << "0000";
+        QTest::newRow("options of a key ending so") << "&pasoptions=1111"
+                                                    << "0000";
     }
 
     void optionParts()
@@ -94,9 +111,14 @@ private slots:
         QTest::addColumn<bool>("applied");
         QTest::addColumn<QString>("after");
         QTest::newRow("kept") << "0110" << true << "0110";
-        QTest::newRow("too short") << "011" << false << "0000";
+        QTest::newRow("shorter, from an older version") << "011" << true << "0110";
+        QTest::newRow("longer, from a later version") << "01101" << true << "0110";
+        QTest::newRow("empty") << "" << true << "0000";
         QTest::newRow("a line end") << "0110\n" << false << "0000";
         QTest::newRow("letters") << "oui!" << false << "0000";
+        QTest::newRow("at the bound") << QString(ClassLinkMaxSize, '1') << true << "1111";
+        QTest::newRow("past the bound") << QString(ClassLinkMaxSize + 1, '1') << false << "0000";
+        QTest::newRow("a megabyte") << QString(1 << 20, '1') << false << "0000";
     }
 
     // What a device kept is read back, or gives no option at all.
@@ -125,9 +147,16 @@ private slots:
         QTest::newRow("every digit 1") << "choix=" + QString(ToggleCount, '1') << true
                                        << Pattern(ChoiceOf(QString(ToggleCount, '1')));
         QTest::newRow("28 digits") << "choix=" + linked.left(ToggleCount - 1) << false << before;
-        QTest::newRow("30 digits") << "choix=" + linked + "0" << false << before;
+        // A later version may add tables after the 29 digits: they are left, the 29 read.
+        QTest::newRow("30 digits") << "choix=" + linked + "1" << true << applied;
+        QTest::newRow("40 digits") << "choix=" + linked + QString(11, '1') << true << applied;
         QTest::newRow("30 digits and options")
-            << "choix=" + linked + "0&options=1111" << false << before;
+            << "choix=" + linked + "0&options=1010" << true << applied;
+        QTest::newRow("a 2 after the 29") << "choix=" + linked + "2" << false << before;
+        QTest::newRow("a second choice") << "choix=" + linked + "&choix=" + QString(ToggleCount, '1')
+                                         << true << applied;
+        QTest::newRow("other parts first") << "choix=" + linked + "&classe=CM1&options=0000"
+                                           << true << applied;
         QTest::newRow("a 2") << "choix=2" + linked.mid(1) << false << before;
         QTest::newRow("a space") << "choix= " + linked.mid(1) << false << before;
         QTest::newRow("empty") << "" << false << before;
@@ -137,6 +166,12 @@ private slots:
         QTest::newRow("another key") << "tables=" + linked << false << before;
         QTest::newRow("capitals") << "CHOIX=" + linked << false << before;
         QTest::newRow("two #") << "##choix=" + linked << false << before;
+        QTest::newRow("at the bound") << "choix=" + linked + "&" + QString(ClassLinkMaxSize - 36, 'x')
+                                      << true << applied;
+        QTest::newRow("past the bound")
+            << "choix=" + linked + "&" + QString(ClassLinkMaxSize - 35, 'x') << false << before;
+        QTest::newRow("half a megabyte") << "#choix=" + linked + QString(500000, '1') << false
+                                         << before;
     }
 
     // Anything but the link's own form changes nothing, as a malformed settings file
@@ -156,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestFragment)
-#include "tst_fragment.moc"
+QTEST_APPLESS_MAIN(TestClassLink)
+#include "tst_classlink.moc"
