@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "quiz/Options.h"
+
+#include <filesystem>
+#include <string_view>
+
+// The teacher's options on a computer: OptionsFileName in the settings folder, beside the
+// settings file and never inside it, one line of digits in the class link's order
+// ("1010"). With no option on there is no file.
+namespace settings {
+
+inline constexpr std::string_view OptionsFileName = "options.txt";
+
+// The options the file holds; none for a missing folder or file, a file of another form
+// or one larger than any version writes.
+quiz::Options LoadOptions(const std::filesystem::path& settingsFolder);
+
+// Writes the file when an option is on, removes it when none is; only where the folder
+// exists, which is never created. Any failure is silent and keeps the previous file.
+void SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Options& options);
+
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's options kept on a computer: options.txt beside the settings file.
+#include "settings/ClassLink.h"
+#include "settings/OptionsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace settings;
+
+namespace {
+
+quiz::Options OptionsOf(std::string_view digits)
+{
+    quiz::Options options;
+    ApplyOptionsText(digits, options);
+    return options;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+}
+
+class TestOptionsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Kept as one line of digits, read back whole; a file of none on is removed, and the
+    // folder holds nothing else.
+    void keptThenRemoved()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromLatin1(OptionsFileName));
+        SaveOptions(folder.path().toStdString(), OptionsOf("1010"));
+        QCOMPARE(ReadFile(file), QByteArray("1010\r\n"));
+        QVERIFY(LoadOptions(folder.path().toStdString()) == OptionsOf("1010"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "options.txt" });
+
+        SaveOptions(folder.path().toStdString(), {});
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!LoadOptions(folder.path().toStdString()).Any());
+    }
+
+    // No folder, no file: the folder is never made.
+    void noFolderNoFile()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath("Numora KQ");
+        SaveOptions(folder.toStdString(), OptionsOf("1111"));
+        QVERIFY(!QFile::exists(folder));
+        QVERIFY(!LoadOptions(folder.toStdString()).Any());
+    }
+
+    // What a teacher or a later version may leave there: read as a class link's option
+    // part; anything else gives no option.
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("as written") << QByteArray("0110\r\n") << "0110";
+        QTest::newRow("a lone line feed") << QByteArray("0110\n") << "0110";
+        QTest::newRow("no line end") << QByteArray("0110") << "0110";
+        QTest::newRow("a later version's five") << QByteArray("01101\r\n") << "0110";
+        QTest::newRow("an older version's three") << QByteArray("011\r\n") << "0110";
+        QTest::newRow("two lines") << QByteArray("0110\r\n1111\r\n") << "0000";
+        QTest::newRow("words") << QByteArray("oui\r\n") << "0000";
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "0000";
+        QTest::newRow("at the bound")
+            << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n" << "1111";
+    }
+
+    void reads()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, options);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QString::fromLatin1(OptionsFileName)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(QString::fromStdString(OptionsText(LoadOptions(folder.path().toStdString()))),
+            options);
+    }
+
+    // A folder where the file should be is left alone, and gives no option.
+    void aFolderInItsPlace()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QString::fromLatin1(OptionsFileName)));
+        QVERIFY(!LoadOptions(folder.path().toStdString()).Any());
+        SaveOptions(folder.path().toStdString(), {});
+        QVERIFY(QFileInfo(folder.filePath(QString::fromLatin1(OptionsFileName))).isDir());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOptionsFile)
+#include "tst_optionsfile.moc"
