@@ -8,6 +8,7 @@
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
+#include "ui/desktop/Speech.h"
 #include "ui/navigation/Program.h"
 
 #include <QApplication>
@@ -55,8 +56,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QTemporaryDir dir;
     Silent sounds;
+    ui::SystemSpeech speech;
     ui::Program program(
-        dir.path().toStdString() / std::filesystem::path(settings::SettingsFolderName), sounds);
+        dir.path().toStdString() / std::filesystem::path(settings::SettingsFolderName), sounds,
+        speech);
     // Every verdict is dismissed as soon as it is up.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

@@ -29,6 +29,8 @@ inline constexpr std::array<std::string_view, OptionCount> OptionCaptions {
     "Montrer la bonne réponse", "Revoir les erreurs", "Lire les questions à voix haute",
     "Feuille à imprimer"
 };
+// The desktop's button and dialog where a teacher sets them.
+inline constexpr std::string_view ClassOptionsCaption = "Options pour la classe";
 // The button that prints a sheet of the chosen tables; on the sheet, where the pupil
 // writes, and the heading of the answers' page.
 inline constexpr std::string_view PrintSheetCaption = "Imprimer la feuille";

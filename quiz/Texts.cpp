@@ -169,6 +169,11 @@ std::string TooFewTablesMessage()
         + " tables à réviser !";
 }
 
+std::string UnreadableLinkMessage()
+{
+    return "Ce lien n'est pas un lien de Numora pour la classe : rien n'a changé.";
+}
+
 std::string NoEndChoiceMessage()
 {
     return "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que tu veux "

@@ -74,6 +74,9 @@ Text NotAWholeNumberMessage(std::string_view answer);
 // OK on the settings window with fewer than MinimumTables tables.
 std::string TooFewTablesMessage();
 
+// A class link given to the desktop program that is not one; nothing changed.
+std::string UnreadableLinkMessage();
+
 // OK on the end window with no choice selected.
 std::string NoEndChoiceMessage();
 

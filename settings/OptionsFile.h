@@ -2,16 +2,14 @@
 #pragma once
 
 #include "quiz/Options.h"
+#include "settings/Facts.h"
 
 #include <filesystem>
-#include <string_view>
 
 // The teacher's options on a computer: OptionsFileName in the settings folder, beside the
 // settings file and never inside it, one line of digits in the class link's order
 // ("1010"). With no option on there is no file.
 namespace settings {
-
-inline constexpr std::string_view OptionsFileName = "options.txt";
 
 // The options the file holds; none for a missing folder or file, a file of another form
 // or one larger than any version writes.

@@ -5,6 +5,7 @@
 #include "ui/desktop/French.h"
 #include "ui/desktop/SettingsFolder.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/desktop/Speech.h"
 #include "ui/desktop/XWayland.h"
 #include "ui/forms/Look.h"
 #include "ui/forms/Pictures.h"
@@ -61,7 +62,8 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = ui::AnswerCommandLine(argc, argv))
+    QString classLink;
+    if (const auto status = ui::AnswerCommandLine(argc, argv, classLink))
         return *status;
     ui::PreferXWayland(argc, argv);
     if (!HasDisplay()) {
@@ -77,8 +79,11 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     ui::SystemSounds sounds;
+    ui::SystemSpeech speech;
     ui::Program program(
-        ui::SettingsFolderForProgram(QCoreApplication::applicationFilePath()), sounds);
+        ui::SettingsFolderForProgram(QCoreApplication::applicationFilePath()), sounds, speech);
+    if (!classLink.isEmpty())
+        program.OpenAtStart(classLink);
     // The settings window has saved the choice when it closes.
     QObject::connect(
         program.Form1(), &TForm1::Closed, &application, &QApplication::quit, Qt::QueuedConnection);

@@ -6,11 +6,13 @@
 #include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/desktop/Speech.h"
 #include "ui/forms/Look.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
 #include "ui/navigation/Program.h"
+#include "settings/OptionsFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,6 +41,18 @@ public:
     QStringList& log;
 };
 
+// Records what is read aloud into the same log.
+class FakeSpeech final : public ui::Speech {
+public:
+    explicit FakeSpeech(QStringList& log)
+        : log(log)
+    {
+    }
+    void Say(const QString& text) override { log << "said: " + text; }
+    void Stop() override { }
+    QStringList& log;
+};
+
 using ui::Q;
 
 // What the watcher logs of the verdicts and of the messages.
@@ -55,6 +69,13 @@ struct Numora {
     // (watcher). Without the folder, nothing can be saved.
     explicit Numora(bool withFolder = true)
         : Numora(withFolder, fakeSounds)
+    {
+        watcher = std::make_unique<ModalWatcher>(log);
+    }
+    // With the class's options kept beside the settings file, as options.txt holds them:
+    // "1010".
+    explicit Numora(const QByteArray& classOptions)
+        : Numora(true, fakeSounds, classOptions)
     {
         watcher = std::make_unique<ModalWatcher>(log);
     }
@@ -150,16 +171,22 @@ struct Numora {
     QTemporaryDir dir;
     QStringList log;
     FakeSounds fakeSounds { log };
+    FakeSpeech fakeSpeech { log };
     ui::Program program;
     QSignalSpy ended { program.Form1(), &TForm1::Closed };
     std::unique_ptr<ModalWatcher> watcher;
 
 private:
-    Numora(bool withFolder, ui::Sounds& sounds)
-        : program(SettingsFolder().toStdString(), sounds)
+    Numora(bool withFolder, ui::Sounds& sounds, const QByteArray& classOptions = {})
+        : program(SettingsFolder().toStdString(), sounds, fakeSpeech)
     {
         if (withFolder)
             QDir().mkdir(SettingsFolder());
+        if (!classOptions.isEmpty()) {
+            QFile file(SettingsFolder() + '/' + Q(settings::OptionsFileName));
+            if (!file.open(QIODevice::WriteOnly) || file.write(classOptions + "\r\n") < 0)
+                qFatal("options.txt cannot be written");
+        }
         program.Form1()->show();
     }
 };

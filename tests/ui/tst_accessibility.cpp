@@ -65,6 +65,8 @@ private slots:
         }
         expected << "Form1.CheckBox1: Son"
                  << "Form1.BitBtn1: OK"
+                 << "Form1.Button1: Options pour la classe"
+                 << "Form1.Button2: Imprimer la feuille"
                  << "Form3.RadioItem0: Recommencer avec les mêmes paramètres"
                  << "Form3.RadioItem1: Recommencer en changeant les paramètres"
                  << "Form3.RadioItem2: Arrêter"

@@ -486,7 +486,8 @@ private slots:
         file.close();
         QStringList log;
         FakeSounds sounds(log);
-        ui::Program program(folder.toStdString(), sounds);
+        FakeSpeech speech(log);
+        ui::Program program(folder.toStdString(), sounds, speech);
         const auto box = [&program](const char* name) {
             return Child<QCheckBox>(program.Form1(), name)->isChecked();
         };

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-std::optional<int> AnswerCommandLine(int argc, char** argv)
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString& classLink)
 {
     if (argc <= 1)
         return std::nullopt;
@@ -35,6 +35,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(platform);
+    parser.addPositionalArgument(QStringLiteral("lien"),
+        QStringLiteral("Un lien pour la classe, copié de la version pour navigateur : ses "
+                       "tables sont cochées et ses options choisies."),
+        QStringLiteral("[lien]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "numora : %s\nEssayez « numora --help ».\n",
             qUtf8Printable(parser.errorText()));
@@ -48,11 +52,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         std::printf("Numora %s\n", NUMORA_VERSION);
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList links = parser.positionalArguments();
+    if (links.size() > 1) {
         std::fprintf(stderr, "numora : argument inattendu « %s »\nEssayez « numora --help ».\n",
-            qUtf8Printable(parser.positionalArguments().front()));
+            qUtf8Printable(links[1]));
         return 2;
     }
+    if (!links.isEmpty())
+        classLink = links.front();
     return std::nullopt;
 }
 

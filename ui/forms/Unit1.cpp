@@ -11,9 +11,12 @@
 #include "ui/forms/Spoken.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 using settings::Operation;
 using settings::TableToggle;
@@ -73,8 +76,23 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // What OK does, for screen readers: the visible text alone says too little.
     ok->setAccessibleDescription(ui::Q(quiz::StartButtonHelp()));
 
+    // Below the rest, for the teacher: the class's options; beside it, the sheet to print
+    // when the class offers it.
+    classOptions = new QPushButton(ui::Q(quiz::ClassOptionsCaption), this);
+    classOptions->setObjectName(QStringLiteral("Button1"));
+    classOptions->setGeometry(304, 344, 163, 25);
+    connect(classOptions, &QPushButton::clicked, this, &TForm1::ClassOptionsRequested);
+    sheet = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
+    sheet->setObjectName(QStringLiteral("Button2"));
+    sheet->setGeometry(176, 344, 121, 25);
+    sheet->hide();
+    connect(sheet, &QPushButton::clicked, this, &TForm1::SheetRequested);
+    // A class link pasted anywhere in the window.
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+        [this] { emit LinkPasted(QGuiApplication::clipboard()->text()); });
+
     // Tab order: multiplication boxes, addition boxes, OK, subtraction boxes, the six
-    // group buttons, "Son".
+    // group buttons, "Son"; then the sheet and the class's options.
     QList<QWidget*> order;
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         order << FindToggle(TableToggle(Operation::Multiplication, n));
@@ -83,7 +101,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     order << ok;
     for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
         order << FindToggle(TableToggle(Operation::Subtraction, n));
-    order << groupButtons << sound;
+    order << groupButtons << sound << sheet << classOptions;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -124,6 +142,13 @@ void TForm1::ShowChoice(const settings::Choice& choice)
         if (QCheckBox* box = FindToggle(k))
             box->setChecked(choice.IsTicked(k));
     }
+}
+
+void TForm1::ShowClassOptions(bool sheetOffered, const QString& note)
+{
+    sheet->setVisible(sheetOffered);
+    classOptions->setAccessibleDescription(note);
+    classOptions->setToolTip(note);
 }
 
 void TForm1::FormShow() { emit Shown(); }

@@ -21,6 +21,9 @@ public:
 
     // Ticks the boxes as the choice has them.
     void ShowChoice(const settings::Choice& choice);
+    // What the class's options add for the pupil: the sheet's button, and the options on,
+    // said with the teacher's button ("" for none).
+    void ShowClassOptions(bool sheetOffered, const QString& note);
 
 signals:
     // The window is shown: the choice is to be loaded.
@@ -31,6 +34,12 @@ signals:
     void StartRequested();
     // The window closed: the program is to save the choice and end.
     void Closed();
+    // "Options pour la classe".
+    void ClassOptionsRequested();
+    // "Imprimer la feuille", where the class offers it.
+    void SheetRequested();
+    // Ctrl+V: the clipboard's text, a class link or not.
+    void LinkPasted(const QString& text);
 
 private:
     void FormShow() override;
@@ -44,4 +53,6 @@ private:
 
     // The boxes by toggle number; none for the numbers without a box.
     std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};
+    QPushButton* classOptions;
+    QPushButton* sheet;
 };

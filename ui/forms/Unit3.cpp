@@ -9,10 +9,16 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace {
+
+// The client area as designed; with a list of mistakes, it grows by the list's height.
+constexpr QSize DesignedClient { 578, 429 };
+constexpr int ReviewHeight = 200;
 
 // A row of the choice answers a click anywhere on it, not only on its circle and words.
 class RadioRow final : public QRadioButton {
@@ -30,7 +36,7 @@ TForm3::TForm3(const ui::Pictures& pictures)
     setObjectName(QStringLiteral("Form3"));
     ui::SetUpWindow(this, ui::EndTitle);
     // A classic frame adds 8 pixels across and 27 down: outer size 586 x 456.
-    resize(578, 429);
+    resize(DesignedClient);
 
     QLabel* const end = ui::MakeLabel(this, "Label1", ui::Q(quiz::EndCaption), 192, 32);
     end->setFont(ui::PixelFont(QStringLiteral("Times New Roman"), 96, false, true));
@@ -65,13 +71,46 @@ int TForm3::ItemIndex() const { return items->checkedId(); }
 
 void TForm3::SetFinalScore(const quiz::Text& score) { finalScore = score; }
 
+void TForm3::SetReview(const std::optional<quiz::Review>& shown) { review = shown; }
+
 void TForm3::FormShow()
 {
     Label2->setText(QString::fromStdString(finalScore.Shown));
     Label2->adjustSize();
     const QString spoken = QString::fromStdString(finalScore.Spoken);
     Label2->setAccessibleName(spoken);
-    setAccessibleDescription(spoken);
+    setAccessibleDescription(review ? spoken + QStringLiteral(". ") + QString::fromStdString(review->Spoken)
+                                    : spoken);
+    if (review && !ListBox1) {
+        Label3 = ui::MakeLabel(this, "Label3", QString(), 48, DesignedClient.height());
+        Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
+        ListBox1 = new QListView(this);
+        ListBox1->setObjectName(QStringLiteral("ListBox1"));
+        ListBox1->setGeometry(48, DesignedClient.height() + 28, 486, ReviewHeight - 44);
+        ListBox1->setFont(ui::PixelFont(QStringLiteral("Courier New"), 24, true));
+        ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        mistakes = new QStandardItemModel(ListBox1);
+        ListBox1->setModel(mistakes);
+    }
+    if (ListBox1) {
+        Label3->setVisible(review.has_value());
+        ListBox1->setVisible(review.has_value());
+        mistakes->clear();
+    }
+    resize(DesignedClient + QSize(0, review ? ReviewHeight : 0));
+    if (review) {
+        const QString heading = QString::fromStdString(review->Heading);
+        Label3->setText(heading);
+        Label3->adjustSize();
+        ListBox1->setAccessibleName(heading);
+        for (const quiz::Text& corrected : review->Corrected) {
+            auto* const item = new QStandardItem(QString::fromStdString(corrected.Shown));
+            item->setData(QString::fromStdString(corrected.Spoken), Qt::AccessibleTextRole);
+            mistakes->appendRow(item);
+        }
+        // A game without a mistake has no list to go through.
+        ListBox1->setVisible(!review->Corrected.empty());
+    }
     if (QAbstractButton* selected = items->checkedButton())
         selected->setFocus();
 }

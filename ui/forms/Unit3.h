@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/OptionRules.h"
 #include "quiz/Rules.h"
 #include "quiz/Texts.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/Pictures.h"
 
+#include <optional>
+
 class QButtonGroup;
 class QLabel;
+class QListView;
+class QStandardItemModel;
 
 // The end window: the final score, and play again, change the tables or stop.
 class TForm3 final : public ui::Form {
@@ -20,6 +25,9 @@ public:
     int ItemIndex() const;
     // The final score, written and said when the window is shown.
     void SetFinalScore(const quiz::Text& score);
+    // The game's mistakes listed under the choices, or none: without them the window is
+    // as designed.
+    void SetReview(const std::optional<quiz::Review>& review);
 
 signals:
     void ChoiceMade(quiz::EndChoice choice);
@@ -35,4 +43,9 @@ private:
     QLabel* Label2;
     QButtonGroup* items;
     quiz::Text finalScore;
+    std::optional<quiz::Review> review;
+    // Made the first time a game's mistakes are listed.
+    QLabel* Label3 = nullptr;
+    QListView* ListBox1 = nullptr;
+    QStandardItemModel* mistakes = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "ui/Facts.h"
 #include "ui/forms/Look.h"
 
+#include <QLabel>
+
 namespace {
 
 // The wrong window, as designed.
@@ -19,4 +21,28 @@ ui::VerdictWindow::Layout Design()
 TForm4::TForm4(const ui::Pictures& pictures)
     : VerdictWindow(Design(), pictures)
 {
+}
+
+void TForm4::ShowCorrection(const std::optional<quiz::Text>& correction)
+{
+    const QString word = ui::Q(quiz::WrongCaption).trimmed();
+    if (!correction) {
+        if (Label2)
+            Label2->hide();
+        setAccessibleDescription(word);
+        return;
+    }
+    // Made the first time a class shows the right answer: in the question's own type,
+    // under the word, left of OK.
+    if (!Label2) {
+        Label2 = ui::MakeLabel(this, "Label2", QString(), 40, 150);
+        Label2->setFont(ui::PixelFont(QStringLiteral("Courier New"), 40, true));
+    }
+    Label2->setText(QString::fromStdString(correction->Shown));
+    Label2->adjustSize();
+    const QString spoken = QString::fromStdString(correction->Spoken);
+    Label2->setAccessibleName(spoken);
+    // Said as the window appears, after its word.
+    setAccessibleDescription(word + QStringLiteral(" ") + spoken);
+    Label2->show();
 }

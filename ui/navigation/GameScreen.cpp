@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/GameScreen.h"
 
+#include "quiz/OptionRules.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/desktop/Speech.h"
 #include "ui/forms/MessageBoxes.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit4.h"
@@ -9,10 +11,12 @@
 
 namespace ui {
 
-GameScreen::GameScreen(
-    Sounds& sounds, const Pictures& pictures, std::function<QWidget*()> windowOnScreen)
+GameScreen::GameScreen(Sounds& sounds, Speech& speech, const Pictures& pictures,
+    const quiz::Options& options, std::function<QWidget*()> windowOnScreen)
     : sounds(sounds)
+    , speech(speech)
     , pictures(pictures)
+    , options(options)
     , windowOnScreen(std::move(windowOnScreen))
 {
 }
@@ -44,7 +48,12 @@ TForm5* GameScreen::Form5()
     return form5.get();
 }
 
-void GameScreen::ShowQuestion(const quiz::QuestionTexts& texts) { Form2()->ShowQuestion(texts); }
+void GameScreen::ShowQuestion(const quiz::QuestionTexts& texts)
+{
+    Form2()->ShowQuestion(texts);
+    if (const auto asked = quiz::QuestionReadAloud(options, texts))
+        speech.Say(QString::fromStdString(*asked));
+}
 
 std::string GameScreen::AnswerText() const
 {
@@ -61,8 +70,11 @@ void GameScreen::PlayErrorSound() { sounds.PlayError(); }
 
 void GameScreen::ShowRightWindow() { Form5()->exec(); }
 
-// The desktop's wrong window shows its word alone.
-void GameScreen::ShowWrongWindow(const quiz::Fact&) { Form4()->exec(); }
+void GameScreen::ShowWrongWindow(const quiz::Fact& missed)
+{
+    Form4()->ShowCorrection(quiz::WrongCorrection(options, missed));
+    Form4()->exec();
+}
 
 void GameScreen::ShowMessage(const std::string& text)
 {

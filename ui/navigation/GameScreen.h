@@ -2,6 +2,7 @@
 #pragma once
 
 #include "quiz/Game.h"
+#include "quiz/Options.h"
 
 #include <QObject>
 
@@ -17,6 +18,7 @@ namespace ui {
 
 class Pictures;
 class Sounds;
+class Speech;
 
 // What the game asks of the windows, done on the game window, the two verdict windows
 // and the sounds. Every message box of the program goes this one way, over the window on
@@ -25,8 +27,10 @@ class GameScreen final : public QObject, public quiz::GameWindow {
     Q_OBJECT
 
 public:
-    // `windowOnScreen` gives the parent of the message boxes.
-    GameScreen(Sounds& sounds, const Pictures& pictures, std::function<QWidget*()> windowOnScreen);
+    // `windowOnScreen` gives the parent of the message boxes; `options`, the class's,
+    // what the verdicts and questions add, `speech` reading the questions aloud.
+    GameScreen(Sounds& sounds, Speech& speech, const Pictures& pictures,
+        const quiz::Options& options, std::function<QWidget*()> windowOnScreen);
     ~GameScreen() override;
 
     TForm2* Form2();
@@ -57,7 +61,9 @@ signals:
 
 private:
     Sounds& sounds;
+    Speech& speech;
     const Pictures& pictures;
+    const quiz::Options& options;
     std::function<QWidget*()> windowOnScreen;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm4> form4;

@@ -1,32 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/Program.h"
 
+#include "quiz/OptionRules.h"
 #include "settings/ChosenTables.h"
+#include "settings/ClassLink.h"
+#include "settings/OptionsFile.h"
 #include "ui/desktop/Endings.h"
+#include "ui/desktop/SheetPrinter.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/forms/ClearBoxes.h"
 #include "ui/forms/Spoken.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
+#include "ui/forms/Unit6.h"
+
+#include <QUrl>
 
 namespace ui {
 
 // The navigation, in the order of the program's flow:
 //   settings window  shown                   the choice loaded from the file and shown
+//                                            (first time: the options loaded too, and a
+//                                            command line's link taken over them)
 //                    a box ticked            the choice follows
+//                    a link pasted           its choice and options taken, or a message
+//                    class options           the teacher's dialog; each option kept
+//                    print the sheet         the print dialog
 //                    OK, enough tables       lists built and shuffled, question 1, game window
 //                    OK, too few tables      the session's message; no move
 //   game window      Enter                   verdict, then next question or end window
-//   end window       same tables             lists reshuffled, question 1, game window
+//   end window       same tables             lists reshuffled (mistakes first when the
+//                                            class reviews them), question 1, game window
 //                    change tables           settings window (it reloads the file)
 //                    stop                    the settings window closes
 //                    no choice               the message; no move
 //   game, end        closed                  the settings window closes
 //   settings window  closed                  the choice saved; the program ends
-Program::Program(std::filesystem::path settingsFolder, Sounds& sounds)
-    : settings(std::move(settingsFolder))
-    , screen(sounds, pictures, [this] { return Current(); })
+Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& speech)
+    : folder(std::move(settingsFolder))
+    , settings(folder)
+    , screen(sounds, speech, pictures, options, [this] { return Current(); })
 {
     UseClassicFonts();
     UseClearBoxes();
@@ -37,7 +51,20 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds)
     QObject::connect(window, &TForm1::Shown, window, [this] {
         settings.Load();
         form1->ShowChoice(settings.Chosen());
+        if (!optionsLoaded) {
+            optionsLoaded = true;
+            options = settings::LoadOptions(folder);
+            ShowClassOptions();
+            if (!linkAtStart.isEmpty())
+                TakeLink(linkAtStart);
+        }
     });
+    QObject::connect(window, &TForm1::LinkPasted, window, [this](const QString& text) { TakeLink(text); });
+    QObject::connect(window, &TForm1::ClassOptionsRequested, window, [this] {
+        Form6()->ShowOptions(options);
+        Form6()->exec();
+    });
+    QObject::connect(window, &TForm1::SheetRequested, window, [this] { PrintSheet(form1.get()); });
     QObject::connect(window, &TForm1::Toggled, window,
         [this](int number, bool ticked) { settings.SetTicked(number, ticked); });
     QObject::connect(window, &TForm1::StartRequested, window, [this] {
@@ -52,6 +79,7 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds)
     QObject::connect(&screen, &GameScreen::CloseRequested, window, [this] { form1->close(); });
     QObject::connect(&screen, &GameScreen::Ended, window, [this](const quiz::Text& finalScore) {
         Form3()->SetFinalScore(finalScore);
+        Form3()->SetReview(quiz::EndReview(options, session.CurrentGame().Mistakes()));
         ShowOnly(Form3());
     });
 }
@@ -69,7 +97,7 @@ TForm3* Program::Form3()
             form3.get(), &TForm3::ChoiceMade, form3.get(), [this](quiz::EndChoice choice) {
                 switch (choice) {
                 case quiz::EndChoice::SameTables:
-                    session.StartReplay();
+                    session.StartReplay(quiz::ReplayAsksMistakesFirst(options));
                     ShowOnly(Form2());
                     break;
                 case quiz::EndChoice::ChangeTables:
@@ -86,6 +114,63 @@ TForm3* Program::Form3()
             form3.get(), &TForm3::CloseRequested, form1.get(), [this] { form1->close(); });
     }
     return form3.get();
+}
+
+TForm6* Program::Form6()
+{
+    if (!form6) {
+        form6 = std::make_unique<TForm6>(pictures);
+        form6->setParent(form1.get(), form6->windowFlags());
+        QObject::connect(form6.get(), &TForm6::OptionToggled, form6.get(),
+            [this](quiz::Option option, bool on) {
+                options.Set(option, on);
+                OptionsChanged();
+            });
+        QObject::connect(
+            form6.get(), &TForm6::PrintRequested, form6.get(), [this] { PrintSheet(form6.get()); });
+    }
+    return form6.get();
+}
+
+void Program::TakeLink(const QString& link)
+{
+    // The fragment of a whole address, as a browser reads it; or the fragment alone.
+    const qsizetype hash = link.indexOf(QLatin1Char('#'));
+    const QString fragment = hash < 0
+        ? link.trimmed()
+        : QUrl::fromPercentEncoding(link.mid(hash + 1).trimmed().toUtf8());
+    settings::Choice choice = settings.Chosen();
+    quiz::Options linked = options;
+    if (!settings::ApplyFragment(fragment.toStdString(), choice, linked)) {
+        screen.ShowMessage(quiz::UnreadableLinkMessage());
+        return;
+    }
+    for (int k = 1; k <= settings::ToggleCount; ++k)
+        settings.SetTicked(k, choice.IsTicked(k));
+    form1->ShowChoice(settings.Chosen());
+    options = linked;
+    OptionsChanged();
+}
+
+void Program::OptionsChanged()
+{
+    settings::SaveOptions(folder, options);
+    ShowClassOptions();
+}
+
+void Program::ShowClassOptions()
+{
+    form1->ShowClassOptions(
+        quiz::SheetOffered(options), QString::fromStdString(quiz::OptionsNote(options)));
+}
+
+void Program::PrintSheet(QWidget* parent)
+{
+    const quiz::Sheet sheet = quiz::DrawSheet(settings::TablesOf(settings.Chosen()), random);
+    if (!sheet.Message.empty())
+        screen.ShowMessage(sheet.Message);
+    else
+        ui::PrintSheet(parent, sheet);
 }
 
 // Here, where the windows are complete types. Members end in reverse order: the settings

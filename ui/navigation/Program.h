@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/Options.h"
 #include "quiz/Random.h"
 #include "quiz/Session.h"
 #include "settings/Settings.h"
@@ -10,13 +11,17 @@
 #include <filesystem>
 #include <memory>
 
+#include <QString>
+
 class QWidget;
 class TForm1;
 class TForm3;
+class TForm6;
 
 namespace ui {
 
 class Endings;
+class Speech;
 
 // The whole program: the pupil's choice, one session of play and the windows. The
 // windows say what the pupil asked for; the program decides which window comes next
@@ -25,7 +30,7 @@ class Endings;
 // the first time they are needed, and all are destroyed together.
 class Program final {
 public:
-    Program(std::filesystem::path settingsFolder, Sounds& sounds);
+    Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& speech);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -35,8 +40,14 @@ public:
     TForm3* Form3();
     TForm4* Form4() { return screen.Form4(); }
     TForm5* Form5() { return screen.Form5(); }
+    TForm6* Form6();
 
     const quiz::Session& Session() const { return session; }
+    const quiz::Options& ClassOptions() const { return options; }
+
+    // A class link given on the command line: taken when the settings window first
+    // shows, over the stored choice.
+    void OpenAtStart(const QString& link) { linkAtStart = link; }
 
     // The endings that come from outside the windows (signals, a logout, a lost display),
     // for the run of main(): they close the settings window, or only save the choice.
@@ -47,14 +58,29 @@ private:
     void ShowOnly(QWidget* window);
     // The window on screen, parent of the message boxes.
     QWidget* Current() const;
+    // A class link's tables and options, kept as the teacher's own; a text that is no
+    // class link changes nothing and says so.
+    void TakeLink(const QString& link);
+    // The class's options changed: kept, and shown.
+    void OptionsChanged();
+    // What the class's options show on the settings window.
+    void ShowClassOptions();
+    // The sheet of the ticked tables to the print dialog, over `parent`.
+    void PrintSheet(QWidget* parent);
 
+    const std::filesystem::path folder;
     settings::Settings settings;
+    // The class's options, loaded when the settings window first shows.
+    quiz::Options options;
+    bool optionsLoaded = false;
+    QString linkAtStart;
     quiz::ClockSeededRandom random;
     Pictures pictures;
     std::unique_ptr<TForm1> form1;
     GameScreen screen;
     quiz::Session session { screen, random };
     std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm6> form6;
 };
 
 }

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's options in the desktop program: each one on, then off, through the
+// windows as a pupil and a teacher meet them; the class link given on the command line
+// or pasted; the options kept in options.txt across a restart, the settings file
+// untouched by them.
+#include "quiz/Captions.h"
+#include "quiz/OptionRules.h"
+#include "settings/ClassLink.h"
+#include "settings/OptionsFile.h"
+#include "tests/quiz/Chosen.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/desktop/SheetPrinter.h"
+#include "ui/forms/Unit4.h"
+#include "ui/forms/Unit6.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListView>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+// The link a teacher copies with tables 6, 7 and 8 and these options.
+QString LinkWith(const QString& options)
+{
+    return "https://numora.fr/classe/#choix=" + Ticked({ 6, 7, 8 }).replace('-', '0')
+        + (options.isEmpty() ? QString() : "&options=" + options);
+}
+
+QByteArray OptionsFile(const Numora& n)
+{
+    QFile file(n.SettingsFolder() + '/' + Q(settings::OptionsFileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+// A game's questions as the game window put them on screen, in order.
+QStringList Asked(Numora& n, int right)
+{
+    QStringList asked;
+    for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
+        asked << Child<QLabel>(n.Form2(), "Label1")->text();
+        n.Answer(k <= right ? n.RightAnswer() : n.WrongAnswer());
+    }
+    return asked;
+}
+
+QStringList Rows(QListView* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows << list->model()->index(row, 0).data().toString();
+    return rows;
+}
+
+}
+
+class TestClassOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    // With no option, nothing the options bring is made: the wrong window is its word
+    // and OK, the end window keeps its designed size, nothing is read aloud, no sheet is
+    // offered, and no file is written beside the settings file.
+    void noOptionIsTheDesignedGame()
+    {
+        Numora n;
+        n.StartWithTables678();
+        n.PlayToTheEnd(10);
+        QVERIFY(!n.program.Form4()->findChild<QLabel*>("Label2"));
+        QCOMPARE(n.program.Form4()->accessibleDescription(), "Faux !");
+        QVERIFY(!n.Form3()->findChild<QListView*>("ListBox1"));
+        QCOMPARE(n.Form3()->size(), QSize(578, 429));
+        QVERIFY(n.log.filter("said: ").isEmpty());
+        QVERIFY(!Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
+        QVERIFY(Child<QPushButton>(n.Form1(), "Button1")->accessibleDescription().isEmpty());
+        n.Form1()->close();
+        QCOMPARE(QDir(n.SettingsFolder()).entryList(QDir::Files),
+            QStringList { Q(settings::SettingsFileName) });
+    }
+
+    // "Montrer la bonne réponse": the wrong window also shows the question with its
+    // answer, and says it; it keeps its title and OK. Turned off, it is its word again.
+    void showAnswerCorrectsTheWrongVerdict()
+    {
+        Numora restarted(QByteArray("1000"));
+        restarted.StartWithTables678();
+        const QString question = Child<QLabel>(restarted.Form2(), "Label1")->text();
+        const quiz::Fact missed { question.toStdString(), restarted.RightAnswer().toStdString() };
+        restarted.Answer(restarted.WrongAnswer());
+        QCOMPARE(restarted.log.last(), WrongWindow);
+        TForm4* const wrong = restarted.program.Form4();
+        const quiz::Text corrected = quiz::CorrectedText(missed);
+        QCOMPARE(Child<QLabel>(wrong, "Label2")->text(), Q(corrected.Shown));
+        QCOMPARE(Child<QLabel>(wrong, "Label2")->accessibleName(), Q(corrected.Spoken));
+        QCOMPARE(wrong->accessibleDescription(), "Faux ! " + Q(corrected.Spoken));
+        QCOMPARE(wrong->size(), QSize(443, 240));
+
+        wrong->ShowCorrection(std::nullopt);
+        QVERIFY(!Child<QLabel>(wrong, "Label2")->isVisibleTo(wrong));
+        QCOMPARE(wrong->accessibleDescription(), "Faux !");
+    }
+
+    // "Revoir les erreurs": the end window lists the questions missed with their answers,
+    // in the order asked, as a list named by its heading; the replay asks them first.
+    void reviewListsTheMistakesAndAsksThemFirst()
+    {
+        Numora restarted(QByteArray("0100"));
+        restarted.StartWithTables678();
+        const QStringList asked = Asked(restarted, 17);
+        auto* const list = Child<QListView>(restarted.Form3(), "ListBox1");
+        QCOMPARE(Rows(list).size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString row = Rows(list)[i];
+            QVERIFY2(row.startsWith(asked[17 + i]), qPrintable(row));
+            QVERIFY2(quiz::ParseWholeNumber(row.mid(asked[17 + i].size()).toStdString()),
+                qPrintable(row));
+        }
+        QCOMPARE(list->accessibleName(), "Tes 3 erreurs, avec les bonnes réponses :");
+        QCOMPARE(Child<QLabel>(restarted.Form3(), "Label3")->text(), list->accessibleName());
+        QVERIFY(restarted.Form3()->accessibleDescription().contains(list->accessibleName()));
+
+        restarted.Choose(0);
+        QStringList firstAsked;
+        for (int k = 1; k <= 3; ++k) {
+            firstAsked << Child<QLabel>(restarted.Form2(), "Label1")->text();
+            restarted.Answer(restarted.RightAnswer());
+        }
+        QStringList missed = asked.mid(17);
+        missed.sort();
+        firstAsked.sort();
+        QCOMPARE(firstAsked, missed);
+        for (int k = 4; k <= quiz::QuestionsPerGame; ++k)
+            restarted.Answer(restarted.RightAnswer());
+        QCOMPARE(Child<QLabel>(restarted.Form3(), "Label3")->text(),
+            "Aucune erreur dans cette partie !");
+        QVERIFY(!list->isVisibleTo(restarted.Form3()));
+    }
+
+    // "Lire les questions à voix haute": each question is said as it comes, in the
+    // core's words.
+    void readAloudSaysEachQuestion()
+    {
+        Numora restarted(QByteArray("0010"));
+        restarted.StartWithTables678();
+        const QStringList asked = Asked(restarted, 20);
+        const QStringList said = restarted.log.filter("said: ");
+        QCOMPARE(said.size(), quiz::QuestionsPerGame);
+        for (int i = 0; i < asked.size(); ++i)
+            QCOMPARE(said[i],
+                "said: Combien font " + Q(quiz::QuestionInWords(asked[i].toStdString())) + " ?");
+    }
+
+    // The teacher's dialog shows the options and keeps each change at once; "Feuille à
+    // imprimer" offers the pupil the sheet's button, and the options on are said with
+    // the teacher's button. The settings file is not touched by any of it.
+    void dialogKeepsEachOption()
+    {
+        Numora n;
+        n.Tick({ 6, 7, 8 });
+        n.Form1()->close();
+        const QByteArray settingsBefore = n.SavedFile();
+        TForm6* const dialog = n.program.Form6();
+        QCOMPARE(dialog->windowTitle(), Q(ui::ClassOptionsTitle));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i))->text(),
+                Q(quiz::OptionCaptions[static_cast<std::size_t>(i - 1)]));
+        Child<QCheckBox>(dialog, "CheckBox4")->click();
+        QCOMPARE(OptionsFile(n), QByteArray("0001\r\n"));
+        QVERIFY(Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
+        QCOMPARE(Child<QPushButton>(n.Form1(), "Button1")->accessibleDescription(),
+            "Options de la classe : Feuille à imprimer.");
+        Child<QCheckBox>(dialog, "CheckBox1")->click();
+        QCOMPARE(OptionsFile(n), QByteArray("1001\r\n"));
+        QCOMPARE(n.SavedFile(), settingsBefore);
+
+        // Kept across a restart.
+        {
+            QStringList log;
+            FakeSounds sounds(log);
+            FakeSpeech speech(log);
+            ui::Program again(n.SettingsFolder().toStdString(), sounds, speech);
+            again.Form1()->show();
+            QVERIFY(again.ClassOptions() == n.program.ClassOptions());
+            QVERIFY(Child<QPushButton>(again.Form1(), "Button2")->isVisibleTo(again.Form1()));
+            again.Form1()->close();
+        }
+
+        for (const char* box : { "CheckBox1", "CheckBox4" })
+            Child<QCheckBox>(n.program.Form6(), box)->click();
+        QCOMPARE(OptionsFile(n), QByteArray("<no file>"));
+        QVERIFY(!Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
+        QCOMPARE(n.SavedFile(), settingsBefore);
+    }
+
+    // The class's button comes last in the tab order, after every control of the design.
+    void classButtonIsLastInTheTabOrder()
+    {
+        Numora n;
+        QWidget* const sound = Child<QCheckBox>(n.Form1(), "CheckBox1");
+        QCOMPARE(sound->nextInFocusChain()->objectName(), "Button2");
+        QCOMPARE(sound->nextInFocusChain()->nextInFocusChain()->objectName(), "Button1");
+    }
+
+    // A class link pasted into the settings window ticks its tables and sets its
+    // options; a text that is not one changes nothing and says so.
+    void pastedLinks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("said");
+        const QString linked = Ticked({ 6, 7, 8 });
+        const QString before = Ticked({ 2, 3, 4 });
+        const QString unreadable = "message: " + Q(quiz::UnreadableLinkMessage());
+        QTest::newRow("a whole address") << LinkWith("1010") << linked << QByteArray("1010\r\n")
+                                         << QString();
+        QTest::newRow("escaped as in a message") << LinkWith("1010").replace("&", "%26")
+                                                 << linked << QByteArray("1010\r\n") << QString();
+        QTest::newRow("the fragment alone") << LinkWith("0100").section('#', 1) << linked
+                                            << QByteArray("0100\r\n") << QString();
+        QTest::newRow("no option") << LinkWith("") << linked << QByteArray("<no file>")
+                                   << QString();
+        QTest::newRow("a later version's") << LinkWith("000011") + "&classe=CM1" << linked
+                                           << QByteArray("<no file>") << QString();
+        QTest::newRow("cut short") << LinkWith("").left(40) << before << QByteArray("0001\r\n")
+                                   << unreadable;
+        QTest::newRow("some text") << "Bonjour" << before << QByteArray("0001\r\n") << unreadable;
+        QTest::newRow("nothing") << "" << before << QByteArray("0001\r\n") << unreadable;
+    }
+
+    void pastedLinks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, boxes);
+        QFETCH(QByteArray, options);
+        QFETCH(QString, said);
+        Numora restarted(QByteArray("0001"));
+        restarted.Tick({ 2, 3, 4 });
+        QGuiApplication::clipboard()->setText(pasted);
+        const qsizetype logged = restarted.log.size();
+        restarted.Form1()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(restarted.Form1()));
+        QTest::keySequence(restarted.Form1(), QKeySequence::Paste);
+        QCOMPARE(restarted.Boxes(), Pattern(ChoiceOf(boxes)));
+        QCOMPARE(OptionsFile(restarted), options);
+        QCOMPARE(restarted.log.mid(logged), said.isEmpty() ? QStringList {} : QStringList { said });
+        // Kept as a choice made by hand is kept.
+        restarted.Form1()->close();
+        QCOMPARE(restarted.SavedFile(), Lines(boxes));
+    }
+
+    // A link given on the command line is taken over the stored choice when the
+    // settings window first shows, and only then.
+    void linkAtStart()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(Q(settings::SettingsFolderName));
+        QDir().mkdir(folder);
+        QStringList log;
+        FakeSounds sounds(log);
+        FakeSpeech speech(log);
+        ui::Program program(folder.toStdString(), sounds, speech);
+        program.OpenAtStart(LinkWith("0011"));
+        program.Form1()->show();
+        QVERIFY(Child<QCheckBox>(program.Form1(), "CheckBox7")->isChecked());
+        QVERIFY(program.ClassOptions().IsOn(quiz::Option::ReadAloud));
+        Child<QCheckBox>(program.Form1(), "CheckBox7")->setChecked(false);
+        program.Form1()->hide();
+        program.Form1()->close();
+        program.Form1()->show();
+        QVERIFY(!Child<QCheckBox>(program.Form1(), "CheckBox7")->isChecked());
+    }
+
+    // The sheet printed: A4, two pages, the tables named, the twenty questions with room
+    // for their answers, then the answers.
+    void sheetPrintsToA4()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QFAIL("pdftotext (poppler-utils) is needed to read the sheet back");
+        QTemporaryDir dir;
+        const QString kept = qEnvironmentVariable("NUMORA_SHEET_PDF");
+        const QString file = kept.isEmpty() ? dir.filePath("feuille.pdf") : kept;
+        quiz::ClockSeededRandom random;
+        random.SeedFromClock();
+        const quiz::Sheet sheet = quiz::DrawSheet(ChosenOf({ 7 }, { 2, 3 }), random);
+        {
+            QPdfWriter writer(file);
+            ui::PaintSheet(writer, sheet);
+        }
+        QProcess info;
+        info.start(QStandardPaths::findExecutable("pdfinfo"), { file });
+        QVERIFY(info.waitForFinished());
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(infoText.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(infoText));
+        QVERIFY2(infoText.contains("(A4)"), qPrintable(infoText));
+        const auto page = [&](int number) {
+            QProcess text;
+            text.start(pdftotext, { "-f", QString::number(number), "-l", QString::number(number),
+                                      "-layout", file, "-" });
+            text.waitForFinished();
+            return QString::fromUtf8(text.readAllStandardOutput());
+        };
+        const QString questions = page(1);
+        const QString answers = page(2);
+        QVERIFY(questions.contains(Q(ui::ProgramName)));
+        QVERIFY(questions.contains(Q(sheet.Tables)));
+        QVERIFY(questions.contains("Nom :") && questions.contains("Date :"));
+        QVERIFY(answers.contains("Réponses"));
+        for (std::size_t i = 0; i < sheet.Facts.size(); ++i) {
+            QVERIFY2(questions.contains(Q(sheet.Facts[i].Question) + " ____"),
+                qPrintable(Q(sheet.Facts[i].Question)));
+            QVERIFY2(!questions.contains(Q(sheet.Answers[i].Shown)), qPrintable(questions));
+            QVERIFY2(answers.contains(Q(sheet.Answers[i].Shown)), qPrintable(Q(sheet.Answers[i].Shown)));
+        }
+    }
+};
+
+QTEST_MAIN(TestClassOptions)
+#include "tst_classoptions.moc"

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/desktop/SheetPrinter.h"
+
+#include "quiz/Captions.h"
+#include "ui/Facts.h"
+#include "ui/forms/Look.h"
+
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+    // Points, at the device's resolution.
+    QFont Face(double points, bool bold = false)
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+
+    // A page's heading: its title, the tables under it; returns where the rest begins.
+    double PaintHeading(QPainter& painter, double width, const QString& title, const QString& tables)
+    {
+        painter.setFont(Face(26, true));
+        const QRectF titleBox = painter.boundingRect(QRectF(0, 0, width, 0), Qt::AlignLeft, title);
+        painter.drawText(titleBox, Qt::AlignLeft, title);
+        painter.setFont(Face(14));
+        const QRectF tablesBox = painter.boundingRect(
+            QRectF(0, titleBox.bottom(), width, 0), Qt::AlignLeft | Qt::TextWordWrap, tables);
+        painter.drawText(tablesBox, Qt::AlignLeft | Qt::TextWordWrap, tables);
+        return tablesBox.bottom();
+    }
+
+    // The items numbered in two columns, down the first then down the second, filling the
+    // height from `top`.
+    void PaintColumns(QPainter& painter, const QRectF& area, const QStringList& items)
+    {
+        painter.setFont(Face(20));
+        const qsizetype rows = (items.size() + 1) / 2;
+        const double rowHeight = area.height() / static_cast<double>(rows);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QRectF cell(area.left() + (i < rows ? 0 : area.width() / 2),
+                area.top() + rowHeight * static_cast<double>(i % rows), area.width() / 2, rowHeight);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                QString::number(i + 1) + QStringLiteral(". ") + items[i]);
+        }
+    }
+
+}
+
+void PaintSheet(QPagedPaintDevice& device, const quiz::Sheet& sheet)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double width = page.width();
+    const double gap = device.logicalDpiY() / 4.0;
+    const QString tables = QString::fromStdString(sheet.Tables);
+    QStringList questions;
+    QStringList answers;
+    for (std::size_t i = 0; i < sheet.Facts.size(); ++i) {
+        // Room for a two-digit answer, with its minus sign.
+        questions << QString::fromStdString(sheet.Facts[i].Question) + QStringLiteral(" ________");
+        answers << QString::fromStdString(sheet.Answers[i].Shown);
+    }
+    QPainter painter(&device);
+    double top = PaintHeading(painter, width, Q(ProgramName), tables) + gap;
+    painter.setFont(Face(15));
+    const QString pupil = Q(quiz::SheetNameCaption) + QStringLiteral(" ____________________      ")
+        + Q(quiz::SheetDateCaption) + QStringLiteral(" ______________");
+    const QRectF pupilBox = painter.boundingRect(QRectF(0, top, width, 0), Qt::AlignLeft, pupil);
+    painter.drawText(pupilBox, Qt::AlignLeft, pupil);
+    top = pupilBox.bottom() + gap;
+    PaintColumns(painter, QRectF(0, top, width, page.height() - top), questions);
+
+    device.newPage();
+    top = PaintHeading(painter, width, Q(quiz::SheetAnswersCaption), tables) + gap;
+    PaintColumns(painter, QRectF(0, top, width, page.height() - top), answers);
+}
+
+void PrintSheet(QWidget* parent, const quiz::Sheet& sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Q(ProgramName));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(Q(quiz::PrintSheetCaption));
+    if (dialog.exec() == QDialog::Accepted)
+        PaintSheet(printer, sheet);
+}
+
+}

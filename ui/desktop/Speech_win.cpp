@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/desktop/Speech.h"
+
+#include <windows.h>
+
+#include <initguid.h>
+#include <sapi.h>
+#include <sphelper.h>
+
+namespace ui {
+
+namespace {
+
+    // The first of the system's French voices (language 040C, French of France, then any
+    // French), or none.
+    ISpVoice* FrenchVoice()
+    {
+        for (const wchar_t* language : { L"Language=40C", L"Language=C0C;40C;80C;100C;140C" }) {
+            IEnumSpObjectTokens* tokens = nullptr;
+            if (FAILED(SpEnumTokens(SPCAT_VOICES, language, nullptr, &tokens)) || !tokens)
+                continue;
+            ISpObjectToken* token = nullptr;
+            const bool found = tokens->Next(1, &token, nullptr) == S_OK && token;
+            tokens->Release();
+            if (!found)
+                continue;
+            ISpVoice* voice = nullptr;
+            if (SUCCEEDED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
+                    reinterpret_cast<void**>(&voice)))) {
+                voice->SetVoice(token);
+            }
+            token->Release();
+            return voice;
+        }
+        return nullptr;
+    }
+
+}
+
+struct SystemSpeech::Voice {
+    ISpVoice* speech;
+    ~Voice() { speech->Release(); }
+};
+
+SystemSpeech::SystemSpeech() = default;
+SystemSpeech::~SystemSpeech() = default;
+
+void SystemSpeech::Say(const QString& text)
+{
+    if (ScreenReaderRuns())
+        return;
+    if (!looked) {
+        looked = true;
+        // Qt's windows have made the thread a COM apartment already; this only counts.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (ISpVoice* speech = FrenchVoice())
+            voice.reset(new Voice { speech });
+    }
+    if (!voice)
+        return;
+    const std::wstring words = text.toStdWString();
+    voice->speech->Speak(words.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+}
+
+void SystemSpeech::Stop()
+{
+    if (voice)
+        voice->speech->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
+}
+
+bool ScreenReaderRuns()
+{
+    BOOL on = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) && on;
+}
+
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/forms/Unit6.h"
+
+#include "quiz/Captions.h"
+#include "ui/Facts.h"
+#include "ui/forms/Look.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+TForm6::TForm6(const ui::Pictures& pictures)
+{
+    setObjectName(QStringLiteral("Form6"));
+    ui::SetUpWindow(this, ui::ClassOptionsTitle);
+    setModal(true);
+    setFixedSize(360, 208);
+
+    auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(16, 12, 328, 136);
+    for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
+        auto* const box = new QCheckBox(ui::Q(quiz::OptionCaptions[i]), group);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        box->setGeometry(16, 24 + 26 * static_cast<int>(i), 296, 20);
+        const quiz::Option option = quiz::AllOptions[i];
+        connect(box, &QCheckBox::toggled, this,
+            [this, option](bool on) { emit OptionToggled(option, on); });
+        boxes[i] = box;
+    }
+    auto* const print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
+    print->setObjectName(QStringLiteral("Button1"));
+    print->setGeometry(16, 164, 150, 28);
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &TForm6::PrintRequested);
+    QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, 164, 75, 28);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm6::ShowOptions(const quiz::Options& options)
+{
+    for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
+        const QSignalBlocker quiet(boxes[i]);
+        boxes[i]->setChecked(options.IsOn(quiz::AllOptions[i]));
+    }
+}

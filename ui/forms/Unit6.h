@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "quiz/Options.h"
+#include "ui/forms/Pictures.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+
+// The teacher's dialog, "Options pour la classe": the class's options as check boxes, in
+// the order of quiz::Option, the sheet to print, and OK. It shows the options it is given
+// and reports each change.
+class TForm6 final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm6(const ui::Pictures& pictures);
+
+    // Ticks the boxes as the options have them.
+    void ShowOptions(const quiz::Options& options);
+
+signals:
+    // A box was ticked or unticked by the teacher.
+    void OptionToggled(quiz::Option option, bool on);
+    // "Imprimer la feuille".
+    void PrintRequested();
+
+private:
+    std::array<QCheckBox*, quiz::OptionCount> boxes {};
+};
