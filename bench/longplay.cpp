@@ -5,10 +5,10 @@
 // window activation, which the program on a desktop does not.
 #include "tests/ui/Child.h"
 #include "ui/desktop/Sounds.h"
+#include "ui/desktop/Speech.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
-#include "ui/desktop/Speech.h"
 #include "ui/navigation/Program.h"
 
 #include <QApplication>

@@ -91,3 +91,30 @@ shot "$game" scale2-game-window
 xdotool key Return
 verdict=$(wait_window "$verdict_title")
 shot "$verdict" scale2-verdict-window
+kill "${xsession_pids[-1]}" 2>/dev/null || true
+
+# The class's options, every one on, as a teacher left them in the settings folder: the
+# settings window with the pupil's sheet, the teacher's dialog, the wrong verdict with its
+# correction and the end window's list of mistakes.
+mkdir -p "$program_dir/$SettingsFolderName"
+printf '1111%s' "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
+"$program_dir/numora" &
+xsession_pids+=($!)
+form1=$(wait_window "$settings_title")
+tick_tables_678 "$form1"
+shot "$form1" class-settings-window
+click_at "$form1" $(into Form1 Button1)
+dialog=$(wait_window "^$ClassOptionsTitle\$")
+shot "$dialog" class-options-dialog
+xdotool key Escape
+focus "$form1"
+xdotool key Return
+game=$(wait_window "$game_title")
+for k in $(seq "$QuestionsPerGame"); do
+    focus "$game"
+    verdict=$(answer 0)
+    if [ "$k" -eq 1 ]; then shot "$verdict" class-wrong-window; fi
+    dismiss "$verdict" "$verdict_title"
+done
+end=$(wait_window "$end_title")
+shot "$end" class-end-window

@@ -80,8 +80,8 @@ echo "first run, keyboard only: tick 6, 7, 8 and Son, play, stop"
 app=$!
 form1=$(wait_window "$settings_title")
 tick_tables_678 "$form1"
-# Son is the last stop of the tab order.
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# Son is the last stop of the tab order before the teacher's button.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 xdotool key Return
 play keyboard
 focus "$end"

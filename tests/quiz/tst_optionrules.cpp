@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::newRow("none") << 0 << "Aucune erreur dans cette partie !" << QStringList {}
                               << "Aucune erreur dans cette partie !";
-        QTest::newRow("one") << 1 << "Ton erreur, avec la bonne réponse :"
-                             << QStringList { "7x8=56" }
+        QTest::newRow("one") << 1
+                             << "Ton erreur, avec la bonne réponse :" << QStringList { "7x8=56" }
                              << "Ton erreur, avec la bonne réponse : 7 fois 8 font 56";
         QTest::newRow("two") << 2 << "Tes 2 erreurs, avec les bonnes réponses :"
                              << QStringList { "7x8=56", "3-9=-6" }
@@ -151,15 +151,16 @@ private slots:
         for (std::size_t i = 0; i < sheet.Facts.size(); ++i) {
             const Fact& fact = sheet.Facts[i];
             const QString question = QString::fromStdString(fact.Question);
-            QVERIFY2(question.startsWith("7x") || question.startsWith("2+")
-                    || question.startsWith("3+"),
+            QVERIFY2(
+                question.startsWith("7x") || question.startsWith("2+") || question.startsWith("3+"),
                 qPrintable(question));
             QVERIFY2(seen.insert(fact.Question).second, qPrintable(question));
             QCOMPARE(sheet.Answers[i].Shown, fact.Question + fact.Answer);
         }
 
         const Sheet none = DrawSheet(ChosenOf({ 7, 8 }), random);
-        QCOMPARE(QString::fromStdString(none.Message), QString::fromStdString(TooFewTablesMessage()));
+        QCOMPARE(
+            QString::fromStdString(none.Message), QString::fromStdString(TooFewTablesMessage()));
         QVERIFY(none.Facts.empty());
         QVERIFY(none.Tables.empty());
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/settings/ChoicePattern.h"
 #include "settings/ClassLink.h"
+#include "tests/settings/ChoicePattern.h"
 
 #include <QTest>
 
@@ -87,8 +87,8 @@ private slots:
                                            << "1100";
         QTest::newRow("twice: the first counts") << "&options=1000&options=0001"
                                                  << "1000";
-        QTest::newRow("a second choice, ignored") << "&choix=" + QString(ToggleCount, '1')
-                                                  << "0000";
+        QTest::newRow("a second choice, ignored")
+            << "&choix=" + QString(ToggleCount, '1') << "0000";
         QTest::newRow("options of a key ending so") << "&pasoptions=1111"
                                                     << "0000";
     }
@@ -153,10 +153,10 @@ private slots:
         QTest::newRow("30 digits and options")
             << "choix=" + linked + "0&options=1010" << true << applied;
         QTest::newRow("a 2 after the 29") << "choix=" + linked + "2" << false << before;
-        QTest::newRow("a second choice") << "choix=" + linked + "&choix=" + QString(ToggleCount, '1')
-                                         << true << applied;
-        QTest::newRow("other parts first") << "choix=" + linked + "&classe=CM1&options=0000"
-                                           << true << applied;
+        QTest::newRow("a second choice")
+            << "choix=" + linked + "&choix=" + QString(ToggleCount, '1') << true << applied;
+        QTest::newRow("other parts first")
+            << "choix=" + linked + "&classe=CM1&options=0000" << true << applied;
         QTest::newRow("a 2") << "choix=2" + linked.mid(1) << false << before;
         QTest::newRow("a space") << "choix= " + linked.mid(1) << false << before;
         QTest::newRow("empty") << "" << false << before;
@@ -166,12 +166,12 @@ private slots:
         QTest::newRow("another key") << "tables=" + linked << false << before;
         QTest::newRow("capitals") << "CHOIX=" + linked << false << before;
         QTest::newRow("two #") << "##choix=" + linked << false << before;
-        QTest::newRow("at the bound") << "choix=" + linked + "&" + QString(ClassLinkMaxSize - 36, 'x')
-                                      << true << applied;
+        QTest::newRow("at the bound")
+            << "choix=" + linked + "&" + QString(ClassLinkMaxSize - 36, 'x') << true << applied;
         QTest::newRow("past the bound")
             << "choix=" + linked + "&" + QString(ClassLinkMaxSize - 35, 'x') << false << before;
-        QTest::newRow("half a megabyte") << "#choix=" + linked + QString(500000, '1') << false
-                                         << before;
+        QTest::newRow("half a megabyte")
+            << "#choix=" + linked + QString(500000, '1') << false << before;
     }
 
     // Anything but the link's own form changes nothing, as a malformed settings file

@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("words") << QByteArray("oui\r\n") << "0000";
         QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "0000";
         QTest::newRow("at the bound")
-            << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n" << "1111";
+            << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n"
+            << "1111";
     }
 
     void reads()
@@ -84,8 +85,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QCOMPARE(QString::fromStdString(OptionsText(LoadOptions(folder.path().toStdString()))),
-            options);
+        QCOMPARE(
+            QString::fromStdString(OptionsText(LoadOptions(folder.path().toStdString()))), options);
     }
 
     // A folder where the file should be is left alone, and gives no option.

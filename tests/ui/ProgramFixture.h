@@ -2,6 +2,7 @@
 #pragma once
 
 #include "quiz/Texts.h"
+#include "settings/OptionsFile.h"
 #include "tests/settings/ChoicePattern.h"
 #include "tests/ui/Child.h"
 #include "tests/ui/ModalWatcher.h"
@@ -12,7 +13,6 @@
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
 #include "ui/navigation/Program.h"
-#include "settings/OptionsFile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -217,18 +217,18 @@ private slots:
         const QString linked = Ticked({ 6, 7, 8 });
         const QString before = Ticked({ 2, 3, 4 });
         const QString unreadable = "message: " + Q(quiz::UnreadableLinkMessage());
-        QTest::newRow("a whole address") << LinkWith("1010") << linked << QByteArray("1010\r\n")
-                                         << QString();
-        QTest::newRow("escaped as in a message") << LinkWith("1010").replace("&", "%26")
-                                                 << linked << QByteArray("1010\r\n") << QString();
-        QTest::newRow("the fragment alone") << LinkWith("0100").section('#', 1) << linked
-                                            << QByteArray("0100\r\n") << QString();
-        QTest::newRow("no option") << LinkWith("") << linked << QByteArray("<no file>")
-                                   << QString();
-        QTest::newRow("a later version's") << LinkWith("000011") + "&classe=CM1" << linked
-                                           << QByteArray("<no file>") << QString();
-        QTest::newRow("cut short") << LinkWith("").left(40) << before << QByteArray("0001\r\n")
-                                   << unreadable;
+        QTest::newRow("a whole address")
+            << LinkWith("1010") << linked << QByteArray("1010\r\n") << QString();
+        QTest::newRow("escaped as in a message") << LinkWith("1010").replace("&", "%26") << linked
+                                                 << QByteArray("1010\r\n") << QString();
+        QTest::newRow("the fragment alone")
+            << LinkWith("0100").section('#', 1) << linked << QByteArray("0100\r\n") << QString();
+        QTest::newRow("no option")
+            << LinkWith("") << linked << QByteArray("<no file>") << QString();
+        QTest::newRow("a later version's")
+            << LinkWith("000011") + "&classe=CM1" << linked << QByteArray("<no file>") << QString();
+        QTest::newRow("cut short")
+            << LinkWith("").left(40) << before << QByteArray("0001\r\n") << unreadable;
         QTest::newRow("some text") << "Bonjour" << before << QByteArray("0001\r\n") << unreadable;
         QTest::newRow("nothing") << "" << before << QByteArray("0001\r\n") << unreadable;
     }
@@ -301,8 +301,9 @@ private slots:
         QVERIFY2(infoText.contains("(A4)"), qPrintable(infoText));
         const auto page = [&](int number) {
             QProcess text;
-            text.start(pdftotext, { "-f", QString::number(number), "-l", QString::number(number),
-                                      "-layout", file, "-" });
+            text.start(pdftotext,
+                { "-f", QString::number(number), "-l", QString::number(number), "-layout", file,
+                    "-" });
             text.waitForFinished();
             return QString::fromUtf8(text.readAllStandardOutput());
         };
@@ -316,7 +317,8 @@ private slots:
             QVERIFY2(questions.contains(Q(sheet.Facts[i].Question) + " ____"),
                 qPrintable(Q(sheet.Facts[i].Question)));
             QVERIFY2(!questions.contains(Q(sheet.Answers[i].Shown)), qPrintable(questions));
-            QVERIFY2(answers.contains(Q(sheet.Answers[i].Shown)), qPrintable(Q(sheet.Answers[i].Shown)));
+            QVERIFY2(
+                answers.contains(Q(sheet.Answers[i].Shown)), qPrintable(Q(sheet.Answers[i].Shown)));
         }
     }
 };

@@ -168,10 +168,10 @@ stop_on_the_end_window() {
     [ "$(cat "$settings")" = "$(settings_file 1 6 7 8)" ] || fail "the settings file holds another choice"
 }
 
-# On table 2, Shift+Tab reaches Son: unticked; Enter starts a game with the saved tables;
-# a verdict rings no bell; Alt+F4 saves Son unticked.
+# On table 2, Shift+Tab twice reaches Son, past the teacher's button: unticked; Enter
+# starts a game with the saved tables; a verdict rings no bell; Alt+F4 saves Son unticked.
 replay_with_the_keyboard_without_son() {
-    xdotool key shift+Tab space Return
+    xdotool key shift+Tab shift+Tab space Return
     game=$(wait_window "$game_title") || fail "the saved tables did not come back"
     verdict=$(answer 0)
     dismiss "$verdict" "$verdict_title"

@@ -6,9 +6,9 @@
 #include "ui/forms/Look.h"
 
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPainter>
 
 namespace ui {
 
@@ -24,7 +24,8 @@ namespace {
     }
 
     // A page's heading: its title, the tables under it; returns where the rest begins.
-    double PaintHeading(QPainter& painter, double width, const QString& title, const QString& tables)
+    double PaintHeading(
+        QPainter& painter, double width, const QString& title, const QString& tables)
     {
         painter.setFont(Face(26, true));
         const QRectF titleBox = painter.boundingRect(QRectF(0, 0, width, 0), Qt::AlignLeft, title);
@@ -45,7 +46,8 @@ namespace {
         const double rowHeight = area.height() / static_cast<double>(rows);
         for (qsizetype i = 0; i < items.size(); ++i) {
             const QRectF cell(area.left() + (i < rows ? 0 : area.width() / 2),
-                area.top() + rowHeight * static_cast<double>(i % rows), area.width() / 2, rowHeight);
+                area.top() + rowHeight * static_cast<double>(i % rows), area.width() / 2,
+                rowHeight);
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                 QString::number(i + 1) + QStringLiteral(". ") + items[i]);
         }

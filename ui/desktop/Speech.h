@@ -34,7 +34,6 @@ public:
 private:
     struct Voice;
     std::unique_ptr<Voice> voice;
-    bool looked = false;
 };
 
 // Whether a screen reader runs: AT-SPI's ScreenReaderEnabled on Linux, the system's

@@ -6,30 +6,75 @@
 #include <QDBusReply>
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QThread>
 
 namespace ui {
 
 namespace {
 
-    // A French voice of speech-dispatcher, or none.
-    std::unique_ptr<QTextToSpeech> FrenchVoice()
-    {
-        auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-        if (speech->state() == QTextToSpeech::Error)
-            return nullptr;
-        for (const QLocale& locale : speech->availableLocales()) {
-            if (locale.language() == QLocale::French) {
-                speech->setLocale(locale);
+    // Speech-dispatcher's French voice, on a thread of its own: reaching the server (and
+    // starting it, the first time) takes more than a second, which no window may wait for.
+    class Speaker final : public QObject {
+    public:
+        void Say(const QString& text)
+        {
+            if (!looked) {
+                looked = true;
+                speech = FrenchVoice();
+            }
+            if (!speech)
+                return;
+            speech->stop();
+            speech->say(text);
+        }
+        void Stop()
+        {
+            if (speech)
+                speech->stop();
+        }
+
+    private:
+        // France's French, or any French; none when the server has no French voice.
+        static std::unique_ptr<QTextToSpeech> FrenchVoice()
+        {
+            auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+            if (speech->state() == QTextToSpeech::Error)
+                return nullptr;
+            const QList<QLocale> locales = speech->availableLocales();
+            const QLocale france(QLocale::French, QLocale::France);
+            if (locales.contains(france)) {
+                speech->setLocale(france);
                 return speech;
             }
+            for (const QLocale& locale : locales) {
+                if (locale.language() == QLocale::French) {
+                    speech->setLocale(locale);
+                    return speech;
+                }
+            }
+            return nullptr;
         }
-        return nullptr;
-    }
+
+        std::unique_ptr<QTextToSpeech> speech;
+        bool looked = false;
+    };
 
 }
 
 struct SystemSpeech::Voice {
-    std::unique_ptr<QTextToSpeech> speech;
+    QThread thread;
+    Speaker* speaker = new Speaker;
+    Voice()
+    {
+        speaker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, speaker, &QObject::deleteLater);
+        thread.start();
+    }
+    ~Voice()
+    {
+        thread.quit();
+        thread.wait();
+    }
 };
 
 SystemSpeech::SystemSpeech() = default;
@@ -39,21 +84,18 @@ void SystemSpeech::Say(const QString& text)
 {
     if (ScreenReaderRuns())
         return;
-    if (!looked) {
-        looked = true;
-        if (auto speech = FrenchVoice())
-            voice.reset(new Voice { std::move(speech) });
-    }
     if (!voice)
-        return;
-    voice->speech->stop();
-    voice->speech->say(text);
+        voice = std::make_unique<Voice>();
+    Speaker* const speaker = voice->speaker;
+    QMetaObject::invokeMethod(speaker, [speaker, text] { speaker->Say(text); });
 }
 
 void SystemSpeech::Stop()
 {
-    if (voice)
-        voice->speech->stop();
+    if (!voice)
+        return;
+    Speaker* const speaker = voice->speaker;
+    QMetaObject::invokeMethod(speaker, [speaker] { speaker->Stop(); });
 }
 
 bool ScreenReaderRuns()

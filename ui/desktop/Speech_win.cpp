@@ -37,9 +37,23 @@ namespace {
 
 }
 
+// The system's French voice, looked for once; none when it has none.
 struct SystemSpeech::Voice {
-    ISpVoice* speech;
-    ~Voice() { speech->Release(); }
+    ISpVoice* speech = nullptr;
+    Voice()
+    {
+        // Qt's windows have made the thread a COM apartment already; this only counts.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        speech = FrenchVoice();
+    }
+    ~Voice()
+    {
+        if (speech)
+            speech->Release();
+        CoUninitialize();
+    }
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
 };
 
 SystemSpeech::SystemSpeech() = default;
@@ -49,14 +63,9 @@ void SystemSpeech::Say(const QString& text)
 {
     if (ScreenReaderRuns())
         return;
-    if (!looked) {
-        looked = true;
-        // Qt's windows have made the thread a COM apartment already; this only counts.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (ISpVoice* speech = FrenchVoice())
-            voice.reset(new Voice { speech });
-    }
     if (!voice)
+        voice = std::make_unique<Voice>();
+    if (!voice->speech)
         return;
     const std::wstring words = text.toStdWString();
     voice->speech->Speak(words.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
@@ -64,7 +73,7 @@ void SystemSpeech::Say(const QString& text)
 
 void SystemSpeech::Stop()
 {
-    if (voice)
+    if (voice && voice->speech)
         voice->speech->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
 }
 

@@ -79,8 +79,8 @@ void TForm3::FormShow()
     Label2->adjustSize();
     const QString spoken = QString::fromStdString(finalScore.Spoken);
     Label2->setAccessibleName(spoken);
-    setAccessibleDescription(review ? spoken + QStringLiteral(". ") + QString::fromStdString(review->Spoken)
-                                    : spoken);
+    setAccessibleDescription(
+        review ? spoken + QStringLiteral(". ") + QString::fromStdString(review->Spoken) : spoken);
     if (review && !ListBox1) {
         Label3 = ui::MakeLabel(this, "Label3", QString(), 48, DesignedClient.height());
         Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
@@ -89,6 +89,11 @@ void TForm3::FormShow()
         ListBox1->setGeometry(48, DesignedClient.height() + 28, 486, ReviewHeight - 44);
         ListBox1->setFont(ui::PixelFont(QStringLiteral("Courier New"), 24, true));
         ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // In columns, down then across, so that a whole game's mistakes show at once.
+        ListBox1->setFlow(QListView::TopToBottom);
+        ListBox1->setWrapping(true);
+        ListBox1->setResizeMode(QListView::Adjust);
+        ListBox1->setSpacing(2);
         mistakes = new QStandardItemModel(ListBox1);
         ListBox1->setModel(mistakes);
     }

@@ -6,8 +6,8 @@
 #include "settings/ClassLink.h"
 #include "settings/OptionsFile.h"
 #include "ui/desktop/Endings.h"
-#include "ui/desktop/SheetPrinter.h"
 #include "ui/desktop/Fonts.h"
+#include "ui/desktop/SheetPrinter.h"
 #include "ui/forms/ClearBoxes.h"
 #include "ui/forms/Spoken.h"
 #include "ui/forms/Unit1.h"
@@ -59,7 +59,8 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
                 TakeLink(linkAtStart);
         }
     });
-    QObject::connect(window, &TForm1::LinkPasted, window, [this](const QString& text) { TakeLink(text); });
+    QObject::connect(
+        window, &TForm1::LinkPasted, window, [this](const QString& text) { TakeLink(text); });
     QObject::connect(window, &TForm1::ClassOptionsRequested, window, [this] {
         Form6()->ShowOptions(options);
         Form6()->exec();
@@ -121,8 +122,8 @@ TForm6* Program::Form6()
     if (!form6) {
         form6 = std::make_unique<TForm6>(pictures);
         form6->setParent(form1.get(), form6->windowFlags());
-        QObject::connect(form6.get(), &TForm6::OptionToggled, form6.get(),
-            [this](quiz::Option option, bool on) {
+        QObject::connect(
+            form6.get(), &TForm6::OptionToggled, form6.get(), [this](quiz::Option option, bool on) {
                 options.Set(option, on);
                 OptionsChanged();
             });

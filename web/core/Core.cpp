@@ -126,7 +126,10 @@ public:
     }
     bool AnyOption() const { return options.Any(); }
     std::string OptionsText() const { return settings::OptionsText(options); }
-    bool ApplyOptionsText(const std::string& text) { return settings::ApplyOptionsText(text, options); }
+    bool ApplyOptionsText(const std::string& text)
+    {
+        return settings::ApplyOptionsText(text, options);
+    }
     std::string OptionsNote() const { return quiz::OptionsNote(options); }
     // Whether the pupil's settings offer the sheet to print.
     bool SheetOffered() const { return quiz::SheetOffered(options); }

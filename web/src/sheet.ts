@@ -19,9 +19,7 @@ export async function printSheet(core: Core): Promise<void> {
             item.textContent = text;
             return item;
         });
-    page.querySelector(".sheet-questions")!.replaceChildren(
-        ...items(sheet.questions),
-    );
+    page.querySelector(".sheet-questions")!.replaceChildren(...items(sheet.questions));
     page.querySelector(".sheet-answers")!.replaceChildren(
         ...items(sheet.answers.map((answer) => answer.shown)),
     );
