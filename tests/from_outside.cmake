@@ -23,6 +23,7 @@ numora_add_script_test(e2e_endings e2e/endings.sh $<TARGET_FILE:numora> LABELS x
 numora_add_script_test(command_line e2e/command_line.sh $<TARGET_FILE:numora> ${PROJECT_VERSION}
     LABELS x11)
 numora_add_script_test(e2e_paste e2e/paste.sh $<TARGET_FILE:numora> LABELS x11)
+numora_add_script_test(e2e_class_options e2e/class_options.sh $<TARGET_FILE:numora> LABELS x11)
 # Under the window managers and session variables of the desktops pupils have.
 foreach(desktop openbox:LXDE xfwm4:XFCE metacity:GNOME)
     string(REPLACE ":" ";" parts ${desktop})

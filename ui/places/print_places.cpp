@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints where each named control of the five windows lies, for the scripted pupil of
+// Prints where each named control of the five windows and the teacher's dialog lies, for the scripted pupil of
 // the tests and screenshots, which clicks and reads the screen there: one shell line per
 // control, place_WINDOW_CONTROL="LEFT TOP WIDTH HEIGHT", in the window's client area. The
 // build runs it once (offscreen), so that the windows' own code is the one home of their
@@ -10,6 +10,7 @@
 #include "ui/forms/Unit3.h"
 #include "ui/forms/Unit4.h"
 #include "ui/forms/Unit5.h"
+#include "ui/forms/Unit6.h"
 
 #include <QApplication>
 
@@ -42,5 +43,6 @@ int main(int argc, char** argv)
     PrintPlaces(TForm3(pictures));
     PrintPlaces(TForm4(pictures));
     PrintPlaces(TForm5(pictures));
+    PrintPlaces(TForm6(pictures));
     return 0;
 }
