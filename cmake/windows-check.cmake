@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, and removes the program, unless it is whole: it imports only libraries that come
-# with Windows 10 and 11, and Qt's Windows platform and style plugins are linked in
+# with Windows 10 and 11, and Qt's Windows platform, style and printer plugins are linked in
 # (without the platform plugin it would start with no window at all):
 # cmake -D objdump=OBJDUMP -D program=EXE -P windows-check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -26,7 +26,8 @@ if(foreign)
 endif()
 # A plugin linked in carries its class's name (Qt 6.4's Vista style is Qt 6.8's modern
 # Windows style).
-foreach(plugin "QWindowsIntegrationPlugin" "QWindowsVistaStylePlugin|QModernWindowsStylePlugin")
+foreach(plugin "QWindowsIntegrationPlugin" "QWindowsVistaStylePlugin|QModernWindowsStylePlugin"
+        "QWindowsPrinterSupportPlugin")
     file(STRINGS ${program} found REGEX "${plugin}" LIMIT_COUNT 1)
     if(NOT found)
         list(APPEND faults "Qt's plugin ${plugin} is not linked in")

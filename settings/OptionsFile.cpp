@@ -9,24 +9,26 @@
 
 namespace settings {
 
-quiz::Options LoadOptions(const std::filesystem::path& settingsFolder)
+std::optional<quiz::Options> LoadOptions(const std::filesystem::path& settingsFolder)
 {
-    quiz::Options options;
     auto text = ReadSmallFile(settingsFolder / OptionsFileName, ClassLinkMaxSize + LineEnd.size());
     if (!text)
-        return options;
+        return std::nullopt;
     // The line's end, as this program writes it, or as an editor may leave it.
     std::string_view line = *text;
     if (line.ends_with('\n'))
         line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
-    ApplyOptionsText(line, options);
+    quiz::Options options;
+    if (!ApplyOptionsText(line, options))
+        return std::nullopt;
     return options;
 }
 
-void SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Options& options)
+void SaveOptions(
+    const std::filesystem::path& settingsFolder, const quiz::Options& options, bool keepNone)
 {
     const std::filesystem::path file = settingsFolder / OptionsFileName;
-    if (options.Any()) {
+    if (options.Any() || keepNone) {
         ReplaceFileContents(file, OptionsText(options) + std::string(LineEnd));
         return;
     }

@@ -44,7 +44,19 @@ private slots:
 
         SaveOptions(folder.path().toStdString(), {});
         QVERIFY(!QFile::exists(file));
-        QVERIFY(!LoadOptions(folder.path().toStdString()).Any());
+        QVERIFY(!LoadOptions(folder.path().toStdString()));
+    }
+
+    // Where the computer has options of its own, none on is kept as a file, so that they
+    // do not come back.
+    void noneKeptOverTheComputersOwn()
+    {
+        QTemporaryDir folder;
+        SaveOptions(folder.path().toStdString(), {}, true);
+        QCOMPARE(ReadFile(folder.filePath(QString::fromLatin1(OptionsFileName))),
+            QByteArray("0000\r\n"));
+        const auto kept = LoadOptions(folder.path().toStdString());
+        QVERIFY(kept && !kept->Any());
     }
 
     // No folder, no file: the folder is never made.
@@ -54,11 +66,11 @@ private slots:
         const QString folder = parent.filePath("Numora KQ");
         SaveOptions(folder.toStdString(), OptionsOf("1111"));
         QVERIFY(!QFile::exists(folder));
-        QVERIFY(!LoadOptions(folder.toStdString()).Any());
+        QVERIFY(!LoadOptions(folder.toStdString()));
     }
 
     // What a teacher or a later version may leave there: read as a class link's option
-    // part; anything else gives no option.
+    // part; anything else is no options file ("-").
     void reads_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -68,9 +80,9 @@ private slots:
         QTest::newRow("no line end") << QByteArray("0110") << "0110";
         QTest::newRow("a later version's five") << QByteArray("01101\r\n") << "0110";
         QTest::newRow("an older version's three") << QByteArray("011\r\n") << "0110";
-        QTest::newRow("two lines") << QByteArray("0110\r\n1111\r\n") << "0000";
-        QTest::newRow("words") << QByteArray("oui\r\n") << "0000";
-        QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "0000";
+        QTest::newRow("two lines") << QByteArray("0110\r\n1111\r\n") << "-";
+        QTest::newRow("words") << QByteArray("oui\r\n") << "-";
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "-";
         QTest::newRow("at the bound")
             << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n"
             << "1111";
@@ -85,8 +97,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QCOMPARE(
-            QString::fromStdString(OptionsText(LoadOptions(folder.path().toStdString()))), options);
+        const auto read = LoadOptions(folder.path().toStdString());
+        QCOMPARE(read ? QString::fromStdString(OptionsText(*read)) : QString("-"), options);
     }
 
     // A folder where the file should be is left alone, and gives no option.
@@ -94,7 +106,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QString::fromLatin1(OptionsFileName)));
-        QVERIFY(!LoadOptions(folder.path().toStdString()).Any());
+        QVERIFY(!LoadOptions(folder.path().toStdString()));
         SaveOptions(folder.path().toStdString(), {});
         QVERIFY(QFileInfo(folder.filePath(QString::fromLatin1(OptionsFileName))).isDir());
     }

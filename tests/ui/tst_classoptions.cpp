@@ -96,7 +96,7 @@ private slots:
         TForm4* const wrong = restarted.program.Form4();
         const quiz::Text corrected = quiz::CorrectedText(missed);
         QCOMPARE(Child<QLabel>(wrong, "Label2")->text(), Q(corrected.Shown));
-        QCOMPARE(Child<QLabel>(wrong, "Label2")->accessibleName(), Q(corrected.Spoken));
+        QCOMPARE(Child<QLabel>(wrong, "Label2")->accessibleName(), "Faux ! " + Q(corrected.Spoken));
         QCOMPARE(wrong->accessibleDescription(), "Faux ! " + Q(corrected.Spoken));
         QCOMPARE(wrong->size(), QSize(443, 240));
 

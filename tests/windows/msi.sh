@@ -60,3 +60,9 @@ start_installed_and_tick() {
 }
 # The shared settings file holds table 2 of the multiplication ticked.
 saved_in_shared_folder() { [ "$(sed -n 2p "$shared_settings")" = $'1\r' ]; }
+# The class's options the MSI gave the computer, as the program reads them: the value
+# under HKLM\Software\Numora, empty when there is none.
+computer_options() {
+    wine reg query 'HKLM\Software\Numora' /v Options 2>/dev/null | tr -d '\r' |
+        awk '$1 == "Options" { print $3 }'
+}

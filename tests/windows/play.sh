@@ -234,6 +234,46 @@ group_policy_with_the_partage_msi() {
     check_uninstalled "the partage MSI, upgraded, uninstalled"
 }
 
+# A computer room given the class's options by the MSI: OPTIONS=1010 kept for the program,
+# whose wrong verdict then shows the right answer; an upgrade without OPTIONS keeps them;
+# the uninstall takes them away. Without OPTIONS, nothing is written.
+computer_room_with_options() {
+    msiinfo export "$msi" Property | grep -q $'^SecureCustomProperties\t.*OPTIONS' ||
+        fail "OPTIONS is not passed on a managed install"
+    run_msiexec "the install with OPTIONS=1010" /i "$msi" SHAREDSETTINGS=1 OPTIONS=1010
+    check_installed "with OPTIONS=1010" "$version"
+    [ "$(computer_options)" = 1010 ] || fail "OPTIONS=1010 was kept as '$(computer_options)'"
+    settings_file 6 7 8 >"$shared_settings"
+    (wine 'C:\Program Files\Numora\numora.exe' >/dev/null 2>&1) &
+    app=$!
+    form1=$(wait_window "$settings_title") || fail "the installed program did not start"
+    click_at "$form1" $(at_settings_ok)
+    game=$(wait_window "$game_title")
+    question=$(read_question "$game")
+    a=${question%%x*} b=${question#*x} b=${b%=}
+    right=$(right_answer "$a x $b")
+    answer_with_mouse "$game" "$((right + 1))" 1
+    [ "$(xdotool getwindowname "$verdict")" = "$WrongTitle" ] || fail "$question $((right + 1)) was judged right"
+    # The correction, under the word and left of OK.
+    shown=$(read_screen "$verdict" "264x60+34+140" 50% '0123456789x+-=')
+    [ "$shown" = "${question}$right" ] ||
+        fail "with OPTIONS=1010 the wrong verdict reads '$shown', not ${question}$right"
+    click_at "$verdict" $(at_verdict_ok "$WrongTitle")
+    wait_gone "$verdict_title"
+    focus "$game"
+    xdotool key alt+F4
+    wait "$app" || fail "the installed program ended with status $? on Alt+F4"
+    [ ! -e "$c/$SettingsFolderName/$OptionsFileName" ] || fail "the program wrote $OptionsFileName unasked"
+
+    run_msiexec "the upgrade to $next_version without OPTIONS" /i "$next_msi"
+    [ "$(computer_options)" = 1010 ] || fail "the upgrade lost the computer's options: '$(computer_options)'"
+    run_msiexec "the uninstall of $next_version" /x "$next_msi"
+    [ -z "$(computer_options)" ] || fail "uninstalling left the computer's options"
+    run_msiexec "the install without OPTIONS" /i "$msi"
+    [ -z "$(computer_options)" ] || fail "an install without OPTIONS wrote '$(computer_options)'"
+    run_msiexec "the uninstall of $version" /x "$msi"
+}
+
 build_the_windows_program
 check_the_zip
 unzip_onto_drive_n
@@ -256,5 +296,6 @@ source "$here/msi.sh"
 school_computer_with_the_shared_folder
 install_without_the_shared_folder
 group_policy_with_the_partage_msi
-echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently"
+computer_room_with_options
+echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently; OPTIONS is kept"
 echo "Measured: msiexec runs tried again under wine: $msiexec_tried_again"

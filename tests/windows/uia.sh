@@ -152,5 +152,59 @@ grep -qP "^[0-9]+\tText\t$(final_name "$score")" <<<"$end_tree" ||
     fail "the end window does not tell the final score: $end_tree"
 keys_in "$end_title" key Return
 wait_exit "$app"
+
+# A class link on the command line, with the right answer and the review: the teacher's
+# dialog and its options, the wrong verdict with the question and its answer, the end's
+# list of mistakes.
+choice=$(printf '%s' "$(settings_file 6 7 8)" | tr -d '\r\n')
+wine /numora/numora.exe "https://numora.fr/classe/#choix=$choice&options=1100" >/dev/null 2>&1 &
+app=$!
+form1=$(wait_window "$settings_title")
+wine_focus "$form1"
+pass_over_focus CheckBox "$(box_name "${path_boxes[0]}")"
+grep -qP "^[0-9]+\tButton\tOptions pour la classe\t" <<<"$(tree "$(xdotool getwindowname "$form1")")" ||
+    fail "the settings window has no button for the class's options"
+click_at "$form1" $(into Form1 Button1)
+dialog_tree=$(tree "$ClassOptionsTitle")
+for caption in "Montrer la bonne réponse" "Revoir les erreurs" "Lire les questions à voix haute" "Feuille à imprimer"; do
+    grep -qP "^[0-9]+\tCheckBox\t\Q$caption\E\t" <<<"$dialog_tree" ||
+        fail "the teacher's dialog has no box '$caption': $dialog_tree"
+done
+keys_in "^$ClassOptionsTitle\$" key Escape
+wait_gone "^$ClassOptionsTitle\$"
+keys_in "$settings_title" key Return
+for k in $(seq "$QuestionsPerGame"); do
+    next_focus Edit "$(answer_name "$k" $((k > 1 ? k - 2 : 0)))"
+    asked=$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$focus_name")
+    right=$(right_answer "$asked")
+    if [ "$k" -eq 1 ]; then
+        keys_in "$game_title" type "$((right + 1))"
+        correction="$asked font $right"
+    else
+        keys_in "$game_title" type "$right"
+    fi
+    keys_in "$game_title" key Return
+    next_focus Button "$ok_name"
+    if [ "$k" -eq 1 ]; then
+        wrong_tree=$(tree "$WrongTitle")
+        grep -qP "^1\tText\tFaux ! \Q$correction\E\t" <<<"$wrong_tree" ||
+            fail "the wrong verdict does not tell the right answer, $correction: $wrong_tree"
+        title=$WrongTitle
+    else
+        title=$RightTitle
+    fi
+    keys_in "^$title\$" key Return
+done
+pass_over_focus Edit "$focus_name"
+next_focus RadioButton "${end_choices[0]}" "1 sur ${#end_choices[@]}"
+review_tree=$(tree "$EndTitle")
+grep -qP "^[0-9]+\tList\tTon erreur, avec la bonne réponse :\t" <<<"$review_tree" ||
+    fail "the end window has no list of mistakes: $review_tree"
+grep -qP "^[0-9]+\tListItem\t\Q$correction\E\t" <<<"$review_tree" ||
+    fail "the end window's list does not hold $correction: $review_tree"
+keys_in "$end_title" key Down Down Return
+wait_exit "$app"
+echo "Measured: UI Automation under wine 10, the class's wrong verdict: $(grep -P '^1\tText\tFaux' <<<"$wrong_tree" | cut -f 3)"
+echo "Measured: UI Automation under wine 10, the class's end window: $(grep -P '^[0-9]+\t(List|ListItem)\t' <<<"$review_tree" | cut -f 2,3 | tr '\t\n' ': ')"
 echo "Measured: UI Automation under wine 10, question 1: $excerpt"
 echo "Measured: UI Automation under wine 10, end window: $(grep -P '^[0-9]+\tText\tTon score' <<<"$end_tree" | cut -f 3)"

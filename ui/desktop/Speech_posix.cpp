@@ -13,11 +13,14 @@ namespace ui {
 namespace {
 
     // Speech-dispatcher's French voice, on a thread of its own: reaching the server (and
-    // starting it, the first time) takes more than a second, which no window may wait for.
+    // starting it, the first time) takes more than a second, and asking the accessibility
+    // bus whether a screen reader runs takes a round trip, which no window may wait for.
     class Speaker final : public QObject {
     public:
         void Say(const QString& text)
         {
+            if (ScreenReaderRuns())
+                return;
             if (!looked) {
                 looked = true;
                 speech = FrenchVoice();
@@ -82,8 +85,6 @@ SystemSpeech::~SystemSpeech() = default;
 
 void SystemSpeech::Say(const QString& text)
 {
-    if (ScreenReaderRuns())
-        return;
     if (!voice)
         voice = std::make_unique<Voice>();
     Speaker* const speaker = voice->speaker;

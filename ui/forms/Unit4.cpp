@@ -40,9 +40,10 @@ void TForm4::ShowCorrection(const std::optional<quiz::Text>& correction)
     }
     Label2->setText(QString::fromStdString(correction->Shown));
     Label2->adjustSize();
-    const QString spoken = QString::fromStdString(correction->Spoken);
+    // Said as the window appears: the word, then the correction. Orca reads the window's
+    // last label with its title, in place of the word's.
+    const QString spoken = word + QStringLiteral(" ") + QString::fromStdString(correction->Spoken);
     Label2->setAccessibleName(spoken);
-    // Said as the window appears, after its word.
-    setAccessibleDescription(word + QStringLiteral(" ") + spoken);
+    setAccessibleDescription(spoken);
     Label2->show();
 }

@@ -5,6 +5,7 @@
 #include "settings/ChosenTables.h"
 #include "settings/ClassLink.h"
 #include "settings/OptionsFile.h"
+#include "ui/desktop/ComputerOptions.h"
 #include "ui/desktop/Endings.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/SheetPrinter.h"
@@ -53,7 +54,7 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
         form1->ShowChoice(settings.Chosen());
         if (!optionsLoaded) {
             optionsLoaded = true;
-            options = settings::LoadOptions(folder);
+            options = settings::LoadOptions(folder).value_or(ComputerOptions());
             ShowClassOptions();
             if (!linkAtStart.isEmpty())
                 TakeLink(linkAtStart);
@@ -155,7 +156,7 @@ void Program::TakeLink(const QString& link)
 
 void Program::OptionsChanged()
 {
-    settings::SaveOptions(folder, options);
+    settings::SaveOptions(folder, options, ComputerOptions().Any());
     ShowClassOptions();
 }
 

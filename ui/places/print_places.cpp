@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints where each named control of the five windows and the teacher's dialog lies, for the scripted pupil of
-// the tests and screenshots, which clicks and reads the screen there: one shell line per
-// control, place_WINDOW_CONTROL="LEFT TOP WIDTH HEIGHT", in the window's client area. The
+// Prints where each named control of the five windows and the teacher's dialog lies, for the
+// scripted pupil of the tests and screenshots, which clicks and reads the screen there: one shell
+// line per control, place_WINDOW_CONTROL="LEFT TOP WIDTH HEIGHT", in the window's client area. The
 // build runs it once (offscreen), so that the windows' own code is the one home of their
 // layout.
 #include "ui/forms/Pictures.h"

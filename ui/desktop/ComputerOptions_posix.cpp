@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/desktop/ComputerOptions.h"
+
+namespace ui {
+
+// The administrator of a Linux room writes the settings folder's options.txt.
+quiz::Options ComputerOptions() { return {}; }
+
+}
