@@ -76,7 +76,10 @@ game=$(wait_window "$game_title")
 heard=()
 for k in 1 2 3; do
     question=$(asked)
-    for _ in $(seq 200); do [ "$(sent | wc -l)" -ge "$k" ] && break; sleep 0.05; done
+    for _ in $(seq 200); do
+        [ "$(sent | wc -l)" -ge "$k" ] && break
+        sleep 0.05
+    done
     [ "$(sent | sed -n "${k}p")" = "$question" ] ||
         fail "question $k, '$question', was sent to the speech server as: $(sent | sed -n "${k}p")"
     from=$(stat -c %s "$home/heard.raw")
@@ -100,4 +103,7 @@ done
 sleep 1
 [ "$(sent | wc -l)" -eq 3 ] || fail "with a screen reader running, the program still spoke: $(sent | tail -n +4)"
 kill "$app"
-printf 'Measured: heard %s\n' "$(IFS='|'; echo "${heard[*]}")"
+printf 'Measured: heard %s\n' "$(
+    IFS='|'
+    echo "${heard[*]}"
+)"

@@ -117,7 +117,10 @@ form1=$(wait_window "$settings_title")
 printf '%s' "$(link 0100)" | xsel --clipboard --input
 focus "$form1"
 xdotool key ctrl+v
-for _ in $(seq 100); do [ -e "$options_file" ] && break; sleep 0.05; done
+for _ in $(seq 100); do
+    [ -e "$options_file" ] && break
+    sleep 0.05
+done
 check_options "after the paste" 0100
 printf 'Bonjour' | xsel --clipboard --input
 focus "$form1"
