@@ -3,6 +3,7 @@
 // platform theme (NUMORA_PLATFORM_THEME names the one expected: "gtk3" or "none"). The
 // question and the answer field must read as one line of the same monospaced type.
 #include "ui/desktop/Sounds.h"
+#include "ui/desktop/Speech.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
 #include "ui/forms/Unit3.h"
@@ -24,6 +25,7 @@ private:
     QTemporaryDir dir;
     // No folder to find the sound plugin in: silent.
     ui::SystemSounds sounds { QStringList() };
+    ui::SystemSpeech speech;
     std::unique_ptr<ui::Program> program;
 
 private slots:
@@ -35,7 +37,8 @@ private slots:
         const bool gtk = maps.readAll().contains("platformthemes/libqgtk3");
         QCOMPARE(gtk, qgetenv("NUMORA_PLATFORM_THEME") == "gtk3");
         program = std::make_unique<ui::Program>(
-            std::filesystem::path(dir.path().toStdString()) / settings::SettingsFolderName, sounds);
+            std::filesystem::path(dir.path().toStdString()) / settings::SettingsFolderName, sounds,
+            speech);
     }
 
     void faces_data()
