@@ -114,6 +114,12 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-options $<TARGET_FILE:render_pictures> LABELS browser)
     set_tests_properties(web_options_${engine} PROPERTIES TIMEOUT 300)
 endforeach()
+# Bad input never stops the page: a link and a kept options text far too long, a later
+# version's link, in each engine; the page's start fuzzed in Chromium.
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_bad_input_${engine} web/run.sh bad_input.mjs ${engine} ${web_build}
+        LABELS browser)
+endforeach()
 # The questions read aloud, heard: Firefox ESR through a speech server of the test's own,
 # its sound recorded.
 numora_add_script_test(web_read_aloud web/read_aloud.sh ${web_build} LABELS browser sound)
