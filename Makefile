@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 run:
 	@scripts/setup run
 	@cmake --preset default -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build --preset default --target numora numora_sounds
+	@cmake --build --preset default --target numora numora_sounds numora_speech
 	@build/ui/numora
 
 # The program with its plugin and desktop files, without the tests or their tools.

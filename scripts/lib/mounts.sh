@@ -53,7 +53,7 @@ private_program_dir() {
 # program_dir; there is no settings folder, so nothing is saved.
 program_copy() {
     private_program_dir
-    cp "$1/numora" "$1/numora-sounds.so" "$program_dir/"
+    cp "$1/numora" "$1/numora-sounds.so" "$1/numora-speech.so" "$program_dir/"
 }
 
 # The same with its settings folder made: sets settings (the settings file's path).

@@ -21,6 +21,7 @@ deb=$(ls "$work"/out/numora_*_amd64.deb)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected="./usr/bin/numora
 ./usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
+./usr/lib/x86_64-linux-gnu/numora/numora-speech.so
 ./usr/share/applications/fr.numora.Numora.desktop
 ./usr/share/doc/numora/changelog.gz
 ./usr/share/doc/numora/copyright
@@ -90,8 +91,8 @@ answered_once() {
 }
 
 silent=$(answered_once silent)
-if grep -E 'numora-sounds|libpulse' <<<"$silent"; then
-    echo "a game without sound loaded the sound libraries above" >&2
+if grep -E 'numora-sounds|numora-speech|libpulse|TextToSpeech' <<<"$silent"; then
+    echo "a game without sound or reading aloud loaded the libraries above" >&2
     exit 1
 fi
 with_sound=$(answered_once sound)

@@ -59,7 +59,8 @@ std::string ControlType(IUIAutomationElement* element)
         { UIA_EditControlTypeId, "Edit" }, { UIA_GroupControlTypeId, "Group" },
         { UIA_PaneControlTypeId, "Pane" }, { UIA_RadioButtonControlTypeId, "RadioButton" },
         { UIA_TextControlTypeId, "Text" }, { UIA_WindowControlTypeId, "Window" },
-        { UIA_TitleBarControlTypeId, "TitleBar" }, { UIA_ListControlTypeId, "List" } };
+        { UIA_TitleBarControlTypeId, "TitleBar" }, { UIA_ListControlTypeId, "List" },
+        { UIA_ListItemControlTypeId, "ListItem" } };
     for (const auto& type : types)
         if (id == std::to_string(type.id))
             return type.name;

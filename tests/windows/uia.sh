@@ -69,6 +69,20 @@ next_focus() {
 pass_over_focus() {
     [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
+# Passes over every focus up to the next one of the control type and name given.
+skip_to_focus() {
+    local line
+    for _ in $(seq 300); do
+        line=$(focused | sed -n "$((seen + 1))p")
+        if [ -z "$line" ]; then
+            sleep 0.05
+            continue
+        fi
+        seen=$((seen + 1))
+        [ "$(cut -f 1,2 <<<"$line")" != "$1	$2" ] || return 0
+    done
+    fail "the focus never came to $1 $2; the last focus events: $(tail -n 8 "$work/focus" | tr '\t\n' '| ')"
+}
 # Every element of a window, one a line: depth, control type, name, description. The
 # client that follows the focus walks it when asked through its input, and says when it
 # is done, in about a second; the bound is for a client that hangs.
@@ -172,7 +186,12 @@ for caption in "Montrer la bonne réponse" "Revoir les erreurs" "Lire les questi
 done
 keys_in "^$ClassOptionsTitle\$" key Escape
 wait_gone "^$ClassOptionsTitle\$"
-keys_in "$settings_title" key Return
+# The focus goes back to the button that opened the dialog, with the options on said.
+skip_to_focus CheckBox "Montrer la bonne réponse"
+skip_to_focus Button "Options pour la classe"
+# OK takes the focus as it is clicked.
+click_at "$form1" $(at_settings_ok)
+skip_to_focus Button "$ok_name"
 for k in $(seq "$QuestionsPerGame"); do
     next_focus Edit "$(answer_name "$k" $((k > 1 ? k - 2 : 0)))"
     asked=$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$focus_name")
@@ -195,16 +214,15 @@ for k in $(seq "$QuestionsPerGame"); do
     fi
     keys_in "^$title\$" key Return
 done
-pass_over_focus Edit "$focus_name"
-next_focus RadioButton "${end_choices[0]}" "1 sur ${#end_choices[@]}"
+skip_to_focus RadioButton "${end_choices[0]}"
 review_tree=$(tree "$EndTitle")
 grep -qP "^[0-9]+\tList\tTon erreur, avec la bonne réponse :\t" <<<"$review_tree" ||
     fail "the end window has no list of mistakes: $review_tree"
 grep -qP "^[0-9]+\tListItem\t\Q$correction\E\t" <<<"$review_tree" ||
-    fail "the end window's list does not hold $correction: $review_tree"
+    fail "the end window's list does not hold $correction: $review_tree; the focus: $(tail -n 30 "$work/focus" | tr '\t\n' '| ')"
 keys_in "$end_title" key Down Down Return
 wait_exit "$app"
-echo "Measured: UI Automation under wine 10, the class's wrong verdict: $(grep -P '^1\tText\tFaux' <<<"$wrong_tree" | cut -f 3)"
+echo "Measured: UI Automation under wine 10, the class's wrong verdict: $(grep -P '^1\tText\tFaux ! [0-9]' <<<"$wrong_tree" | cut -f 3)"
 echo "Measured: UI Automation under wine 10, the class's end window: $(grep -P '^[0-9]+\t(List|ListItem)\t' <<<"$review_tree" | cut -f 2,3 | tr '\t\n' ': ')"
 echo "Measured: UI Automation under wine 10, question 1: $excerpt"
 echo "Measured: UI Automation under wine 10, end window: $(grep -P '^[0-9]+\tText\tTon score' <<<"$end_tree" | cut -f 3)"

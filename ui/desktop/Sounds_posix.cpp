@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/Sounds.h"
 
+#include "ui/desktop/Plugins.h"
 #include "ui/sounds/SoundPlayer.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 #include <QTimer>
 
 namespace ui {
@@ -17,11 +15,7 @@ SystemSounds::SystemSounds(QStringList pluginFolders)
 
 SystemSounds::~SystemSounds() = default;
 
-QStringList SystemSounds::DefaultPluginFolders()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return { programDir.path(), programDir.filePath(QStringLiteral(NUMORA_PLUGIN_DIR)) };
-}
+QStringList SystemSounds::DefaultPluginFolders() { return PluginFolders(); }
 
 void SystemSounds::PlayExclamation()
 {
@@ -46,18 +40,7 @@ SoundPlayer* SystemSounds::Player()
     if (looked)
         return player;
     looked = true;
-    for (const QString& folder : std::as_const(pluginFolders)) {
-        QPluginLoader loader(QDir(folder).filePath(QStringLiteral("numora-sounds")));
-        QObject* instance = loader.instance();
-        player = qobject_cast<SoundPlayer*>(instance);
-        if (player) {
-            plugin.reset(instance);
-            break;
-        }
-        // Some other plugin under our name: unloading it ends its instance too.
-        if (instance)
-            loader.unload();
-    }
+    player = LoadPlugin<SoundPlayer>(pluginFolders, QStringLiteral("numora-sounds"), plugin);
     return player;
 }
 

@@ -19,8 +19,9 @@ public:
     virtual void Stop() = 0;
 };
 
-// Speech-dispatcher through Qt TextToSpeech on Linux, SAPI's voices on Windows. Nothing is
-// loaded until the first question is read.
+// Speech-dispatcher through Qt TextToSpeech on Linux, in the speech plugin
+// (ui/speech/), SAPI's voices on Windows. Nothing is loaded until the first question is
+// read.
 class SystemSpeech final : public Speech {
 public:
     SystemSpeech();
@@ -35,9 +36,5 @@ private:
     struct Voice;
     std::unique_ptr<Voice> voice;
 };
-
-// Whether a screen reader runs: AT-SPI's ScreenReaderEnabled on Linux, the system's
-// screen reader flag on Windows.
-bool ScreenReaderRuns();
 
 }

@@ -11,6 +11,13 @@ namespace ui {
 
 namespace {
 
+    // Whether a screen reader runs, as the system's flag tells it.
+    bool ScreenReaderRuns()
+    {
+        BOOL on = FALSE;
+        return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) && on;
+    }
+
     // The first of the system's French voices (language 040C, French of France, then any
     // French), or none.
     ISpVoice* FrenchVoice()
@@ -75,12 +82,6 @@ void SystemSpeech::Stop()
 {
     if (voice && voice->speech)
         voice->speech->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
-}
-
-bool ScreenReaderRuns()
-{
-    BOOL on = FALSE;
-    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0) && on;
 }
 
 }

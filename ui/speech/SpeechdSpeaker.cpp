@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The speech plugin, numora-speech.so: speech-dispatcher's French voice through Qt
+// TextToSpeech, loaded only when a class has its questions read aloud, so that a game
+// without never loads the speech libraries (Qt 6.8's bring the sound server's along).
+#include "ui/speech/Speaker.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QLocale>
+#include <QObject>
+#include <QTextToSpeech>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Whether a screen reader runs, as AT-SPI tells it.
+bool ScreenReaderRuns()
+{
+    QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
+    if (!bus.isValid())
+        return false;
+    const QDBusReply<QVariant> reply = bus.call(QStringLiteral("Get"),
+        QStringLiteral("org.a11y.Status"), QStringLiteral("ScreenReaderEnabled"));
+    return reply.isValid() && reply.value().toBool();
+}
+
+// France's French, or any French; none when the server has no French voice.
+std::unique_ptr<QTextToSpeech> FrenchVoice()
+{
+    auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+    if (speech->state() == QTextToSpeech::Error)
+        return nullptr;
+    const QList<QLocale> locales = speech->availableLocales();
+    const QLocale france(QLocale::French, QLocale::France);
+    if (locales.contains(france)) {
+        speech->setLocale(france);
+        return speech;
+    }
+    for (const QLocale& locale : locales) {
+        if (locale.language() == QLocale::French) {
+            speech->setLocale(locale);
+            return speech;
+        }
+    }
+    return nullptr;
+}
+
+// The voice, on a thread of its own: reaching the speech server (and starting it, the
+// first time) takes more than a second, and asking the accessibility bus whether a screen
+// reader runs a round trip, which no window may wait for.
+class Voice final : public QObject {
+public:
+    void Say(const QString& text)
+    {
+        if (ScreenReaderRuns())
+            return;
+        if (!looked) {
+            looked = true;
+            speech = FrenchVoice();
+        }
+        if (!speech)
+            return;
+        speech->stop();
+        speech->say(text);
+    }
+    void Stop()
+    {
+        if (speech)
+            speech->stop();
+    }
+
+private:
+    std::unique_ptr<QTextToSpeech> speech;
+    bool looked = false;
+};
+
+class SpeechdSpeaker final : public QObject, public ui::Speaker {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID NumoraSpeakerIid)
+    Q_INTERFACES(ui::Speaker)
+
+public:
+    SpeechdSpeaker()
+    {
+        voice->moveToThread(&thread);
+        connect(&thread, &QThread::finished, voice, &QObject::deleteLater);
+        thread.start();
+    }
+    ~SpeechdSpeaker() override
+    {
+        thread.quit();
+        thread.wait();
+    }
+
+    void Say(const QString& text) override
+    {
+        QMetaObject::invokeMethod(voice, [voice = voice, text] { voice->Say(text); });
+    }
+    void Stop() override
+    {
+        QMetaObject::invokeMethod(voice, [voice = voice] { voice->Stop(); });
+    }
+
+private:
+    QThread thread;
+    Voice* voice = new Voice;
+};
+
+}
+
+#include "SpeechdSpeaker.moc"
