@@ -84,7 +84,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     connect(classOptions, &QPushButton::clicked, this, &TForm1::ClassOptionsRequested);
     sheet = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
     sheet->setObjectName(QStringLiteral("Button2"));
-    sheet->setGeometry(176, 344, 121, 25);
+    sheet->setGeometry(136, 344, 161, 25);
     sheet->hide();
     connect(sheet, &QPushButton::clicked, this, &TForm1::SheetRequested);
     // A class link pasted anywhere in the window.

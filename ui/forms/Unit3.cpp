@@ -29,6 +29,23 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// The mistakes in rows, as a line of text is read; Down and Up still go to the next and
+// the previous one, as in any list, for a pupil who hears them.
+class MistakesList final : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || (action != MoveDown && action != MoveUp))
+            return QListView::moveCursor(action, modifiers);
+        const int row = current.row() + (action == MoveDown ? 1 : -1);
+        return row >= 0 && row < model()->rowCount() ? model()->index(row, 0) : current;
+    }
+};
+
 }
 
 TForm3::TForm3(const ui::Pictures& pictures)
@@ -84,13 +101,14 @@ void TForm3::FormShow()
     if (review && !ListBox1) {
         Label3 = ui::MakeLabel(this, "Label3", QString(), 48, DesignedClient.height());
         Label3->setFont(ui::PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
-        ListBox1 = new QListView(this);
+        ListBox1 = new MistakesList(this);
         ListBox1->setObjectName(QStringLiteral("ListBox1"));
         ListBox1->setGeometry(48, DesignedClient.height() + 28, 486, ReviewHeight - 44);
         ListBox1->setFont(ui::PixelFont(QStringLiteral("Courier New"), 24, true));
         ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // In columns, down then across, so that a whole game's mistakes show at once.
-        ListBox1->setFlow(QListView::TopToBottom);
+        // In rows, read as a line of text is, so that a whole game's mistakes show at
+        // once, in the order they were asked.
+        ListBox1->setFlow(QListView::LeftToRight);
         ListBox1->setWrapping(true);
         ListBox1->setResizeMode(QListView::Adjust);
         ListBox1->setSpacing(2);

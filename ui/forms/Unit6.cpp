@@ -31,7 +31,7 @@ TForm6::TForm6(const ui::Pictures& pictures)
     }
     auto* const print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
     print->setObjectName(QStringLiteral("Button1"));
-    print->setGeometry(16, 164, 150, 28);
+    print->setGeometry(16, 164, 180, 28);
     print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &TForm6::PrintRequested);
     QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, 164, 75, 28);
