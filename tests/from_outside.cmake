@@ -54,14 +54,17 @@ add_executable(bells windows/bells.cpp)
 target_link_libraries(bells PRIVATE X11::X11)
 numora_add_script_test(windows_game windows/play.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:bells>
     LABELS wine)
-set_tests_properties(windows_game PROPERTIES TIMEOUT 4500 PROCESSORS ${builder_processors})
+# The Windows builds write build-windows/ and Qt for Windows in the machine's cache: they
+# hold one lock, whatever order they come in.
+set_tests_properties(windows_game PROPERTIES TIMEOUT 4500 PROCESSORS ${builder_processors}
+    RESOURCE_LOCK windows_build)
 
 # Two builds of one tree give the same .deb and the same ZIP. After the game under wine,
 # which builds Qt for Windows on a new machine.
 numora_add_script_test(package_reproducible package/reproducible.sh ${PROJECT_SOURCE_DIR}
     LABELS package wine)
 set_tests_properties(package_reproducible PROPERTIES TIMEOUT 4500 DEPENDS windows_game
-    PROCESSORS ${builder_processors})
+    PROCESSORS ${builder_processors} RESOURCE_LOCK windows_build)
 
 # On Debian 13 as on Debian 12: in a Debian 13 system made once per machine, the build
 # without a warning, the Qt tests, the game under X, the package check, and the Debian 12
@@ -75,7 +78,7 @@ set_tests_properties(debian13 PROPERTIES TIMEOUT 1800 RESOURCE_LOCK debian13_sys
 numora_add_script_test(windows_uia debian13/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} windows_uia
     LABELS system wine a11y)
 set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
-    RESOURCE_LOCK debian13_system)
+    RESOURCE_LOCK "debian13_system;windows_build")
 
 # The real screen reader, Orca, follows a whole game played by ear.
 numora_add_script_test(screen_reader a11y/screen_reader.sh $<TARGET_FILE:numora> LABELS a11y x11)
