@@ -83,7 +83,7 @@ set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
 # The real screen reader, Orca, follows a whole game played by ear.
 numora_add_script_test(screen_reader a11y/screen_reader.sh $<TARGET_FILE:numora> LABELS a11y x11)
 # The questions read aloud by the desktop program, heard; silent beside a screen reader.
-numora_add_script_test(read_aloud a11y/read_aloud.sh $<TARGET_FILE:numora> LABELS a11y x11 sound)
+numora_add_script_test(read_aloud a11y/read_aloud.sh $<TARGET_FILE:numora> LABELS a11y x11 sound speech)
 set_tests_properties(screen_reader PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # The class's right answers and review, by ear.
 numora_add_script_test(class_options_by_ear a11y/class_options_by_ear.sh $<TARGET_FILE:numora>

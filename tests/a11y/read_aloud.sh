@@ -103,6 +103,7 @@ done
 sleep 1
 [ "$(sent | wc -l)" -eq 3 ] || fail "with a screen reader running, the program still spoke: $(sent | tail -n +4)"
 kill "$app"
+wait_exit "$app" || fail "the program reading aloud did not end well on SIGTERM"
 printf 'Measured: heard %s\n' "$(
     IFS='|'
     echo "${heard[*]}"

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QObject>
 #include <QTextToSpeech>
@@ -86,14 +87,17 @@ class SpeechdSpeaker final : public QObject, public ui::Speaker {
 public:
     SpeechdSpeaker()
     {
-        voice->moveToThread(&thread);
-        connect(&thread, &QThread::finished, voice, &QObject::deleteLater);
-        thread.start();
+        voice->moveToThread(thread.get());
+        connect(thread.get(), &QThread::finished, voice, &QObject::deleteLater);
+        thread->start();
     }
+    // The program is ending. A speech server that never answers holds the voice's thread
+    // in its client library: the program does not wait for it, and ends with it.
     ~SpeechdSpeaker() override
     {
-        thread.quit();
-        thread.wait();
+        thread->quit();
+        if (!thread->wait(QDeadlineTimer(EndingWait)))
+            static_cast<void>(thread.release());
     }
 
     void Say(const QString& text) override
@@ -106,7 +110,9 @@ public:
     }
 
 private:
-    QThread thread;
+    static constexpr int EndingWait = 2000;
+
+    std::unique_ptr<QThread> thread = std::make_unique<QThread>();
     Voice* voice = new Voice;
 };
 
