@@ -25,6 +25,14 @@ start_screen_reader_session() {
     start_orca "$home"
 }
 
+# In the sanitizer build, Qt's AT-SPI bridge leaks the last key events at exit: those leaks
+# are left out of the program's report (tests/a11y/lsan-atspi.supp), with DIR for the list.
+suppress_atspi_leaks() {
+    [ -n "${LSAN_OPTIONS:-}" ] || return 0
+    cat "$orca_lib/../../tests/lsan.supp" "$orca_lib/../../tests/a11y/lsan-atspi.supp" >"$1/lsan.supp"
+    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$1/lsan.supp"
+}
+
 # Starts Orca with its own settings in DIR and its debug file, written line by line, in
 # DIR/orca.log; waits for its first words (a busy machine may take a while to start it).
 start_orca() {

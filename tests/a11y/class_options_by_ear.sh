@@ -29,22 +29,11 @@ printf '1100%s' "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
 home=$(mktemp -d)
 on_exit rm -rf "$home"
 start_screen_reader_session "$home"
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    cat "$here/../lsan.supp" "$here/lsan-atspi.supp" >"$home/lsan.supp"
-    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$home/lsan.supp"
-fi
+suppress_atspi_leaks "$home"
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-focus "$form1"
-wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
-for table in "${path_boxes[@]:1}"; do
-    press key Tab
-    wait_said "^$(box_name "$table") case à cocher non cochée" >/dev/null
-    press key space
-    wait_said '^cochée$' >/dev/null
-done
-press key Return
+tick_the_path_by_ear "$form1"
 
 in_words() { sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1"; }
 # Questions 1 and 2 answered wrong, each verdict heard with its right answer; the others

@@ -26,3 +26,18 @@ ok_name=OK
 final_name() { echo "Ton score final est de $1 sur $QuestionsPerGame"; }
 # The end window's choices, Down from the first to the next; Enter on the last stops.
 end_choices=("Recommencer avec les mêmes paramètres" "Recommencer en changeant les paramètres" "Arrêter")
+
+# The settings window, focused, by ear: each box of the path named with its state; Tab,
+# then Space, ticks the others; Enter starts the game. Source scripts/lib/orca.sh first.
+tick_the_path_by_ear() {
+    local table
+    focus "$1"
+    wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
+    for table in "${path_boxes[@]:1}"; do
+        press key Tab
+        wait_said "^$(box_name "$table") case à cocher non cochée" >/dev/null
+        press key space
+        wait_said '^cochée$' >/dev/null
+    done
+    press key Return
+}

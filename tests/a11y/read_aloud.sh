@@ -14,6 +14,7 @@ with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$lib/game.sh"
 source "$lib/sound.sh"
+source "$lib/speech.sh"
 binary=$1
 
 fail() {
@@ -23,20 +24,7 @@ fail() {
 home=$(mktemp -d)
 on_exit rm -rf "$home"
 export HOME=$home
-start_sound_server || cannot_prove "no sound server can start for the speech"
-[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
-    cannot_prove "speech-dispatcher has no espeak-ng module (speech-dispatcher-espeak-ng)"
-# speech-dispatcher with the system's settings, and a log of what its programs send it.
-cp -r /etc/speech-dispatcher "$home/speechd"
-echo "CustomLogFile \"protocol\" \"$home/said.log\"" >>"$home/speechd/speechd.conf"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR/speech-dispatcher"
-speech-dispatcher --run-single --timeout 0 --config-dir "$home/speechd" --log-dir "$home" \
-    --communication-method unix_socket \
-    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" &
-xsession_pids+=($!)
-# What comes out of the sound server, from now on: 16-bit mono at 22,050 Hz.
-parec --device=numora.monitor --raw --format=s16le --rate=22050 --channels=1 >"$home/heard.raw" &
-xsession_pids+=($!)
+start_recorded_speech "$home"
 
 program_with_settings_folder "$(dirname "$binary")"
 printf '0010%s' "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"

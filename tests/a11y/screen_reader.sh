@@ -25,23 +25,11 @@ home=$(mktemp -d)
 on_exit rm -rf "$home"
 start_screen_reader_session "$home"
 
-# In the sanitizer build, Qt's AT-SPI bridge leaks the last key events at exit.
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    cat "$here/../lsan.supp" "$here/lsan-atspi.supp" >"$home/lsan.supp"
-    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$home/lsan.supp"
-fi
+suppress_atspi_leaks "$home"
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-focus "$form1"
-wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
-for table in "${path_boxes[@]:1}"; do
-    press key Tab
-    wait_said "^$(box_name "$table") case à cocher non cochée" >/dev/null
-    press key space
-    wait_said '^cochée$' >/dev/null
-done
-press key Return
+tick_the_path_by_ear "$form1"
 
 # The right answer to the question Orca just said ("Combien font 7 fois 8 ?").
 orca_right_answer() {
