@@ -69,13 +69,6 @@ export function showVerdict(right: boolean, corrected?: Text): Promise<void> {
 export function showMessage(text: Text, error = false): Promise<void> {
     const dialog = byId<HTMLDialogElement>("message");
     dialog.classList.toggle("error", error);
-    const [shown, spoken] = byId("message-text").children as HTMLCollectionOf<HTMLElement>;
-    shown.textContent = text.shown;
-    spoken.textContent = text.spoken;
+    putSplit(byId("message-text"), text);
     return showModal(dialog);
-}
-
-// Whether a modal window is open over the view.
-export function anyModalOpen(): boolean {
-    return document.querySelector("dialog[open]") !== null;
 }

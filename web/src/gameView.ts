@@ -5,7 +5,7 @@
 // a finger, a number pad of the page's own stands in for the tablet's keyboard, which
 // has no minus sign.
 import type { Effect } from "./core";
-import { put, putSplit } from "./texts";
+import { putShown, putSplit } from "./texts";
 
 type QuestionEffect = Extract<Effect, { kind: "question" }>;
 
@@ -58,7 +58,7 @@ export class GameView {
     }
 
     showQuestion(effect: QuestionEffect): void {
-        put(document.getElementById("Label1")!, effect.question);
+        putShown(document.getElementById("Label1")!, effect.question);
         putSplit(document.getElementById("Label2")!, effect.progress);
         putSplit(document.getElementById("Label4")!, effect.score);
         this.field.setAttribute("aria-label", effect.answerName);

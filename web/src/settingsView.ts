@@ -59,7 +59,10 @@ export class SettingsView {
             fieldset.append(tables, buttons);
             groups.append(fieldset);
         });
-        this.boxes.set(facts.soundToggle, document.getElementById("CheckBox1") as HTMLInputElement);
+        this.boxes.set(
+            facts.soundToggle,
+            document.getElementById(`CheckBox${facts.soundToggle}`) as HTMLInputElement,
+        );
         for (const [toggle, input] of this.boxes)
             input.addEventListener("change", () => core.setTicked(toggle, input.checked));
         document.getElementById("start-help")!.textContent = facts.startHelp;

@@ -3,7 +3,9 @@
 // place, or said without moving the focus.
 import type { Text } from "./core";
 
-export function put(element: HTMLElement, text: Text): void {
+// The shown half alone, where the spoken half is said by another element (the question,
+// whose words name the answer field).
+export function putShown(element: HTMLElement, text: Text): void {
     element.textContent = text.shown;
 }
 
