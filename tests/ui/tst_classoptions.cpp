@@ -197,13 +197,44 @@ private slots:
         QCOMPARE(n.SavedFile(), settingsBefore);
     }
 
-    // The class's button comes last in the tab order, after every control of the design.
-    void classButtonIsLastInTheTabOrder()
+    // Tab goes through the settings window as designed (the multiplication boxes, the
+    // addition boxes, OK, the subtraction boxes, the group buttons, "Son"), then to the
+    // pupil's sheet where the class offers it, and the class's button last; then round.
+    void settingsWindowTabOrder_data()
     {
-        Numora n;
-        QWidget* const sound = Child<QCheckBox>(n.Form1(), "CheckBox1");
-        QCOMPARE(sound->nextInFocusChain()->objectName(), "Button2");
-        QCOMPARE(sound->nextInFocusChain()->nextInFocusChain()->objectName(), "Button1");
+        QTest::addColumn<QByteArray>("classOptions");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("no option") << QByteArray() << QStringList { "Button1" };
+        QTest::newRow("the sheet offered")
+            << QByteArray("0001") << QStringList { "Button2", "Button1" };
+    }
+
+    void settingsWindowTabOrder()
+    {
+        QFETCH(QByteArray, classOptions);
+        QFETCH(QStringList, after);
+        auto n = classOptions.isEmpty() ? std::make_unique<Numora>()
+                                        : std::make_unique<Numora>(classOptions);
+        n->Form1()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(n->Form1()));
+        n->Box(2)->setFocus();
+        QStringList expected;
+        for (const int first : { 2, 12 }) {
+            for (int k = first; k < first + 8; ++k)
+                expected << QString("CheckBox%1").arg(k);
+        }
+        expected << "BitBtn1";
+        for (int k = 22; k <= 29; ++k)
+            expected << QString("CheckBox%1").arg(k);
+        for (int k = 2; k <= 7; ++k)
+            expected << QString("BitBtn%1").arg(k);
+        expected << "CheckBox1" << after << "CheckBox2";
+        QStringList visited { QApplication::focusWidget()->objectName() };
+        while (visited.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
     }
 
     // A class link pasted into the settings window ticks its tables and sets its
