@@ -16,7 +16,7 @@ class TForm5;
 
 namespace ui {
 
-class Pictures;
+struct Pictures;
 class Sounds;
 class Speech;
 
