@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The class's options in the desktop program, as a teacher and a pupil meet them under a
 # real X server, read as assistive technology reads the windows: a class link on the
-# command line ticks its tables and turns its options on; the wrong verdict then says
-# the right answer and the end window lists the mistakes; the options are kept across a
-# restart; the teacher's dialog turns them off, and the windows are as designed again; a
+# command line ticks its tables and turns its options on; the settings window offers the
+# sheet, the wrong verdict says the right answer and the end window lists the mistakes;
+# the options are kept across a restart; the teacher's dialog turns them off, and the
+# windows are as designed again; a
 # link pasted with Ctrl+V turns one on, a text that is no link says so. The settings file
 # keeps its 87 bytes of the choice throughout.
 set -euo pipefail
@@ -30,6 +31,7 @@ fail() {
     exit 1
 }
 names() { /usr/bin/python3 "$lib/window_names.py" "$1"; }
+on_screen() { /usr/bin/python3 "$lib/window_names.py" --showing "$1"; }
 
 # The link a teacher copies from the browser version: tables 6, 7 and 8, and options.
 link() {
@@ -75,11 +77,13 @@ stop() {
     wait_exit "$app" || fail "the program did not end on Arrêter"
 }
 
-echo "the class link on the command line: its tables and the right answer and review on"
-"$program_dir/numora" "$(link 1100)" 2>/dev/null &
+echo "the class link on the command line: its tables and every option on"
+"$program_dir/numora" "$(link 1111)" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-check_options "after the link" 1100
+check_options "after the link" 1111
+grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
+    fail "with the sheet on, the settings window offers no sheet: $(on_screen "$SettingsTitle")"
 seen=$(play_wrong)
 grep -qE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"$seen" || fail "the wrong verdict says no right answer: $seen"
 grep -qx "Tes $QuestionsPerGame erreurs, avec les bonnes réponses :" <<<"$seen" ||
@@ -88,7 +92,7 @@ listed=$(grep -cE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"${seen#*--}") || true
 [ "$listed" -eq "$QuestionsPerGame" ] || fail "the end window lists $listed mistakes, not $QuestionsPerGame"
 stop
 check_settings "after the link"
-check_options "after the first game" 1100
+check_options "after the first game" 1111
 
 echo "a restart keeps the options; the teacher's dialog turns them off"
 "$program_dir/numora" 2>/dev/null &
@@ -98,12 +102,15 @@ click_at "$form1" $(into Form1 Button1)
 dialog=$(wait_window "^$ClassOptionsTitle\$")
 dialog_names=$(names "$ClassOptionsTitle")
 grep -qx "Montrer la bonne réponse" <<<"$dialog_names" || fail "the dialog lacks its options: $dialog_names"
-click_at "$dialog" $(into Form6 CheckBox1 6)
-click_at "$dialog" $(into Form6 CheckBox2 6)
-check_options "both unticked" none
+for box in CheckBox1 CheckBox2 CheckBox3 CheckBox4; do
+    click_at "$dialog" $(into Form6 "$box" 6)
+done
+check_options "all four unticked" none
 focus "$dialog"
 xdotool key Return
 wait_gone "^$ClassOptionsTitle\$"
+! grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
+    fail "with the options off, the settings window still offers the sheet"
 seen=$(play_wrong)
 ! grep -q ' font ' <<<"$seen" || fail "with the options off, a right answer is still said: $seen"
 ! grep -q 'erreurs' <<<"$seen" || fail "with the options off, the end window still lists mistakes: $seen"
