@@ -77,11 +77,13 @@ stop() {
     wait_exit "$app" || fail "the program did not end on Arrêter"
 }
 
-echo "the class link on the command line: its tables and every option on"
-"$program_dir/numora" "$(link 1111)" 2>/dev/null &
+# Reading aloud, proven by tests/a11y/read_aloud.sh in the optimised build only, is left
+# off: this test runs in the sanitizer build too.
+echo "the class link on the command line: its tables and every option but reading aloud on"
+"$program_dir/numora" "$(link 1101)" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-check_options "after the link" 1111
+check_options "after the link" 1101
 grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
     fail "with the sheet on, the settings window offers no sheet: $(on_screen "$SettingsTitle")"
 seen=$(play_wrong)
@@ -92,7 +94,7 @@ listed=$(grep -cE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"${seen#*--}") || true
 [ "$listed" -eq "$QuestionsPerGame" ] || fail "the end window lists $listed mistakes, not $QuestionsPerGame"
 stop
 check_settings "after the link"
-check_options "after the first game" 1111
+check_options "after the first game" 1101
 
 echo "a restart keeps the options; the teacher's dialog turns them off"
 "$program_dir/numora" 2>/dev/null &
@@ -102,10 +104,10 @@ click_at "$form1" $(into Form1 Button1)
 dialog=$(wait_window "^$ClassOptionsTitle\$")
 dialog_names=$(names "$ClassOptionsTitle")
 grep -qx "Montrer la bonne réponse" <<<"$dialog_names" || fail "the dialog lacks its options: $dialog_names"
-for box in CheckBox1 CheckBox2 CheckBox3 CheckBox4; do
+for box in CheckBox1 CheckBox2 CheckBox4; do
     click_at "$dialog" $(into Form6 "$box" 6)
 done
-check_options "all four unticked" none
+check_options "all three unticked" none
 focus "$dialog"
 xdotool key Return
 wait_gone "^$ClassOptionsTitle\$"
