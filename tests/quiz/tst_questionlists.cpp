@@ -236,7 +236,6 @@ private slots:
         // First exchange 0 with 13 (6x2= with 7x7=); every later draw is 0, so a = b.
         ScriptedRandom random({ 0, 13 });
         ShuffleLists(lists, 20, random);
-        QCOMPARE(random.next, 2u);
         QCOMPARE(lists.Questions[0], "7x7=");
         QCOMPARE(lists.Answers[0], "49");
         QCOMPARE(lists.Questions[13], "6x2=");
@@ -282,14 +281,14 @@ private slots:
         ScriptedRandom random(draws);
         PutFirst(lists, first, random);
         QCOMPARE(ToQt(lists.Questions), order);
-        QCOMPARE(random.next, draws.size());
         for (std::size_t i = 0; i < lists.Questions.size(); ++i)
             QCOMPARE(
                 lists.Answers[i], std::to_string(10 * std::stoi(lists.Questions[i].substr(1))));
     }
 
-    // A sheet's questions are a first game's, drawn from the chosen tables alone.
-    void gameFactsAreAFirstGamesQuestions()
+    // A sheet's questions are a game's: QuestionsPerGame distinct questions of the chosen
+    // tables alone, each with its right answer, in a drawn order.
+    void gameFactsAreAGamesQuestions()
     {
         ChosenTables chosen;
         chosen.MultChosen[3] = true;
@@ -297,24 +296,63 @@ private slots:
         chosen.SubChosen[2] = true;
         SeededRandom random;
         const std::vector<Fact> facts = DrawGameFacts(chosen, random);
-
-        QuestionLists game;
-        BuildQuestionLists(chosen, game);
-        SeededRandom same;
-        ShuffleLists(game, FirstGameShuffle, same);
         QCOMPARE(facts.size(), std::size_t(QuestionsPerGame));
         std::set<std::string> distinct;
-        for (std::size_t k = 0; k < facts.size(); ++k) {
-            QCOMPARE(facts[k].Question, game.Questions[k + 1]);
-            QCOMPARE(facts[k].Answer, game.Answers[k + 1]);
-            QCOMPARE(std::stoi(facts[k].Answer), Evaluate(facts[k].Question));
-            const std::string& q = facts[k].Question;
-            QVERIFY2(q.starts_with("3x") || q.starts_with("5+")
-                    || (q.starts_with("2-") && q.size() == 4),
-                q.c_str());
+        for (const Fact& fact : facts) {
+            const std::string& q = fact.Question;
+            QVERIFY2(q.starts_with("3x") || q.starts_with("5+") || q.starts_with("2-"), q.c_str());
+            QCOMPARE(std::stoi(fact.Answer), Evaluate(q));
             distinct.insert(q);
         }
         QCOMPARE(distinct.size(), facts.size());
+        // Another draw, another order.
+        std::vector<Fact> again;
+        for (int tries = 0; tries < 5 && (again.empty() || again == facts); ++tries)
+            again = DrawGameFacts(chosen, random);
+        QVERIFY(again != facts);
+    }
+
+    // count x factor exchanges, each of two positions drawn: the only tuning of the
+    // shuffle, 480 at the start of a game of three tables, 720 at its replay.
+    void shuffleMakesCountTimesFactorExchanges_data()
+    {
+        QTest::addColumn<QList<int>>("tables");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<long>("exchanges");
+        QTest::newRow("three tables, a first game") << QList<int> { 6, 7, 8 } << 20 << 480L;
+        QTest::newRow("three tables, a replay") << QList<int> { 6, 7, 8 } << 30 << 720L;
+        QTest::newRow("every table, a first game")
+            << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9 } << 20 << 3840L;
+    }
+
+    void shuffleMakesCountTimesFactorExchanges()
+    {
+        QFETCH(QList<int>, tables);
+        QFETCH(int, factor);
+        QFETCH(long, exchanges);
+        ChosenTables chosen;
+        for (const int n : tables)
+            chosen.MultChosen[n] = true;
+        if (tables.size() == 8)
+            chosen.AddChosen = chosen.SubChosen = chosen.MultChosen;
+        QuestionLists lists;
+        BuildQuestionLists(chosen, lists);
+        long draws = 0;
+        class Counting final : public RandomIndex {
+        public:
+            explicit Counting(long& draws)
+                : draws(draws)
+            {
+            }
+            int Draw(int count) override
+            {
+                ++draws;
+                return count - 1;
+            }
+            long& draws;
+        } random(draws);
+        ShuffleLists(lists, factor, random);
+        QCOMPARE(draws, 2 * exchanges);
     }
 };
 

@@ -111,8 +111,8 @@ private slots:
     }
 
     // With the missed questions first, a replay asks them at questions 1, 2… each with its
-    // own answer, then the others, still QuestionsPerGame in all; without, it draws just
-    // as a replay always has.
+    // own answer, then the others, still QuestionsPerGame in all; without, it is the
+    // replay's shuffle alone.
     void replayAsksTheMissedFirst_data() { AddWrongAnswerRows({ 3, 4, 11, 20 }); }
 
     void replayAsksTheMissedFirst()
@@ -132,7 +132,6 @@ private slots:
         QCOMPARE(missed.size(), std::size_t(wrong.size()));
         const QuestionLists before = session.Lists();
 
-        const long draws = random.draws;
         session.StartReplay(true);
         const auto& questions = session.Lists().Questions;
         const auto& answers = session.Lists().Answers;
@@ -154,11 +153,14 @@ private slots:
         }
         QCOMPARE(window.calls.last(), RecordingWindow::EndCall(QuestionsPerGame));
 
-        const long replayDraws = 2L * long(questions.size()) * ReplayShuffle;
-        QVERIFY(random.draws - draws >= replayDraws);
-        const long plain = random.draws;
+        // Without, a replay is the replay's shuffle of the lists, and nothing else: the same
+        // draws give the same order.
+        QuestionLists expected = session.Lists();
+        CountingRandom same = random;
+        ShuffleLists(expected, ReplayShuffle, same);
         session.StartReplay();
-        QCOMPARE(random.draws - plain, replayDraws);
+        QCOMPARE(session.Lists().Questions, expected.Questions);
+        QCOMPARE(session.Lists().Answers, expected.Answers);
     }
 };
 
