@@ -10,20 +10,29 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace {
+
+// One row of the group per option, and the buttons under it.
+constexpr int RowHeight = 26;
+constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::OptionCount);
+constexpr int ButtonsTop = 12 + GroupHeight + 16;
+
+}
+
 TForm6::TForm6(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form6"));
     ui::SetUpWindow(this, ui::ClassOptionsTitle);
     setModal(true);
-    setFixedSize(360, 208);
+    setFixedSize(360, ButtonsTop + 44);
 
     auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(16, 12, 328, 136);
+    group->setGeometry(16, 12, 328, GroupHeight);
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
         auto* const box = new QCheckBox(ui::Q(quiz::OptionCaptions[i]), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        box->setGeometry(16, 24 + 26 * static_cast<int>(i), 296, 20);
+        box->setGeometry(16, 24 + RowHeight * static_cast<int>(i), 296, 20);
         const quiz::Option option = quiz::AllOptions[i];
         connect(box, &QCheckBox::toggled, this,
             [this, option](bool on) { emit OptionToggled(option, on); });
@@ -31,10 +40,10 @@ TForm6::TForm6(const ui::Pictures& pictures)
     }
     auto* const print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
     print->setObjectName(QStringLiteral("Button1"));
-    print->setGeometry(16, 164, 180, 28);
+    print->setGeometry(16, ButtonsTop, 180, 28);
     print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &TForm6::PrintRequested);
-    QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, 164, 75, 28);
+    QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, ButtonsTop, 75, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
