@@ -17,6 +17,12 @@ start_recorded_speech() {
         --communication-method unix_socket \
         --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" &
     xsession_pids+=($!)
+    # Listening before any program asks it to speak.
+    for _ in $(seq 200); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || cannot_prove "speech-dispatcher does not listen"
     parec --device=numora.monitor --raw --format=s16le --rate=22050 --channels=1 >"$dir/heard.raw" &
     xsession_pids+=($!)
 }

@@ -29,25 +29,23 @@ bool ScreenReaderRuns()
     return reply.isValid() && reply.value().toBool();
 }
 
-// France's French, or any French; none when the server has no French voice.
-std::unique_ptr<QTextToSpeech> FrenchVoice()
+// Sets France's French, or any French, on a voice that reached its server; false when the
+// server has no French voice.
+bool SpeakFrench(QTextToSpeech& speech)
 {
-    auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-    if (speech->state() == QTextToSpeech::Error)
-        return nullptr;
-    const QList<QLocale> locales = speech->availableLocales();
+    const QList<QLocale> locales = speech.availableLocales();
     const QLocale france(QLocale::French, QLocale::France);
     if (locales.contains(france)) {
-        speech->setLocale(france);
-        return speech;
+        speech.setLocale(france);
+        return true;
     }
     for (const QLocale& locale : locales) {
         if (locale.language() == QLocale::French) {
-            speech->setLocale(locale);
-            return speech;
+            speech.setLocale(locale);
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 // The voice, on a thread of its own: reaching the speech server (and starting it, the
@@ -59,9 +57,16 @@ public:
     {
         if (ScreenReaderRuns())
             return;
-        if (!looked) {
-            looked = true;
-            speech = FrenchVoice();
+        // A server not reached (not started yet) is tried again at the next question; one
+        // without a French voice is not.
+        if (!speech && !withoutFrench) {
+            auto reached = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+            if (reached->state() != QTextToSpeech::Error) {
+                if (SpeakFrench(*reached))
+                    speech = std::move(reached);
+                else
+                    withoutFrench = true;
+            }
         }
         if (!speech)
             return;
@@ -76,7 +81,7 @@ public:
 
 private:
     std::unique_ptr<QTextToSpeech> speech;
-    bool looked = false;
+    bool withoutFrench = false;
 };
 
 class SpeechdSpeaker final : public QObject, public ui::Speaker {
