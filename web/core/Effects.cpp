@@ -64,16 +64,19 @@ void Effects::ShowWrongWindow(const quiz::Fact& missed)
     Add("wrong", effect);
 }
 
+// A message box's text, shown and said alike; an error box's, as its two forms: the page
+// renders both one way.
 void Effects::ShowMessage(const std::string& text)
 {
     val effect = val::object();
-    effect.set("text", text);
+    effect.set("text", TextOf({ text, text }));
     Add("message", effect);
 }
 
 void Effects::ShowError(const quiz::Text& text)
 {
-    val effect = TextOf(text);
+    val effect = val::object();
+    effect.set("text", TextOf(text));
     Add("error", effect);
 }
 

@@ -54,8 +54,8 @@ export type Effect =
     | { kind: "right" }
     // With the question and its right answer, when the teacher turned that on.
     | { kind: "wrong"; corrected?: Text }
-    | { kind: "message"; text: string }
-    | ({ kind: "error" } & Text)
+    // A message box, or the error box of an answer that is no whole number.
+    | { kind: "message" | "error"; text: Text }
     | { kind: "end"; finalScore: Text };
 
 export interface Core {

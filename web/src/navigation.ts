@@ -93,10 +93,8 @@ export function createNavigation(
                     await showVerdict(false, effect.corrected);
                     break;
                 case "message":
-                    await showMessage({ shown: effect.text, spoken: effect.text });
-                    break;
                 case "error":
-                    await showMessage(effect, true);
+                    await showMessage(effect.text, effect.kind === "error");
                     break;
                 case "end": {
                     end.showFinalScore(effect.finalScore);
