@@ -52,9 +52,9 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
     QObject::connect(window, &TForm1::Shown, window, [this] {
         settings.Load();
         form1->ShowChoice(settings.Chosen());
-        if (!optionsLoaded) {
-            optionsLoaded = true;
-            options = settings::LoadOptions(folder).value_or(ComputerOptions());
+        if (!computerOptions) {
+            computerOptions = ComputerOptions();
+            options = settings::LoadOptions(folder).value_or(*computerOptions);
             ShowClassOptions();
             if (!linkAtStart.isEmpty())
                 TakeLink(linkAtStart);
@@ -156,7 +156,7 @@ void Program::TakeLink(const QString& link)
 
 void Program::OptionsChanged()
 {
-    settings::SaveOptions(folder, options, ComputerOptions().Any());
+    settings::SaveOptions(folder, options, computerOptions && computerOptions->Any());
     ShowClassOptions();
 }
 

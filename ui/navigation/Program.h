@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -70,9 +71,10 @@ private:
 
     const std::filesystem::path folder;
     settings::Settings settings;
-    // The class's options, loaded when the settings window first shows.
+    // The class's options and the computer's own, read when the settings window first
+    // shows.
     quiz::Options options;
-    bool optionsLoaded = false;
+    std::optional<quiz::Options> computerOptions;
     QString linkAtStart;
     quiz::ClockSeededRandom random;
     Pictures pictures;
