@@ -87,7 +87,8 @@ check_options "after the link" 1101
 grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
     fail "with the sheet on, the settings window offers no sheet: $(on_screen "$SettingsTitle")"
 seen=$(play_wrong)
-grep -qE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"$seen" || fail "the wrong verdict says no right answer: $seen"
+grep -qE -x 'Faux ! [0-9]+ fois [0-9]+ font [0-9]+' <<<"${seen%%--*}" ||
+    fail "the wrong verdict says no right answer: ${seen%%--*}"
 grep -qx "Tes $QuestionsPerGame erreurs, avec les bonnes réponses :" <<<"$seen" ||
     fail "the end window lists no mistakes: $seen"
 listed=$(grep -cE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"${seen#*--}") || true
@@ -114,7 +115,7 @@ wait_gone "^$ClassOptionsTitle\$"
 ! grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
     fail "with the options off, the settings window still offers the sheet"
 seen=$(play_wrong)
-! grep -q ' font ' <<<"$seen" || fail "with the options off, a right answer is still said: $seen"
+! grep -q ' font ' <<<"${seen%%--*}" || fail "with the options off, a right answer is still said: ${seen%%--*}"
 ! grep -q 'erreurs' <<<"$seen" || fail "with the options off, the end window still lists mistakes: $seen"
 stop
 check_settings "options off"
