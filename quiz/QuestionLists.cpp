@@ -8,41 +8,30 @@
 
 namespace quiz {
 
-namespace {
-
-    int Times(int n, int m) { return n * m; }
-    int Plus(int n, int m) { return n + m; }
-    // Always the table number minus the operand, even when the result is negative.
-    int Minus(int n, int m) { return n - m; }
-
-    void AppendBlock(
-        const TableFlags& flags, char sign, int (*result)(int, int), QuestionLists& lists)
-    {
-        for (int n = FirstTable; n <= LastTable; ++n) {
-            if (!flags[n])
-                continue;
-            for (int m = FirstTable; m <= LastTable; ++m) {
-                lists.Questions.push_back(std::to_string(n) + sign + std::to_string(m) + '=');
-                lists.Answers.push_back(std::to_string(result(n, m)));
-            }
-        }
-    }
-
-}
-
 bool EnoughTables(const ChosenTables& chosen)
 {
-    return chosen.MultChosen.Count() + chosen.AddChosen.Count() + chosen.SubChosen.Count()
-        >= MinimumTables;
+    int count = 0;
+    for (const Operation operation : Operations)
+        count += chosen.Of(operation).Count();
+    return count >= MinimumTables;
 }
 
 void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)
 {
     lists.Answers.clear();
     lists.Questions.clear();
-    AppendBlock(chosen.MultChosen, 'x', Times, lists);
-    AppendBlock(chosen.AddChosen, '+', Plus, lists);
-    AppendBlock(chosen.SubChosen, '-', Minus, lists);
+    for (const Operation operation : Operations) {
+        const OperationFacts& facts = FactsOf(operation);
+        const TableFlags& flags = chosen.Of(operation);
+        for (int n = FirstTable; n <= LastTable; ++n) {
+            if (!flags[n])
+                continue;
+            for (int m = FirstTable; m <= LastTable; ++m) {
+                lists.Questions.push_back(std::to_string(n) + facts.Sign + std::to_string(m) + '=');
+                lists.Answers.push_back(std::to_string(facts.Result(n, m)));
+            }
+        }
+    }
 }
 
 void ShuffleLists(QuestionLists& lists, int factor, RandomIndex& random)

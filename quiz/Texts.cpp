@@ -5,7 +5,6 @@
 #include "quiz/Rules.h"
 
 #include <array>
-#include <utility>
 
 namespace quiz {
 
@@ -22,19 +21,7 @@ namespace {
     static_assert(
         TablesPerOperation < int(InWords.size()) && QuestionsPerGame < int(InWords.size()));
 
-    // "de multiplication", "d'addition", "de soustraction": the tables of an operation.
-    std::string OfTables(Operation operation)
-    {
-        switch (operation) {
-        case Operation::Multiplication:
-            return "de multiplication";
-        case Operation::Addition:
-            return "d'addition";
-        case Operation::Subtraction:
-            break;
-        }
-        return "de soustraction";
-    }
+    std::string OfTables(Operation operation) { return std::string(FactsOf(operation).OfTables); }
 
 }
 
@@ -70,12 +57,12 @@ std::string QuestionInWords(std::string_view question)
 {
     std::string words(question);
     std::erase(words, '=');
-    for (const auto& [sign, word] : { std::pair { 'x', " fois " }, std::pair { '+', " plus " },
-             std::pair { '-', " moins " } }) {
+    for (const OperationFacts& operation : OperationTable) {
         // The sign between the two numbers; a leading minus belongs to the number.
-        const std::size_t at = words.find(sign, 1);
+        const std::size_t at = words.find(operation.Sign, 1);
         if (at != std::string::npos)
-            return words.substr(0, at) + word + words.substr(at + 1);
+            return words.substr(0, at) + " " + std::string(operation.Word) + " "
+                + words.substr(at + 1);
     }
     return words;
 }

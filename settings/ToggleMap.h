@@ -17,6 +17,14 @@ constexpr int TableToggle(Operation operation, int table)
     return OperationStride * static_cast<int>(operation) + table;
 }
 
+// The numbering of the buttons under the groups, which the windows' and the page's
+// controls are named by ("BitBtn2"): "Tout cocher" is 2 + 2 x the operation, "Tout
+// décocher" the next; 1 is OK.
+constexpr int GroupButton(Operation operation, bool ticks)
+{
+    return 2 + 2 * static_cast<int>(operation) + (ticks ? 0 : 1);
+}
+
 // True for the numbers that have a box.
 constexpr bool IsToggle(int number)
 {

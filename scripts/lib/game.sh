@@ -21,19 +21,24 @@ settings_file() {
     done
 }
 
+# The words said between a question's numbers, as a regular expression: "fois|plus|moins".
+operation_words=$(
+    IFS='|'
+    echo "${OperationWords[*]}"
+)
+
 # The right answer to a question, in words or in signs: "7 fois 8", "7 x 8", "9 moins 2".
 right_answer() {
-    local a op b
+    local a op b i
     read -r a op b <<<"$1"
-    case $op in
-    fois | x) echo $((a * b)) ;;
-    plus | +) echo $((a + b)) ;;
-    moins | -) echo $((a - b)) ;;
-    *)
+    for i in "${!OperationWords[@]}"; do
+        [ "$op" != "${OperationWords[i]}" ] || op=${OperationSigns[i]}
+    done
+    if [ -z "${RightAnswers["$a$op$b="]+set}" ]; then
         echo "no question in '$1'" >&2
         return 1
-        ;;
-    esac
+    fi
+    echo "${RightAnswers["$a$op$b="]}"
 }
 
 # The score as the game window says it: "0 point", "1 point", "3 points".
@@ -58,10 +63,13 @@ into() {
 at_son() { into Form1 "CheckBox$SoundToggle" 6; }
 at_settings_ok() { into Form1 BitBtn1; }
 # The box of table N of an operation: at_table OPERATION N.
-at_table() { into Form1 "CheckBox$((OperationStride * $1 + $2))" 6; }
-# "Tout cocher" and "Tout décocher" under an operation's panel (BitBtn2 to BitBtn7).
-at_check_all() { into Form1 "BitBtn$((2 * $1 + 2))"; }
-at_uncheck_all() { into Form1 "BitBtn$((2 * $1 + 3))"; }
+at_table() {
+    local table="$1,$2"
+    into Form1 "CheckBox${TableToggles[$table]}" 6
+}
+# "Tout cocher" and "Tout décocher" under an operation's panel.
+at_check_all() { into Form1 "BitBtn${TickButtons[$1]}"; }
+at_uncheck_all() { into Form1 "BitBtn${UntickButtons[$1]}"; }
 # The OK button of the verdict windows.
 at_verdict_ok() { if [ "$1" = "$RightTitle" ]; then into Form5 BitBtn1; else into Form4 BitBtn1; fi; }
 # The game window's answer field and a click in its middle.

@@ -33,7 +33,7 @@ tick_the_path_by_ear "$form1"
 
 # The right answer to the question Orca just said ("Combien font 7 fois 8 ?").
 orca_right_answer() {
-    right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1")"
+    right_answer "$(sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$1")"
 }
 
 score=0

@@ -8,8 +8,10 @@
 
 #include <QTest>
 
-#include <cstdio>
+#include <algorithm>
+#include <map>
 #include <random>
+#include <string>
 
 using namespace quiz;
 
@@ -25,16 +27,6 @@ public:
     long draws = 0;
     std::mt19937 engine { 7 };
 };
-
-// The answer a question of the lists calls for, from its own text: "6x7=" gives 42.
-int RightAnswer(const std::string& question)
-{
-    int a = 0;
-    int b = 0;
-    char sign = 0;
-    std::sscanf(question.c_str(), "%d%c%d=", &a, &sign, &b);
-    return sign == 'x' ? a * b : sign == '+' ? a + b : a - b;
-}
 
 const QString TooFew = RecordingWindow::MessageCall(TooFewTablesMessage());
 
@@ -136,8 +128,12 @@ private slots:
         const auto& questions = session.Lists().Questions;
         const auto& answers = session.Lists().Answers;
         QVERIFY(std::is_permutation(questions.begin(), questions.end(), before.Questions.begin()));
+        // Each question keeps its own answer.
+        std::map<std::string, std::string> answerOf;
+        for (std::size_t i = 0; i < before.Questions.size(); ++i)
+            answerOf[before.Questions[i]] = before.Answers[i];
         for (std::size_t i = 0; i < questions.size(); ++i)
-            QCOMPARE(std::stoi(answers[i]), RightAnswer(questions[i]));
+            QCOMPARE(answers[i], answerOf.at(questions[i]));
         for (std::size_t k = 1; k <= missed.size(); ++k) {
             QVERIFY2(std::find(missed.begin(), missed.end(), Fact { questions[k], answers[k] })
                     != missed.end(),

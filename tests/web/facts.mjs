@@ -5,9 +5,19 @@
 // reads build/'s.
 import { readFileSync } from "node:fs";
 
-export function ReadFacts() {
+function ReadGenerated(variable, name) {
     const path =
-        process.env.NUMORA_FACTS_JSON ??
-        new URL("../../build/generated/facts.json", import.meta.url).pathname;
+        process.env[variable] ?? new URL(`../../build/generated/${name}`, import.meta.url).pathname;
     return JSON.parse(readFileSync(path, "utf8"));
+}
+
+export function ReadFacts() {
+    return ReadGenerated("NUMORA_FACTS_JSON", "facts.json");
+}
+
+// The operations, from the core's table (quiz/forms/print_operations.cpp): { operations:
+// [{ sign, word, group, tickButton, untickButton, toggles: { 2: 2, … } }, …], questions:
+// { "7x8=": { answer: 56, toggle: 7 }, … } } (NUMORA_OPERATIONS_JSON, or build/'s).
+export function ReadOperations() {
+    return ReadGenerated("NUMORA_OPERATIONS_JSON", "operations.json");
 }

@@ -2,10 +2,11 @@
 // What the browser proofs know of the page, as a pupil sees it: the texts on screen,
 // the right answer to a question, the settings text that the choice is kept as.
 import assert from "node:assert/strict";
-import { ReadFacts } from "./facts.mjs";
+import { ReadFacts, ReadOperations } from "./facts.mjs";
 
 // The game's facts (data/facts.ini), and the titles among them.
 export const Facts = ReadFacts();
+export const Operations = ReadOperations();
 export const Titles = {
     settings: Facts.SettingsTitle,
     game: Facts.GameTitle,
@@ -27,16 +28,21 @@ export const FinalScoreShown = (score) => `Score Final : ${score}/${QuestionsPer
 // The settings folder and file that the site's storage stands for.
 export const StorageKey = `${Facts.SettingsFolderName}/${Facts.SettingsFileName}`;
 
+// A question of the game, as the core's table has it; anything else fails.
+function QuestionOf(question) {
+    const known = Operations.questions[question];
+    assert.ok(known, `no question of the game: ${JSON.stringify(question)}`);
+    return known;
+}
+
 // "7x8=" gives 56, "2-9=" gives -7.
 export function RightAnswer(question) {
-    const [, a, sign, b] = question.match(/^(\d)([x+-])(\d)=$/);
-    return { x: a * b, "+": +a + +b, "-": a - b }[sign];
+    return QuestionOf(question).answer;
 }
 
 // The table a question comes from, as its toggle number: "7x8=" is 7, "7+8=" 17.
 export function ToggleOf(question) {
-    const [, a, sign] = question.match(/^(\d)([x+-])\d=$/);
-    return { x: 0, "+": 10, "-": 20 }[sign] + Number(a);
+    return QuestionOf(question).toggle;
 }
 
 // The settings file's text for these ticked toggle numbers: a line of "1" or "0" for

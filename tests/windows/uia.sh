@@ -138,7 +138,7 @@ for k in $(seq "$QuestionsPerGame"); do
         keys_in "$message_title" key Return
         next_focus Edit "$(answer_name "$k" "$score")"
     fi
-    right=$(right_answer "$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$question")")
+    right=$(right_answer "$(sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$question")")
     verdict=Juste title=$RightTitle
     if [ "$k" -eq "$path_wrong" ]; then
         right=$((right + 1))
@@ -194,7 +194,7 @@ click_at "$form1" $(at_settings_ok)
 skip_to_focus Button "$ok_name"
 for k in $(seq "$QuestionsPerGame"); do
     next_focus Edit "$(answer_name "$k" $((k > 1 ? k - 2 : 0)))"
-    asked=$(sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$focus_name")
+    asked=$(sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$focus_name")
     right=$(right_answer "$asked")
     if [ "$k" -eq 1 ]; then
         keys_in "$game_title" type "$((right + 1))"

@@ -46,17 +46,19 @@ TForm1::TForm1(const ui::Pictures& pictures)
     // multiplication, 4 and 5 for the addition, 6 and 7 for the subtraction. Their names
     // for screen readers say which tables.
     QList<QWidget*> groupButtons;
-    for (int i = 0; i < 6; ++i) {
-        const auto operation = static_cast<Operation>(i / 2);
-        const bool ticks = i % 2 == 0;
-        QPushButton* button
-            = ui::MakePictureButton(this, qPrintable(QStringLiteral("BitBtn%1").arg(i + 2)),
+    for (const Operation operation : quiz::Operations) {
+        for (const bool ticks : { true, false }) {
+            const QString name
+                = QStringLiteral("BitBtn%1").arg(settings::GroupButton(operation, ticks));
+            QPushButton* button = ui::MakePictureButton(this, qPrintable(name),
                 ui::Q(ticks ? quiz::TickAllCaption : quiz::UntickAllCaption),
-                ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * (i / 2), ticks ? 200 : 224);
-        button->setAccessibleName(ui::Q(quiz::GroupButtonName(operation, ticks)));
-        connect(button, &QPushButton::clicked, this,
-            [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
-        groupButtons << button;
+                ticks ? pictures.Ok : pictures.Cancel, 48 + 128 * static_cast<int>(operation),
+                ticks ? 200 : 224);
+            button->setAccessibleName(ui::Q(quiz::GroupButtonName(operation, ticks)));
+            connect(button, &QPushButton::clicked, this,
+                [this, operation, ticks, button] { TickGroup(operation, ticks, button); });
+            groupButtons << button;
+        }
     }
     // The group buttons overlap the panels' bottom line: the panels stay on top, so that
     // their raised edge shows on all four sides.

@@ -54,6 +54,8 @@ val Facts()
         group.set("name", quiz::GroupName(operation));
         group.set("tickName", quiz::GroupButtonName(operation, true));
         group.set("untickName", quiz::GroupButtonName(operation, false));
+        group.set("tickButton", settings::GroupButton(operation, true));
+        group.set("untickButton", settings::GroupButton(operation, false));
         group.set("tickedHelp", quiz::GroupButtonDone(operation, true));
         group.set("untickedHelp", quiz::GroupButtonDone(operation, false));
         val boxes = val::array();

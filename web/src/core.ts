@@ -17,6 +17,9 @@ export interface Group {
     name: string;
     tickName: string;
     untickName: string;
+    // The numbers of the buttons "Tout cocher" and "Tout décocher", in their ids.
+    tickButton: number;
+    untickButton: number;
     tickedHelp: string;
     untickedHelp: string;
     boxes: Box[];

@@ -18,7 +18,7 @@ export class SettingsView {
         onStart: () => void,
     ) {
         const groups = document.getElementById("groups")!;
-        facts.groups.forEach((group, index) => {
+        facts.groups.forEach((group) => {
             const fieldset = document.createElement("fieldset");
             const legend = document.createElement("legend");
             legend.textContent = group.name;
@@ -43,8 +43,7 @@ export class SettingsView {
             for (const ticks of [true, false]) {
                 const button = document.createElement("button");
                 button.type = "button";
-                // BitBtn2 and 3 under the multiplication, 4 and 5, 6 and 7.
-                button.id = `BitBtn${2 + 2 * index + (ticks ? 0 : 1)}`;
+                button.id = `BitBtn${ticks ? group.tickButton : group.untickButton}`;
                 button.setAttribute("aria-label", ticks ? group.tickName : group.untickName);
                 const picture = document.createElement("img");
                 picture.src = ticks ? images.ok : images.cancel;
