@@ -39,10 +39,10 @@ esac
 archive=$("$source_dir/scripts/debian13")
 tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' \
     --exclude=./node_modules -cf - . | tar -C "$work/in/source" -xf -
-# The game's facts and the windows' places for the scripts, as this build wrote them
-# (scripts/lib/facts.sh, game.sh); a build made there writes the same.
+# The game's facts, the operations and the windows' places for the scripts, as this build
+# wrote them (scripts/lib/facts.sh, game.sh); a build made there writes the same.
 mkdir -p "$work/in/source/build/generated"
-cp "$build_dir/generated/facts.sh" "$build_dir/generated/places.sh" "$work/in/source/build/generated/"
+cp "$build_dir"/generated/{facts,operations,places}.sh "$work/in/source/build/generated/"
 tar -C "$work/in" -cf "$work/in.tar" .
 
 # As the system's root (for an ordinary user, the first subordinate id, as mmdebstrap

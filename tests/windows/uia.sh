@@ -15,7 +15,10 @@ source scripts/lib/wine.sh
 source tests/a11y/path.sh
 work=$(mktemp -d)
 on_exit rm -rf "$work"
+# A crash, the program's or the client's, is told as one, with wine's backtrace, apart
+# from what the program answers.
 fail() {
+    wine_crashes numora.exe="$work/numora.out" "the UI Automation client"="$work/focus" >&2 || true
     echo "$*" >&2
     exit 1
 }
@@ -106,7 +109,7 @@ keys_in() {
     xdotool "${@:2}"
 }
 
-wine /numora/numora.exe >/dev/null 2>&1 &
+wine /numora/numora.exe >"$work/numora.out" 2>&1 &
 app=$!
 form1=$(wait_window "$settings_title")
 wine_focus "$form1"
