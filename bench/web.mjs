@@ -2,8 +2,10 @@
 // The browser version's figures, in headless Chromium on the loopback:
 //   size      every file the page loads in a whole game, raw and gzipped
 //   floor     navigation to the field focused of a floor page, one static page with a
-//             question and a field focused on load, from the same server; and to that
-//             field drawn, at the frame that follows
+//             question and a field focused on load, from the same server; to that
+//             field drawn, at the frame that follows; and its first contentful paint
+//   painted   navigation to the page's first contentful paint: the settings view with
+//             the stored choice, beside the floor's
 //   ready     navigation to the settings view ready
 //   answerable  navigation to the first question answerable (its field focused), the
 //             stored choice accepted with Enter as soon as the page is ready; less the
@@ -34,7 +36,11 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 // The moments the page reaches, in its own clock (milliseconds from navigation).
 const watch = () => {
     window.moments = {};
-    const note = (name) => (window.moments[name] ??= performance.now());
+    const note = (name, at = performance.now()) => (window.moments[name] ??= at);
+    new PerformanceObserver((entries) => {
+        for (const entry of entries.getEntries())
+            if (entry.name === "first-contentful-paint") note("painted", entry.startTime);
+    }).observe({ type: "paint", buffered: true });
     new MutationObserver(() => {
         if (document.body?.dataset.ready) note("ready");
         if (document.querySelector("dialog[open]")) note("verdict");
@@ -109,6 +115,7 @@ async function Times(what, url, rate) {
     // The pupil's own time, from the page ready to Enter pressed, is not the page's.
     const pupil = (m) => m.enter - m.ready;
     const own = {
+        painted: (m) => m.painted,
         ready: (m) => m.ready,
         answerable: (m) => m.answerable - pupil(m),
         drawn: (m) => m.drawn - pupil(m),
@@ -117,17 +124,26 @@ async function Times(what, url, rate) {
     const floor = {
         focused: median(floors.map((m) => m.floor)),
         drawn: median(floors.map((m) => m.floorDrawn)),
+        painted: median(floors.map((m) => m.painted)),
+    };
+    const floorMoments = {
+        focused: "its field focused",
+        drawn: "its field drawn",
+        painted: "its first paint",
     };
     for (const [state, value] of Object.entries(floor))
         console.log(
-            `Measured: ${speed}: floor page: navigation to its field ${state}: ${value.toFixed(0)} ms (median of ${runs})`,
+            `Measured: ${speed}: floor page: navigation to ${floorMoments[state]}: ${value.toFixed(0)} ms (median of ${runs})`,
         );
-    for (const moment of ["ready", "answerable", "drawn", "verdict"]) {
+    // Each moment beside the floor's like one: the first paint beside its first paint, the
+    // question drawn beside its field drawn, the others beside its field focused.
+    const besideOf = { painted: "painted", drawn: "drawn" };
+    for (const moment of ["painted", "ready", "answerable", "drawn", "verdict"]) {
         const value = median(all.map(own[moment]));
-        const beside = moment === "drawn" ? floor.drawn : floor.focused;
+        const beside = besideOf[moment] ?? "focused";
         console.log(
             `Measured: ${speed}: ${what}: navigation to ${moment}: ${value.toFixed(0)} ms, ` +
-                `${(value / beside).toFixed(1)} times the floor's ${moment === "drawn" ? "drawn" : "focused"} field (median of ${runs})`,
+                `${(value / floor[beside]).toFixed(1)} times ${floorMoments[beside]} on the floor page (median of ${runs})`,
         );
     }
 }

@@ -22,4 +22,11 @@ void ApplySettingsText(std::string_view text, Choice& choice);
 // 29 lines of "1" or "0", each ended by CR LF.
 std::string SettingsText(const Choice& choice);
 
+// Where the browser keeps the text: a key of the site's storage that stands for the
+// settings folder and its file, "Numora KQ/parametres.qdv".
+inline std::string StorageKey()
+{
+    return std::string(SettingsFolderName) + "/" + std::string(SettingsFileName);
+}
+
 }

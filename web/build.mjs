@@ -90,10 +90,44 @@ const endChoices = texts.EndChoiceCaptions.map(
         `<label class="choice"><input type="radio" name="choice" value="${index}"` +
         `${index === 0 ? " checked" : ""}><span>${asText(text)}</span></label>`,
 ).join("\n        ");
+// The settings view's groups as the page is served: each operation's boxes, with their
+// numbers and names, and its two buttons, whose pictures are where the page has them.
+// The first table's box has the focus as the page comes.
+const settingsGroups = (images) =>
+    texts.Groups.map((group, index) => {
+        const boxes = group.boxes.map(
+            (box, place) =>
+                `<label class="box"><input type="checkbox" id="CheckBox${box.toggle}"` +
+                ` aria-label="${asText(box.name)}"${index + place === 0 ? " autofocus" : ""}>` +
+                `<span>${box.table}</span></label>`,
+        );
+        const buttons = [true, false].map((ticks) => {
+            const prefix = ticks ? "tick" : "untick";
+            return (
+                `<button type="button" id="BitBtn${group[`${prefix}Button`]}"` +
+                ` aria-label="${asText(group[`${prefix}Name`])}"` +
+                ` data-ticks="${ticks}" data-done="${asText(group[`${prefix}Done`])}">` +
+                `<img src="${ticks ? images.ok : images.cancel}" alt="">` +
+                `${asText(ticks ? texts.TickAllCaption : texts.UntickAllCaption)}</button>`
+            );
+        });
+        return (
+            `<fieldset><legend>${asText(group.name)}</legend>` +
+            `<div class="tables">${boxes.join("")}</div>` +
+            `<div class="group-buttons">${buttons.join("")}</div></fieldset>`
+        );
+    }).join("\n      ");
+// What runs as the page is read (web/src/early.ts): the stored choice on the boxes before
+// the first paint, and the presses kept until the page's script has come.
+const early = (
+    await bundle(join(web, "src", "early.ts"), { STORAGE_KEY: JSON.stringify(texts.StorageKey) })
+).trim();
+const earlyScript = `<script>${early}</script>`;
 const fill = (marks) =>
     template.replace(/@([A-Za-z]+)@/g, (_, name) => {
         if (name in marks) return marks[name];
         if (name === "EndChoices") return endChoices;
+        if (name === "EarlyScript") return earlyScript;
         if (typeof texts[name] === "string") return asText(texts[name]);
         throw new Error(`web/index.html: no mark or text ${name}`);
     });
@@ -108,7 +142,6 @@ const files = {
     "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
     "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
     "numora.js": Buffer.from(app),
-    "style.css": Buffer.from(style),
     "ok.svg": read(join(icons, "ok.svg")),
     "cancel.svg": read(join(icons, "cancel.svg")),
     "numora.svg": read(join(icons, "numora.svg")),
@@ -148,8 +181,9 @@ const files = {
 };
 const servedCsp = [
     "default-src 'self'",
-    "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self'",
+    `script-src 'self' 'sha256-${sha256(early)}' 'wasm-unsafe-eval'`,
+    // The style is in the page, which paints without waiting for another file.
+    `style-src 'sha256-${sha256(style)}'`,
     "img-src 'self'",
     "connect-src 'self'",
     "media-src 'self'",
@@ -165,16 +199,15 @@ files["index.html"] = Buffer.from(
         THEME: face,
         ICON: "numora.svg",
         OK: "ok.svg",
+        SettingsGroups: settingsGroups({ ok: "ok.svg", cancel: "cancel.svg" }),
         HEAD: [
             '<link rel="manifest" href="manifest.webmanifest">',
             // The core's WebAssembly is asked for while the scripts load, not after.
             '<link rel="preload" href="numora-core.wasm" as="fetch" type="application/wasm" crossorigin>',
             '<link rel="apple-touch-icon" href="numora-180.png">',
             `<meta name="apple-mobile-web-app-title" content="${asText(texts.ProgramName)}">`,
-            '<link rel="stylesheet" href="style.css">',
+            `<style>${style}</style>`,
             assets({
-                ok: "ok.svg",
-                cancel: "cancel.svg",
                 exclamation: "exclamation.wav",
                 error: "error.wav",
                 serviceWorker: "sw.js",
@@ -219,9 +252,10 @@ const core = await coreScript("numora-core-single.js");
 // dialog first opens.
 const qrModule = await coreScript("numora-qr-single.js");
 const scripts = [core, qrModule, app].map((code) => code.replaceAll("</script", "<\\/script"));
+const allowed = [early, ...scripts];
 const singleCsp = [
     "default-src 'none'",
-    `script-src ${scripts.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
+    `script-src ${allowed.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
     `style-src 'sha256-${sha256(style)}'`,
     "img-src data:",
     // The core's loader fetches its own WebAssembly from the data: address inside the
@@ -231,6 +265,7 @@ const singleCsp = [
     "form-action 'none'",
 ].join("; ");
 const okImage = dataUrl("image/svg+xml", files["ok.svg"]);
+const cancelImage = dataUrl("image/svg+xml", files["cancel.svg"]);
 writeFileSync(
     join(out, "numora.html"),
     fill({
@@ -238,11 +273,10 @@ writeFileSync(
         THEME: face,
         ICON: dataUrl("image/svg+xml", files["numora.svg"]),
         OK: okImage,
+        SettingsGroups: settingsGroups({ ok: okImage, cancel: cancelImage }),
         HEAD: [
             `<style>${style}</style>`,
             assets({
-                ok: okImage,
-                cancel: dataUrl("image/svg+xml", files["cancel.svg"]),
                 exclamation: dataUrl("audio/wav", files["exclamation.wav"]),
                 error: dataUrl("audio/wav", files["error.wav"]),
                 serviceWorker: null,

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the page's fixed texts as one JSON object, for the page's build (web/build.mjs):
 // the program's name, the windows' titles and their captions, by the names they have in
-// the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]).
+// the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]); and the settings
+// view's groups of boxes, with their numbers and their names for screen readers, which
+// the page is served with so that it paints before its core has come.
 #include "quiz/Captions.h"
+#include "quiz/Texts.h"
+#include "settings/SettingsText.h"
+#include "settings/ToggleMap.h"
 #include "ui/Facts.h"
 
 #include <iostream>
@@ -60,5 +65,27 @@ int main()
     std::cout << "\"EndChoiceCaptions\": [";
     for (std::size_t i = 0; i < quiz::EndChoiceCaptions.size(); ++i)
         std::cout << (i ? ", " : "") << Quoted(quiz::EndChoiceCaptions[i]);
+    std::cout << "], \"StartHelp\": " << Quoted(quiz::StartButtonHelp());
+    std::cout << ", \"SoundToggle\": " << settings::SoundToggle;
+    std::cout << ", \"StorageKey\": " << Quoted(settings::StorageKey());
+    std::cout << ", \"Groups\": [";
+    for (const quiz::Operation operation : quiz::Operations) {
+        std::cout << (operation == quiz::Operations.front() ? "" : ", ")
+                  << "{\"name\": " << Quoted(quiz::GroupName(operation));
+        for (const bool ticks : { true, false }) {
+            const char* prefix = ticks ? "tick" : "untick";
+            std::cout << ", \"" << prefix << "Button\": " << settings::GroupButton(operation, ticks)
+                      << ", \"" << prefix
+                      << "Name\": " << Quoted(quiz::GroupButtonName(operation, ticks)) << ", \""
+                      << prefix << "Done\": " << Quoted(quiz::GroupButtonDone(operation, ticks));
+        }
+        std::cout << ", \"boxes\": [";
+        for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
+            std::cout << (n == quiz::FirstTable ? "" : ", ")
+                      << "{\"toggle\": " << settings::TableToggle(operation, n)
+                      << ", \"table\": " << n
+                      << ", \"name\": " << Quoted(quiz::TableBoxName(operation, n)) << "}";
+        std::cout << "]}";
+    }
     std::cout << "]}\n";
 }

@@ -19,8 +19,10 @@ import {
     RightAnswer,
     SettingsText,
     Shown,
+    StorageKey,
     StoredText,
     Titles,
+    ToggleOf,
     WaitFor,
 } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
@@ -97,7 +99,74 @@ const scrolls = (tab) =>
         );
     });
 
+// Keeps a text as the stored choice, from a file of the site that is not its page, which
+// would save its own choice as it is left.
+async function Store(tab, text) {
+    await tab.Goto(new URL("ok.svg", server.url).href);
+    await tab.Evaluate(([key, value]) => localStorage.setItem(key, value), [StorageKey, text]);
+}
+
+// Opens the page with its core held back until the returned function is called: the
+// settings view as the page is served, before its script can play anything.
+async function OpenWithoutCore(tab) {
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await tab.page.route("**/numora-core.wasm", async (route) => {
+        await held;
+        await route.continue();
+    });
+    await tab.page.goto(server.url, { waitUntil: "domcontentloaded" });
+    return release;
+}
+
 try {
+    await steps.Run(
+        "before the core: the stored choice painted, read as the core reads it",
+        async () => {
+            const tab = await browser.NewTab({ serviceWorkers: "block" });
+            const stored = {
+                "as the page writes it": [SettingsText([1, 5, 6, 7]), [1, 5, 6, 7]],
+                "line feeds alone": [SettingsText([2, 29]).replaceAll("\r\n", "\n"), [2, 29]],
+                "five lines": ["0\r\n1\r\n0\r\n1\r\n1\r\n", [2, 4, 5]],
+                "empty lines and other characters": ["1\r\n\r\nx\r\n1x\r\n \r\n", [1, 4]],
+                nothing: ["", []],
+            };
+            for (const [what, [text, ticked]] of Object.entries(stored)) {
+                await Store(tab, text);
+                const release = await OpenWithoutCore(tab);
+                const before = await Read(tab);
+                assert.equal(before.ready, false, what);
+                assert.equal(before.view, "settings", what);
+                assert.deepEqual(before.ticked, ticked, `${what}: painted`);
+                release();
+                assert.deepEqual((await ready(tab)).ticked, ticked, `${what}: once the core came`);
+            }
+            await tab.Close();
+        },
+    );
+
+    await steps.Run("before the core: ticks and presses kept, and done once it comes", async () => {
+        const tab = await browser.NewTab({ serviceWorkers: "block" });
+        await Store(tab, SettingsText([1, 5]));
+        const release = await OpenWithoutCore(tab);
+        assert.equal((await Read(tab)).focus, "CheckBox2", "the first box has the focus at once");
+        // A box, a group's "Tout cocher", a box unticked, then OK.
+        await tab.Click("#CheckBox8");
+        await tab.Click("#BitBtn4");
+        await tab.Click("#CheckBox5");
+        await tab.Click("#BitBtn1");
+        const before = await Read(tab);
+        assert.equal(before.ready, false);
+        // The boxes tick as any box does; the group's button and OK wait for the core.
+        assert.deepEqual(before.ticked, [1, 8]);
+        release();
+        const { question } = await Shown(tab, "game", "the game, started by the early OK");
+        const chosen = [8, 12, 13, 14, 15, 16, 17, 18, 19];
+        assert.ok(chosen.includes(ToggleOf(question)), question);
+        assert.equal(await StoredText(tab), SettingsText([1, ...chosen]));
+        await tab.Close();
+    });
+
     await steps.Run("a tablet: the number pad, a negative answer typed with a finger", async () => {
         const tab = await browser.NewTab({
             viewport: { width: 768, height: 1024 },

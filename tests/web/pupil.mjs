@@ -73,6 +73,8 @@ export function Read(tab) {
             focus: active ? active.id || active.className || active.tagName : null,
             // The view that holds the focus: a view is ready once it has it.
             focusIn: active?.closest(".view")?.id ?? null,
+            // The core has come: the settings view is served before it, but plays nothing.
+            ready: document.body.dataset.ready === "true",
             focusIsDialogOk: !!open && active === open.querySelector(".ok"),
             ticked: [...document.querySelectorAll("#settings input[type=checkbox]")]
                 .filter((box) => box.checked)
@@ -100,9 +102,13 @@ export async function WaitFor(tab, test, what, seconds = 10) {
     assert.fail(`waited ${seconds} s for ${what}; the page: ${JSON.stringify(state)}`);
 }
 
-// Waits until the view is shown with the focus in it.
+// Waits until the view is shown with the focus in it, the core there.
 export function Shown(tab, view, what = `the ${view} view`) {
-    return WaitFor(tab, (s) => s.view === view && s.focusIn === view && s.dialog === null, what);
+    return WaitFor(
+        tab,
+        (s) => s.ready && s.view === view && s.focusIn === view && s.dialog === null,
+        what,
+    );
 }
 
 export function StoredText(tab) {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's view of the core (web/src/core.ts) and the core's binding (web/core/Core.cpp,
 # web/core/Effects.cpp) name the same things: the module's functions, the Core's methods,
-# the facts and their groups, boxes and end choices, and the kinds of effect. A name on
+# the facts and their end choices, and the kinds of effect. A name on
 # one side only fails, with the names that differ: a rename on one side would otherwise
 # build and fail in a browser test alone.
 # Usage: binding_agrees.py SOURCE_DIR
@@ -43,8 +43,6 @@ pairs = {
     ),
     "the Core's methods": (set(re.findall(r'\.function\("(\w+)"', binding)), interface("Core")),
     "the facts": (sets("Facts", "facts"), interface("Facts")),
-    "a group of boxes": (sets("Facts", "group"), interface("Group")),
-    "a box": (sets("Facts", "box"), interface("Box")),
     "the end's choices": (
         sets("Facts", "endChoices"),
         set(re.findall(r"endChoices: \{ (.*?) \}", view)[0].replace(":", " ").split()[::2]),

@@ -22,15 +22,12 @@ using emscripten::val;
 
 namespace {
 
-// What the page builds its views from.
+// The numbers and texts the page's flow asks for; the views come with the page
+// (web/page_texts.cpp).
 val Facts()
 {
     val facts = val::object();
-    facts.set("soundToggle", settings::SoundToggle);
-    // The site's storage stands for the settings folder and its file.
-    facts.set("storageKey",
-        std::string(settings::SettingsFolderName) + "/" + std::string(settings::SettingsFileName));
-    facts.set("startHelp", quiz::StartButtonHelp());
+    facts.set("storageKey", settings::StorageKey());
     facts.set("noEndChoice", quiz::NoEndChoiceMessage());
     // The teacher's options are kept beside it, under a key of their own.
     facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
@@ -40,36 +37,12 @@ val Facts()
     for (const std::string_view caption : quiz::OptionCaptions)
         options.call<void>("push", std::string(caption));
     facts.set("options", options);
-    facts.set("tickAllCaption", std::string(quiz::TickAllCaption));
-    facts.set("untickAllCaption", std::string(quiz::UntickAllCaption));
     // The end view's choices by their numbers, which are the radio buttons' values.
     val endChoices = val::object();
     endChoices.set("sameTables", static_cast<int>(quiz::EndChoice::SameTables));
     endChoices.set("changeTables", static_cast<int>(quiz::EndChoice::ChangeTables));
     endChoices.set("stop", static_cast<int>(quiz::EndChoice::Stop));
     facts.set("endChoices", endChoices);
-    val groups = val::array();
-    for (const quiz::Operation operation : quiz::Operations) {
-        val group = val::object();
-        group.set("name", quiz::GroupName(operation));
-        group.set("tickName", quiz::GroupButtonName(operation, true));
-        group.set("untickName", quiz::GroupButtonName(operation, false));
-        group.set("tickButton", settings::GroupButton(operation, true));
-        group.set("untickButton", settings::GroupButton(operation, false));
-        group.set("tickedHelp", quiz::GroupButtonDone(operation, true));
-        group.set("untickedHelp", quiz::GroupButtonDone(operation, false));
-        val boxes = val::array();
-        for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n) {
-            val box = val::object();
-            box.set("toggle", settings::TableToggle(operation, n));
-            box.set("table", n);
-            box.set("name", quiz::TableBoxName(operation, n));
-            boxes.call<void>("push", box);
-        }
-        group.set("boxes", boxes);
-        groups.call<void>("push", group);
-    }
-    facts.set("groups", groups);
     return facts;
 }
 

@@ -7,38 +7,15 @@ export interface Text {
     spoken: string;
 }
 
-export interface Box {
-    toggle: number;
-    table: number;
-    name: string;
-}
-
-export interface Group {
-    name: string;
-    tickName: string;
-    untickName: string;
-    // The numbers of the buttons "Tout cocher" and "Tout décocher", in their ids.
-    tickButton: number;
-    untickButton: number;
-    tickedHelp: string;
-    untickedHelp: string;
-    boxes: Box[];
-}
-
 export interface Facts {
-    soundToggle: number;
     storageKey: string;
     // Where the teacher's options are kept, and their captions, by number.
     optionsKey: string;
     options: string[];
     // A class link or kept options text longer than this is none, and is not handed in.
     linkMaxSize: number;
-    startHelp: string;
     noEndChoice: string;
-    tickAllCaption: string;
-    untickAllCaption: string;
     endChoices: { sameTables: number; changeTables: number; stop: number };
-    groups: Group[];
 }
 
 // What the game did, in order: the page plays each effect, waiting for the pupil to

@@ -2,7 +2,7 @@
 // The end view: the final score and the three choices. The first choice is selected
 // the first time; the selection then stays as the pupil left it.
 import type { Core, Text } from "./core";
-import { putSplit } from "./texts";
+import { putSplit, splitText } from "./texts";
 
 export class EndView {
     readonly element = document.getElementById("end")!;
@@ -10,12 +10,9 @@ export class EndView {
         ...this.element.querySelectorAll<HTMLInputElement>('input[name="choice"]'),
     ];
 
-    constructor(
-        choicePlace: (index: number, count: number) => string,
-        onOk: (choice: number) => void,
-    ) {
-        // Each choice's place among the others, as its description: kept out of sight
-        // and out of its name.
+    // Each choice's place among the others, as its description: kept out of sight and
+    // out of its name.
+    describeChoices(choicePlace: (index: number, count: number) => string): void {
         const places = document.createElement("div");
         places.hidden = true;
         this.choices.forEach((choice, index) => {
@@ -26,17 +23,21 @@ export class EndView {
             choice.setAttribute("aria-describedby", place.id);
         });
         this.element.append(places);
+    }
+
+    // OK, or Enter on the choices, with the selected choice's number (the core's
+    // facts.endChoices), or -1.
+    bindOk(handler: (choice: number) => void): void {
         document
             .getElementById("BitBtn1-end")!
-            .addEventListener("click", () => onOk(this.selected()));
-        // Enter on the choices acts as OK.
+            .addEventListener("click", () => handler(this.selected()));
         this.element.addEventListener("keydown", (event) => {
             if (
                 event.key === "Enter" &&
                 (event.target as HTMLElement).matches('input[type="radio"]')
             ) {
                 event.preventDefault();
-                onOk(this.selected());
+                handler(this.selected());
             }
         });
     }
@@ -55,24 +56,11 @@ export class EndView {
         const list = document.getElementById("review-list")!;
         list.hidden = review.corrected.length === 0;
         list.tabIndex = review.corrected.length === 0 ? -1 : 0;
-        list.replaceChildren(
-            ...review.corrected.map((corrected) => {
-                const item = document.createElement("li");
-                const shown = document.createElement("span");
-                shown.setAttribute("aria-hidden", "true");
-                shown.textContent = corrected.shown;
-                const spoken = document.createElement("span");
-                spoken.className = "sr-only";
-                spoken.textContent = corrected.spoken;
-                item.append(shown, spoken);
-                return item;
-            }),
-        );
+        list.replaceChildren(...review.corrected.map((corrected) => splitText("li", corrected)));
         return review.spoken;
     }
 
-    // The selected choice's number (the core's facts.endChoices), or -1.
-    selected(): number {
+    private selected(): number {
         const selected = this.choices.find((choice) => choice.checked);
         return selected ? Number(selected.value) : -1;
     }

@@ -14,11 +14,11 @@ export class GameView {
     readonly field = document.getElementById("Edit1") as HTMLInputElement;
     private readonly pad = document.getElementById("pad")!;
     private readonly coarse = window.matchMedia("(pointer: coarse)");
+    // What the field may hold: the core's key filter, once bound.
+    private accepts: (text: string) => boolean = () => false;
+    private onEnter = () => {};
 
-    constructor(
-        private readonly accepts: (text: string) => boolean,
-        onEnter: () => void,
-    ) {
+    constructor() {
         this.field.addEventListener("beforeinput", (event) => {
             const added = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
             if (event.inputType.startsWith("insert") && added !== "" && !this.accepts(added))
@@ -34,7 +34,7 @@ export class GameView {
             if (event.key !== "Enter" || event.isComposing) return;
             // The Enter that opens a verdict must not also press the verdict's OK.
             event.preventDefault();
-            onEnter();
+            this.onEnter();
         });
         // A press on the question or the free area puts the cursor back in the field.
         document.getElementById("Label1")!.addEventListener("pointerdown", (event) => {
@@ -49,12 +49,21 @@ export class GameView {
         });
         this.pad.addEventListener("click", (event) => {
             const key = (event.target as HTMLElement).closest("button")?.dataset.key;
-            if (key) this.padKey(key, onEnter);
+            if (key) this.padKey(key);
         });
         // Keep the field's focus when a key of the pad is pressed.
         this.pad.addEventListener("pointerdown", (event) => event.preventDefault());
         this.coarse.addEventListener("change", () => this.showPad());
         this.showPad();
+    }
+
+    bindAnswerFilter(accepts: (text: string) => boolean): void {
+        this.accepts = accepts;
+    }
+
+    // Enter in the field or on the pad.
+    bindEnter(handler: () => void): void {
+        this.onEnter = handler;
     }
 
     showQuestion(effect: QuestionEffect): void {
@@ -83,11 +92,11 @@ export class GameView {
         this.field.inputMode = shown ? "none" : "numeric";
     }
 
-    private padKey(key: string, onEnter: () => void): void {
+    private padKey(key: string): void {
         const field = this.field;
         field.focus();
         if (key === "enter") {
-            onEnter();
+            this.onEnter();
             return;
         }
         const start = field.selectionStart ?? field.value.length;

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start: the core, the sounds, the views and their navigation (navigation.ts),
-// the teacher's dialog, the choice saved on every way out, and the offline copy.
+// The page's start: the views, which the page is served with (the settings view paints
+// before any script has run), the core, the controller that joins them (controller.ts),
+// the teacher's dialog, the choice saved on every way out, and the offline copy. What the
+// pupil did before the core was ready is done then (replay.ts).
 import { classDialog } from "./classDialog";
+import { ClosedView } from "./closedView";
+import { Controller } from "./controller";
 import { loadCore } from "./core";
-import { createNavigation } from "./navigation";
+import { EndView } from "./endView";
+import { GameView } from "./gameView";
+import { replayEarly } from "./replay";
 import { followScreenSize } from "./screenSize";
+import { SettingsView } from "./settingsView";
 import { Sounds } from "./sounds";
 import { saveWhenLeft } from "./storage";
+import { ViewSwitch } from "./viewSwitch";
 
 // Where the page's own files are: beside it, or inside it for the one-file page.
 interface Assets {
-    ok: string;
-    cancel: string;
     exclamation: string;
     error: string;
     serviceWorker: string | null;
@@ -22,17 +28,25 @@ interface Assets {
 async function start(): Promise<void> {
     followScreenSize();
     const assets = JSON.parse(document.getElementById("assets")!.textContent!) as Assets;
+    const views = {
+        screen: new ViewSwitch(),
+        settings: new SettingsView(),
+        game: new GameView(),
+        end: new EndView(),
+        closed: new ClosedView(),
+    };
     const module = await loadCore();
     const core = new module.Core();
     const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
-    const navigation = createNavigation(module, core, sounds, assets);
-    classDialog(core, module.facts(), assets.qr, navigation.showOptions);
-    saveWhenLeft(navigation.save);
+    const controller = new Controller(module, core, sounds, views);
+    classDialog(core, module.facts(), assets.qr, () => controller.showOptions());
+    saveWhenLeft(() => controller.save());
 
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")
         navigator.serviceWorker.register(assets.serviceWorker).catch(() => undefined);
 
-    await navigation.showSettings();
+    await controller.showSettings();
+    replayEarly();
     document.body.dataset.ready = "true";
 }
 

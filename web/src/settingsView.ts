@@ -1,104 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings view: the 24 table boxes in their three groups with "Tout cocher" and
-// "Tout décocher" under each, "Son" and OK. The boxes, their names and numbers come
-// from the core; each tick goes to the core's choice at once. Under them, the teacher's
-// dialog, and a word of the options on.
-import type { Core, Facts } from "./core";
-import { printSheet } from "./sheet";
+// "Tout décocher" under each, "Son" and OK, as the page is served (build.mjs writes them
+// from the core's texts and numbers). Under them, the teacher's dialog, the sheet when the
+// class offers it, and a word of the options on.
 import { announce } from "./texts";
 
 export class SettingsView {
     readonly element = document.getElementById("settings")!;
-    private readonly boxes = new Map<number, HTMLInputElement>();
+    // The boxes by toggle number, "Son" among them.
+    private readonly boxes = new Map<number, HTMLInputElement>(
+        [...this.element.querySelectorAll<HTMLInputElement>("input[type=checkbox]")].map((box) => [
+            toggleOf(box),
+            box,
+        ]),
+    );
+    private readonly start = document.getElementById("BitBtn1")!;
 
-    constructor(
-        private readonly facts: Facts,
-        private readonly core: Core,
-        images: { ok: string; cancel: string },
-        onStart: () => void,
-    ) {
-        const groups = document.getElementById("groups")!;
-        facts.groups.forEach((group) => {
-            const fieldset = document.createElement("fieldset");
-            const legend = document.createElement("legend");
-            legend.textContent = group.name;
-            fieldset.append(legend);
-            const tables = document.createElement("div");
-            tables.className = "tables";
-            for (const box of group.boxes) {
-                const input = document.createElement("input");
-                input.type = "checkbox";
-                input.id = `CheckBox${box.toggle}`;
-                input.setAttribute("aria-label", box.name);
-                const label = document.createElement("label");
-                label.className = "box";
-                const caption = document.createElement("span");
-                caption.textContent = String(box.table);
-                label.append(input, caption);
-                tables.append(label);
-                this.boxes.set(box.toggle, input);
-            }
-            const buttons = document.createElement("div");
-            buttons.className = "group-buttons";
-            for (const ticks of [true, false]) {
-                const button = document.createElement("button");
-                button.type = "button";
-                button.id = `BitBtn${ticks ? group.tickButton : group.untickButton}`;
-                button.setAttribute("aria-label", ticks ? group.tickName : group.untickName);
-                const picture = document.createElement("img");
-                picture.src = ticks ? images.ok : images.cancel;
-                picture.alt = "";
-                button.append(picture, ticks ? facts.tickAllCaption : facts.untickAllCaption);
+    // A box ticked or unticked, by the pupil or by a group's button (which then says what
+    // it did).
+    bindTick(handler: (toggle: number, ticked: boolean) => void): void {
+        for (const [toggle, box] of this.boxes)
+            box.addEventListener("change", () => handler(toggle, box.checked));
+        for (const group of this.element.querySelectorAll("fieldset")) {
+            for (const button of group.querySelectorAll<HTMLButtonElement>("button[data-done]")) {
+                const ticks = button.dataset.ticks === "true";
                 button.addEventListener("click", () => {
-                    for (const box of group.boxes) this.tick(box.toggle, ticks);
-                    announce(ticks ? group.tickedHelp : group.untickedHelp);
+                    for (const box of group.querySelectorAll<HTMLInputElement>("input")) {
+                        box.checked = ticks;
+                        handler(toggleOf(box), ticks);
+                    }
+                    announce(button.dataset.done!);
                 });
-                buttons.append(button);
             }
-            fieldset.append(tables, buttons);
-            groups.append(fieldset);
-        });
-        this.boxes.set(
-            facts.soundToggle,
-            document.getElementById(`CheckBox${facts.soundToggle}`) as HTMLInputElement,
-        );
-        for (const [toggle, input] of this.boxes)
-            input.addEventListener("change", () => core.setTicked(toggle, input.checked));
-        document.getElementById("start-help")!.textContent = facts.startHelp;
-        document.getElementById("BitBtn1")!.addEventListener("click", onStart);
-        document
-            .getElementById("sheet-pupil")!
-            .addEventListener("click", () => printSheet(this.core));
-        // Enter anywhere but on another button starts a game, as on the desktop.
+        }
+    }
+
+    // OK, or Enter anywhere but on another button, as on the desktop.
+    bindStart(handler: () => void): void {
+        this.start.addEventListener("click", handler);
         this.element.addEventListener("keydown", (event) => {
             const onButton = (event.target as HTMLElement).closest("button");
-            if (event.key === "Enter" && (!onButton || onButton.id === "BitBtn1")) {
+            if (event.key === "Enter" && (!onButton || onButton === this.start)) {
                 event.preventDefault();
-                onStart();
+                handler();
             }
         });
     }
 
-    // The boxes as the core's choice stands, and a discreet word of the options a class
-    // link turned on, with the sheet to print when it is offered.
-    showChoice(): void {
-        for (const [toggle, input] of this.boxes) input.checked = this.core.isTicked(toggle);
-        this.showOptions();
+    bindPrintSheet(handler: () => void): void {
+        document.getElementById("sheet-pupil")!.addEventListener("click", handler);
     }
 
-    showOptions(): void {
-        const note = document.getElementById("options-note")!;
-        note.textContent = this.core.optionsNote();
-        note.hidden = note.textContent === "";
-        document.getElementById("sheet-pupil")!.hidden = !this.core.sheetOffered();
+    showChoice(isTicked: (toggle: number) => boolean): void {
+        for (const [toggle, box] of this.boxes) box.checked = isTicked(toggle);
     }
 
+    // A discreet word of the options a class link turned on, and the sheet to print when
+    // it is offered.
+    showOptions(note: string, sheetOffered: boolean): void {
+        const shown = document.getElementById("options-note")!;
+        shown.textContent = note;
+        shown.hidden = note === "";
+        document.getElementById("sheet-pupil")!.hidden = !sheetOffered;
+    }
+
+    // The first table's box, unless the pupil is already at a control of the view.
     focusFirst(): void {
-        this.boxes.get(this.facts.groups[0].boxes[0].toggle)!.focus();
+        if (!this.element.contains(document.activeElement))
+            this.element.querySelector<HTMLInputElement>("fieldset input")!.focus();
     }
+}
 
-    private tick(toggle: number, ticked: boolean): void {
-        this.boxes.get(toggle)!.checked = ticked;
-        this.core.setTicked(toggle, ticked);
-    }
+// A box's toggle number, in its id: "CheckBox17" is 17.
+function toggleOf(box: HTMLInputElement): number {
+    return Number(box.id.slice("CheckBox".length));
 }

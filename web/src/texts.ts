@@ -9,11 +9,24 @@ export function putShown(element: HTMLElement, text: Text): void {
     element.textContent = text.shown;
 }
 
-// A text shown to the eye and, beside it, what a screen reader says in its place.
+// A text shown to the eye and, beside it, what a screen reader says in its place, in an
+// element that holds the two: <span aria-hidden="true"> then <span class="sr-only">.
 export function putSplit(element: HTMLElement, text: Text): void {
     const [shown, spoken] = element.children as HTMLCollectionOf<HTMLElement>;
     shown.textContent = text.shown;
     spoken.textContent = text.spoken;
+}
+
+// A new element of that shape, holding the text.
+export function splitText(tag: string, text: Text): HTMLElement {
+    const element = document.createElement(tag);
+    const shown = document.createElement("span");
+    shown.setAttribute("aria-hidden", "true");
+    const spoken = document.createElement("span");
+    spoken.className = "sr-only";
+    element.append(shown, spoken);
+    putSplit(element, text);
+    return element;
 }
 
 // Said by a screen reader without moving the focus.

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's flow: the core plays the game; the controller moves between the views, one
+// move at a time, plays what the core did (core.ts, Effect), takes a class link's choice
+// and options, and saves the choice at OK and at "Arrêter".
+import type { Core, CoreModule, Effect, Facts } from "./core";
+import { keepOptions, restoreOptions } from "./classDialog";
+import type { ClosedView } from "./closedView";
+import { nextFrame, showMessage, showVerdict } from "./dialogs";
+import type { EndView } from "./endView";
+import type { GameView } from "./gameView";
+import type { SettingsView } from "./settingsView";
+import { printSheet } from "./sheet";
+import type { Sounds } from "./sounds";
+import { readAloud } from "./speech";
+import { readStored, store } from "./storage";
+import { announce } from "./texts";
+import { isGoing, type ViewSwitch } from "./viewSwitch";
+
+export interface Views {
+    screen: ViewSwitch;
+    settings: SettingsView;
+    game: GameView;
+    end: EndView;
+    closed: ClosedView;
+}
+
+export class Controller {
+    private readonly facts: Facts;
+    private firstShowing = true;
+    private busy = false;
+
+    constructor(
+        module: CoreModule,
+        private readonly core: Core,
+        private readonly sounds: Sounds,
+        private readonly views: Views,
+    ) {
+        this.facts = module.facts();
+        const { settings, game, end, closed } = views;
+        settings.bindTick((toggle, ticked) => core.setTicked(toggle, ticked));
+        settings.bindStart(this.once(() => this.start()));
+        settings.bindPrintSheet(() => printSheet(core));
+        game.bindAnswerFilter(module.answerAccepts);
+        game.bindEnter(this.once(() => this.submit()));
+        end.describeChoices(module.choicePlace);
+        end.bindOk(this.once((choice: number) => this.chooseAtEnd(choice)));
+        closed.bindAgain(() => this.showSettings());
+        window.addEventListener("hashchange", () => this.linkOpened());
+    }
+
+    // Keeps the choice in the site's storage, as the settings file's text.
+    save(): void {
+        store(this.facts.storageKey, this.core.settingsText());
+    }
+
+    // The settings view, with the class link's choice the first time, else the stored one.
+    async showSettings(): Promise<void> {
+        const stored = readStored(this.facts.storageKey);
+        // A class link's choice goes before the stored one, on the first showing only.
+        const linked = this.firstShowing && this.takeLink();
+        if (this.firstShowing && !linked) restoreOptions(this.core, this.facts);
+        if (!linked && stored !== null) this.core.applySettingsText(stored);
+        this.firstShowing = false;
+        const settings = this.views.settings;
+        settings.showChoice((toggle) => this.core.isTicked(toggle));
+        this.showOptions();
+        this.views.screen.show(settings.element);
+        settings.focusFirst();
+    }
+
+    // The options as they stand, on the settings view.
+    showOptions(): void {
+        this.views.settings.showOptions(this.core.optionsNote(), this.core.sheetOffered());
+    }
+
+    // One move at a time: a key pressed while a dialog closes starts nothing else.
+    private once<A extends unknown[]>(move: (...args: A) => Promise<void>) {
+        return async (...args: A) => {
+            if (this.busy) return;
+            this.busy = true;
+            try {
+                await move(...args);
+            } finally {
+                this.busy = false;
+            }
+        };
+    }
+
+    private async start(): Promise<void> {
+        this.save();
+        const { started, effects } = this.core.start();
+        if (started) {
+            await this.showGame(effects);
+        } else {
+            await this.play(effects);
+            this.views.settings.focusFirst();
+        }
+    }
+
+    private async submit(): Promise<void> {
+        const game = this.views.game;
+        const effects = this.core.submit(game.field.value);
+        await this.play(effects);
+        if (isGoing(game.element)) return;
+        game.field.focus();
+        // Back from a dialog, the question is said again: a screen reader that lost the
+        // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
+        if (effects.some((effect) => ["right", "wrong", "message", "error"].includes(effect.kind)))
+            announce(game.spoken());
+    }
+
+    private async chooseAtEnd(choice: number): Promise<void> {
+        const choices = this.facts.endChoices;
+        if (choice === choices.sameTables) {
+            await this.showGame(this.core.replay());
+        } else if (choice === choices.changeTables) {
+            await this.showSettings();
+        } else if (choice === choices.stop) {
+            this.save();
+            this.views.screen.show(this.views.closed.element);
+            this.views.closed.focus();
+        } else {
+            const text = this.facts.noEndChoice;
+            await showMessage({ shown: text, spoken: text });
+        }
+    }
+
+    // Question 1 of a game the core has started, on the game view.
+    private async showGame(effects: Effect[]): Promise<void> {
+        this.views.screen.show(this.views.game.element);
+        await this.play(effects);
+    }
+
+    // Plays what the core did, in order, waiting at each dialog for the pupil.
+    private async play(effects: Effect[]): Promise<void> {
+        const { game, end } = this.views;
+        for (const effect of effects) {
+            switch (effect.kind) {
+                case "question":
+                    game.showQuestion(effect);
+                    if (effect.asked) readAloud(effect.asked);
+                    break;
+                case "clearAnswer":
+                    game.clearAnswer();
+                    break;
+                case "prepareSounds":
+                    this.sounds.prepare();
+                    break;
+                case "exclamationSound":
+                    this.sounds.play("exclamation");
+                    break;
+                case "errorSound":
+                    this.sounds.play("error");
+                    break;
+                case "right":
+                    await showVerdict(true);
+                    break;
+                case "wrong":
+                    await showVerdict(false, effect.corrected);
+                    break;
+                case "message":
+                case "error":
+                    await showMessage(effect.text, effect.kind === "error");
+                    break;
+                case "end": {
+                    end.showFinalScore(effect.finalScore);
+                    const review = end.showReview(this.core.review());
+                    this.views.screen.show(end.element);
+                    // The final score is announced a frame after the view has come: a busy
+                    // Orca 48 drops an announcement made in the frame a view appears.
+                    await nextFrame();
+                    end.focus();
+                    announce(
+                        review
+                            ? `${effect.finalScore.spoken}. ${review}`
+                            : effect.finalScore.spoken,
+                    );
+                    break;
+                }
+            }
+        }
+    }
+
+    // A class link's choice and options, when the address has one: the options are kept
+    // on this device, and the link leaves the address.
+    private takeLink(): boolean {
+        let fragment = "";
+        try {
+            fragment = decodeURIComponent(location.hash);
+        } catch {
+            // A broken escape (a link cut short in a message) is no link at all.
+        }
+        // Nor is one longer than any version writes, which the core is not handed.
+        const linked =
+            fragment.length <= this.facts.linkMaxSize && this.core.applyFragment(fragment);
+        if (linked) {
+            keepOptions(this.core, this.facts);
+            history.replaceState(null, "", location.pathname + location.search);
+        }
+        return linked;
+    }
+
+    // A class link opened in a tab that already shows the page: its choice is kept at
+    // once, as the stored one, and the settings view shows it, as in a fresh tab (at once
+    // when it is on screen). In the middle of a move (a dialog open), the view comes when
+    // the pupil next sees it.
+    private async linkOpened(): Promise<void> {
+        if (!this.takeLink()) return;
+        this.save();
+        if (this.busy) return;
+        document.querySelector<HTMLDialogElement>("#link[open]")?.close();
+        const settings = this.views.settings;
+        if (isGoing(settings.element)) {
+            await this.once(() => this.showSettings())();
+        } else {
+            settings.showChoice((toggle) => this.core.isTicked(toggle));
+            this.showOptions();
+        }
+    }
+}
