@@ -6,7 +6,7 @@ import { ReadFacts, ReadOperations } from "./facts.mjs";
 
 // The game's facts (data/facts.ini), and the titles among them.
 export const Facts = ReadFacts();
-export const Operations = ReadOperations();
+const Operations = ReadOperations();
 export const Titles = {
     settings: Facts.SettingsTitle,
     game: Facts.GameTitle,
@@ -19,7 +19,7 @@ export const TooFewTables = "Erreur ! tu doit choisir au minimum 3 tables à ré
 export const EmptyAnswer =
     "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
 export const NotAWholeNumber = (typed) => `'${typed}' n'est pas une valeur entière correcte.`;
-export const ToggleCount = Facts.ToggleCount;
+const ToggleCount = Facts.ToggleCount;
 export const QuestionsPerGame = Facts.QuestionsPerGame;
 // Where the game stands, and the end, as the game view shows them.
 export const Progress = (k) => `Question n°${k} sur ${QuestionsPerGame}`;

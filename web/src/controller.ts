@@ -16,7 +16,7 @@ import { readStored, store } from "./storage";
 import { announce } from "./texts";
 import { isGoing, type ViewSwitch } from "./viewSwitch";
 
-export interface Views {
+interface Views {
     screen: ViewSwitch;
     settings: SettingsView;
     game: GameView;

@@ -7,10 +7,12 @@ declare const STORAGE_KEY: string;
 
 // A press, a key or a tick made before the page's script was ready; a tick with the state
 // it gave its box.
-export interface EarlyEvent {
+interface EarlyEvent {
     event: Event;
     checked: boolean;
 }
+// A module of its own, so that it may add to the window's type.
+export {};
 declare global {
     interface Window {
         numoraEarly?: EarlyEvent[];

@@ -6,7 +6,7 @@
 // that still holds it suspended (Safari, outside a click or a key) resumes it when a
 // verdict sounds, on the pupil's Enter.
 
-export type SoundName = "exclamation" | "error";
+type SoundName = "exclamation" | "error";
 
 export class Sounds {
     private context: AudioContext | null = null;
