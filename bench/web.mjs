@@ -79,7 +79,7 @@ async function Open(rate, before) {
 async function LoadFloor(rate) {
     const { context, page } = await Open(rate);
     await page.goto(`${server.url}floor.html`);
-    await page.waitForFunction(() => window.moments.floorDrawn);
+    await page.waitForFunction(() => window.moments.floorDrawn && window.moments.painted);
     const moments = await page.evaluate(() => window.moments);
     await context.close();
     return moments;

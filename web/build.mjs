@@ -90,44 +90,62 @@ const endChoices = texts.EndChoiceCaptions.map(
         `<label class="choice"><input type="radio" name="choice" value="${index}"` +
         `${index === 0 ? " checked" : ""}><span>${asText(text)}</span></label>`,
 ).join("\n        ");
+// The buttons' pictures, the desktop's icons, drawn inside the page: a picture in a file of
+// its own would be fetched and decoded before the view's first paint.
+const picture = (name) =>
+    read(join(icons, name))
+        .toString()
+        .trim()
+        .replace("<svg ", '<svg class="picture" aria-hidden="true" focusable="false" ')
+        .replace(/>\s+</g, "><")
+        .replace(/\s+/g, " ");
+const okPicture = picture("ok.svg");
+const cancelPicture = picture("cancel.svg");
 // The settings view's groups as the page is served: each operation's boxes, with their
-// numbers and names, and its two buttons, whose pictures are where the page has them.
-// The first table's box has the focus as the page comes.
-const settingsGroups = (images) =>
-    texts.Groups.map((group, index) => {
-        const boxes = group.boxes.map(
-            (box, place) =>
-                `<label class="box"><input type="checkbox" id="CheckBox${box.toggle}"` +
-                ` aria-label="${asText(box.name)}"${index + place === 0 ? " autofocus" : ""}>` +
-                `<span>${box.table}</span></label>`,
-        );
-        const buttons = [true, false].map((ticks) => {
-            const prefix = ticks ? "tick" : "untick";
-            return (
-                `<button type="button" id="BitBtn${group[`${prefix}Button`]}"` +
-                ` aria-label="${asText(group[`${prefix}Name`])}"` +
-                ` data-ticks="${ticks}" data-done="${asText(group[`${prefix}Done`])}">` +
-                `<img src="${ticks ? images.ok : images.cancel}" alt="">` +
-                `${asText(ticks ? texts.TickAllCaption : texts.UntickAllCaption)}</button>`
-            );
-        });
+// numbers and names, and its two buttons. The first table's box has the focus as the page
+// comes.
+const settingsGroups = texts.Groups.map((group, index) => {
+    const boxes = group.boxes.map(
+        (box, place) =>
+            `<label class="box"><input type="checkbox" id="CheckBox${box.toggle}"` +
+            ` aria-label="${asText(box.name)}"${index + place === 0 ? " autofocus" : ""}>` +
+            `<span>${box.table}</span></label>`,
+    );
+    const buttons = [true, false].map((ticks) => {
+        const prefix = ticks ? "tick" : "untick";
         return (
-            `<fieldset><legend>${asText(group.name)}</legend>` +
-            `<div class="tables">${boxes.join("")}</div>` +
-            `<div class="group-buttons">${buttons.join("")}</div></fieldset>`
+            `<button type="button" id="BitBtn${group[`${prefix}Button`]}"` +
+            ` aria-label="${asText(group[`${prefix}Name`])}"` +
+            ` data-ticks="${ticks}" data-done="${asText(group[`${prefix}Done`])}">` +
+            (ticks ? okPicture : cancelPicture) +
+            `${asText(ticks ? texts.TickAllCaption : texts.UntickAllCaption)}</button>`
         );
-    }).join("\n      ");
+    });
+    return (
+        `<fieldset><legend>${asText(group.name)}</legend>` +
+        `<div class="tables">${boxes.join("")}</div>` +
+        `<div class="group-buttons">${buttons.join("")}</div></fieldset>`
+    );
+}).join("\n      ");
 // What runs as the page is read (web/src/early.ts): the stored choice on the boxes before
-// the first paint, and the presses kept until the page's script has come.
-const early = (
-    await bundle(join(web, "src", "early.ts"), { STORAGE_KEY: JSON.stringify(texts.StorageKey) })
-).trim();
-const earlyScript = `<script>${early}</script>`;
+// the first paint, the presses kept until the page's script has come, and the served
+// page's scripts started after that paint.
+const early = async (scripts, coreWasm) =>
+    (
+        await bundle(join(web, "src", "early.ts"), {
+            STORAGE_KEY: JSON.stringify(texts.StorageKey),
+            SCRIPTS: JSON.stringify(scripts),
+            CORE_WASM: JSON.stringify(coreWasm),
+        })
+    ).trim();
+const servedEarly = await early(["numora-core.js", "numora.js"], "numora-core.wasm");
+const singleEarly = await early([], null);
 const fill = (marks) =>
     template.replace(/@([A-Za-z]+)@/g, (_, name) => {
         if (name in marks) return marks[name];
         if (name === "EndChoices") return endChoices;
-        if (name === "EarlyScript") return earlyScript;
+        if (name === "SettingsGroups") return settingsGroups;
+        if (name === "OkPicture") return okPicture;
         if (typeof texts[name] === "string") return asText(texts[name]);
         throw new Error(`web/index.html: no mark or text ${name}`);
     });
@@ -142,8 +160,6 @@ const files = {
     "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
     "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
     "numora.js": Buffer.from(app),
-    "ok.svg": read(join(icons, "ok.svg")),
-    "cancel.svg": read(join(icons, "cancel.svg")),
     "numora.svg": read(join(icons, "numora.svg")),
     ...homeIconFiles,
     "exclamation.wav": read(join(soundsDir, "exclamation.wav")),
@@ -181,7 +197,7 @@ const files = {
 };
 const servedCsp = [
     "default-src 'self'",
-    `script-src 'self' 'sha256-${sha256(early)}' 'wasm-unsafe-eval'`,
+    `script-src 'self' 'sha256-${sha256(servedEarly)}' 'wasm-unsafe-eval'`,
     // The style is in the page, which paints without waiting for another file.
     `style-src 'sha256-${sha256(style)}'`,
     "img-src 'self'",
@@ -198,8 +214,6 @@ files["index.html"] = Buffer.from(
         CSP: servedCsp,
         THEME: face,
         ICON: "numora.svg",
-        OK: "ok.svg",
-        SettingsGroups: settingsGroups({ ok: "ok.svg", cancel: "cancel.svg" }),
         HEAD: [
             '<link rel="manifest" href="manifest.webmanifest">',
             // The core's WebAssembly is asked for while the scripts load, not after.
@@ -213,10 +227,12 @@ files["index.html"] = Buffer.from(
                 serviceWorker: "sw.js",
                 qr: "numora-qr.js",
             }),
-            // Both fetched at once while the page is read, run in this order after it.
-            '<script src="numora-core.js" defer></script>',
-            '<script src="numora.js" defer></script>',
+            // Both fetched at once while the page is read, run after its first paint.
+            '<link rel="preload" href="numora-core.js" as="script">',
+            '<link rel="preload" href="numora.js" as="script">',
         ].join("\n"),
+        EarlyScript: `<script>${servedEarly}</script>`,
+        TAIL: "",
     }),
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
@@ -252,7 +268,7 @@ const core = await coreScript("numora-core-single.js");
 // dialog first opens.
 const qrModule = await coreScript("numora-qr-single.js");
 const scripts = [core, qrModule, app].map((code) => code.replaceAll("</script", "<\\/script"));
-const allowed = [early, ...scripts];
+const allowed = [singleEarly, ...scripts];
 const singleCsp = [
     "default-src 'none'",
     `script-src ${allowed.map((code) => `'sha256-${sha256(code)}'`).join(" ")} 'wasm-unsafe-eval'`,
@@ -264,16 +280,12 @@ const singleCsp = [
     "base-uri 'none'",
     "form-action 'none'",
 ].join("; ");
-const okImage = dataUrl("image/svg+xml", files["ok.svg"]);
-const cancelImage = dataUrl("image/svg+xml", files["cancel.svg"]);
 writeFileSync(
     join(out, "numora.html"),
     fill({
         CSP: singleCsp,
         THEME: face,
         ICON: dataUrl("image/svg+xml", files["numora.svg"]),
-        OK: okImage,
-        SettingsGroups: settingsGroups({ ok: okImage, cancel: cancelImage }),
         HEAD: [
             `<style>${style}</style>`,
             assets({
@@ -282,7 +294,9 @@ writeFileSync(
                 serviceWorker: null,
                 qr: null,
             }),
-            ...scripts.map((code) => `<script>${code}</script>`),
         ].join("\n"),
+        EarlyScript: `<script>${singleEarly}</script>`,
+        // The scripts after the views, which paint without waiting for them.
+        TAIL: scripts.map((code) => `<script>${code}</script>`).join("\n"),
     }),
 );

@@ -72,6 +72,14 @@ next_focus() {
 pass_over_focus() {
     [ "$(upcoming_focus | cut -f 1,2)" != "$1	$2" ] || seen=$((seen + 1))
 }
+# Under load, wine may take an activation of the game window, asked for the keys that
+# opened a verdict, after the verdict has come: the focus goes back to the answer field a
+# moment, then to the verdict's OK. Passes over that, before the next question, given the
+# last question's name.
+pass_over_late_activation() {
+    pass_over_focus Edit "$1"
+    pass_over_focus Button "$ok_name"
+}
 # Passes over every focus up to the next one of the control type and name given.
 skip_to_focus() {
     local line
@@ -126,6 +134,7 @@ keys_in "$settings_title" key Return
 
 score=0
 for k in $(seq "$QuestionsPerGame"); do
+    [ "$k" -eq 1 ] || pass_over_late_activation "$question"
     next_focus Edit "$(answer_name "$k" "$score")"
     question=$focus_name
     if [ "$k" -eq 1 ]; then
@@ -196,8 +205,10 @@ skip_to_focus Button "Options pour la classe"
 click_at "$form1" $(at_settings_ok)
 skip_to_focus Button "$ok_name"
 for k in $(seq "$QuestionsPerGame"); do
+    [ "$k" -eq 1 ] || pass_over_late_activation "$question"
     next_focus Edit "$(answer_name "$k" $((k > 1 ? k - 2 : 0)))"
-    asked=$(sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$focus_name")
+    question=$focus_name
+    asked=$(sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$question")
     right=$(right_answer "$asked")
     if [ "$k" -eq 1 ]; then
         keys_in "$game_title" type "$((right + 1))"

@@ -71,11 +71,28 @@ export interface CoreModule {
     Core: new () => Core;
 }
 
-declare global {
-    // Defined by numora-core.js, which the page loads before this script.
-    function NumoraCore(options?: object): Promise<CoreModule>;
+interface CoreOptions {
+    // Instantiates the core's WebAssembly with these imports, then hands it over.
+    instantiateWasm?(
+        imports: WebAssembly.Imports,
+        done: (instance: WebAssembly.Instance) => void,
+    ): object;
 }
 
-export function loadCore(): Promise<CoreModule> {
-    return NumoraCore();
+declare global {
+    // Defined by numora-core.js, which the page loads before this script.
+    function NumoraCore(options?: CoreOptions): Promise<CoreModule>;
+}
+
+// The core, from its WebAssembly as the served page compiled it while it painted
+// (early.ts), or as its loader fetches and compiles it.
+export async function loadCore(): Promise<CoreModule> {
+    const compiled = await window.numoraCore?.catch(() => undefined);
+    if (!compiled) return NumoraCore();
+    return NumoraCore({
+        instantiateWasm(imports, done) {
+            WebAssembly.instantiate(compiled, imports).then(done);
+            return {};
+        },
+    });
 }

@@ -2,8 +2,11 @@
 // Runs as the page is read, right after the settings view and before the page's scripts
 // and its core have come (build.mjs puts it there): the view paints with the stored
 // choice, and what the pupil does meanwhile is kept for the page's script, which does it
-// again once the core is there (main.ts).
+// again once the core is there (main.ts). The scripts of the served page, fetched from its
+// head, run once the view has painted.
 declare const STORAGE_KEY: string;
+declare const SCRIPTS: string[];
+declare const CORE_WASM: string | null;
 
 // A press, a key or a tick made before the page's script was ready; a tick with the state
 // it gave its box.
@@ -16,8 +19,13 @@ export {};
 declare global {
     interface Window {
         numoraEarly?: EarlyEvent[];
+        // The core's WebAssembly, compiled apart from the page's thread while it paints.
+        numoraCore?: Promise<WebAssembly.Module>;
     }
 }
+
+if (CORE_WASM !== null && "compileStreaming" in WebAssembly)
+    window.numoraCore = WebAssembly.compileStreaming(fetch(CORE_WASM));
 
 const early: EarlyEvent[] = [];
 window.numoraEarly = early;
@@ -45,3 +53,15 @@ try {
 } catch {
     // Storage the page may not read keeps nothing: the boxes stay as they are.
 }
+
+// After the first frame, in their order.
+requestAnimationFrame(() =>
+    setTimeout(() => {
+        for (const source of SCRIPTS) {
+            const script = document.createElement("script");
+            script.src = source;
+            script.async = false;
+            document.body.append(script);
+        }
+    }),
+);
