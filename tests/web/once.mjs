@@ -102,7 +102,7 @@ const scrolls = (tab) =>
 // Keeps a text as the stored choice, from a file of the site that is not its page, which
 // would save its own choice as it is left.
 async function Store(tab, text) {
-    await tab.Goto(new URL("ok.svg", server.url).href);
+    await tab.Goto(new URL("numora.svg", server.url).href);
     await tab.Evaluate(([key, value]) => localStorage.setItem(key, value), [StorageKey, text]);
 }
 
