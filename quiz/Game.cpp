@@ -43,6 +43,7 @@ void Game::StartGame()
     questionNo = 0;
     score = 0;
     mistakes.clear();
+    typed.clear();
 }
 
 void Game::ShowNextQuestion()
@@ -74,7 +75,7 @@ void Game::SubmitAnswer()
     if (*value == expectedAnswer)
         AnswerRight();
     else
-        AnswerWrong();
+        AnswerWrong(*value);
     ShowNextQuestion();
 }
 
@@ -86,10 +87,11 @@ void Game::AnswerRight()
     ++score;
 }
 
-void Game::AnswerWrong()
+void Game::AnswerWrong(int given)
 {
     const auto position = static_cast<std::size_t>(questionNo);
     mistakes.push_back({ lists.Questions.at(position), lists.Answers.at(position) });
+    typed.push_back(given);
     if (soundOn)
         window.PlayErrorSound();
     window.ShowWrongWindow(mistakes.back());

@@ -69,6 +69,8 @@ public:
     int ExpectedAnswer() const { return expectedAnswer; }
     // The questions of this game answered wrong so far, in the order they were asked.
     const std::vector<Fact>& Mistakes() const { return mistakes; }
+    // The answers given to them, in step.
+    const std::vector<int>& MistakesTyped() const { return typed; }
 
     void StartGame();
     void ShowNextQuestion();
@@ -77,13 +79,14 @@ public:
 
 private:
     void AnswerRight();
-    void AnswerWrong();
+    void AnswerWrong(int given);
     void ShowEndWindow();
 
     int questionNo = 0;
     int score = 0;
     int expectedAnswer = 0;
     std::vector<Fact> mistakes;
+    std::vector<int> typed;
     bool soundOn = false;
     const QuestionLists& lists;
     GameWindow& window;

@@ -44,6 +44,8 @@ bool ReplayAsksMistakesFirst(const Options& options)
 
 bool SheetOffered(const Options& options) { return options.IsOn(Option::PrintSheet); }
 
+bool BilanOffered(const Options& options) { return options.IsOn(Option::TeacherBilan); }
+
 Sheet DrawSheet(const ChosenTables& chosen, RandomIndex& random)
 {
     Sheet sheet;

@@ -44,6 +44,9 @@ bool ReplayAsksMistakesFirst(const Options& options);
 // Whether the pupil's settings offer the sheet to print.
 bool SheetOffered(const Options& options);
 
+// Whether the end shows the game's result as a QR code for the teacher (Bilan.h).
+bool BilanOffered(const Options& options);
+
 // A sheet to print: a game's questions from the chosen tables, with room for each answer,
 // then a page of the answers.
 struct Sheet {

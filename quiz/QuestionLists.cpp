@@ -8,6 +8,24 @@
 
 namespace quiz {
 
+std::string QuestionText(Operation operation, int n, int m)
+{
+    return std::to_string(n) + FactsOf(operation).Sign + std::to_string(m) + '=';
+}
+
+std::optional<QuestionParts> PartsOf(std::string_view question)
+{
+    for (const Operation operation : Operations) {
+        for (int n = FirstTable; n <= LastTable; ++n) {
+            for (int m = FirstTable; m <= LastTable; ++m) {
+                if (question == QuestionText(operation, n, m))
+                    return QuestionParts { operation, n, m };
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool EnoughTables(const ChosenTables& chosen)
 {
     int count = 0;

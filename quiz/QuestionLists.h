@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/Facts.h"
@@ -62,6 +64,18 @@ public:
     // A uniformly distributed integer from 0 to count - 1.
     virtual int Draw(int count) = 0;
 };
+
+// A question of the table of n with the operand m, as the lists write it: "7x8=".
+std::string QuestionText(Operation operation, int n, int m);
+
+// What a question of the lists is made of: "7x8=" is the multiplication table of 7 with the
+// operand 8. Nothing for a text that no list holds.
+struct QuestionParts {
+    Operation Of;
+    int Table = 0;
+    int Operand = 0;
+};
+std::optional<QuestionParts> PartsOf(std::string_view question);
 
 // At least MinimumTables tables in all, from any operations.
 bool EnoughTables(const ChosenTables& chosen);

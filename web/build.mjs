@@ -238,7 +238,8 @@ files["index.html"] = Buffer.from(
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
 // is put on the home screen, and a game offline needs none of them. The QR code's module
-// is kept once the teacher's dialog has asked for it: a pupil's device never fetches it.
+// is kept once a code has been drawn: a pupil's device fetches it only for the teacher's
+// bilan.
 // The page itself is kept once, as "./": offline, the worker answers every visit to the
 // page with it, index.html included, which would otherwise be fetched a second time.
 const onDemandFiles = ["numora-qr.js", "numora-qr.wasm"];

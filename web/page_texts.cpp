@@ -4,6 +4,7 @@
 // the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]); and the settings
 // view's groups of boxes, with their numbers and their names for screen readers, which
 // the page is served with so that it paints before its core has come.
+#include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/Texts.h"
 #include "settings/SettingsText.h"
@@ -58,6 +59,17 @@ int main()
         { "SheetNameCaption", quiz::SheetNameCaption },
         { "SheetDateCaption", quiz::SheetDateCaption },
         { "SheetAnswersCaption", quiz::SheetAnswersCaption },
+        { "BilanTitle", ui::BilanTitle },
+        { "ShowToTeacherCaption", quiz::ShowToTeacherCaption },
+        { "BilanFromFileCaption", quiz::BilanFromFileCaption },
+        { "PrintBilanCaption", quiz::PrintBilanCaption },
+        { "ClearBilanCaption", quiz::ClearBilanCaption },
+        { "ClearConfirmCaption", quiz::ClearConfirmCaption },
+        { "CancelCaption", quiz::CancelCaption },
+        { "BackCaption", quiz::BackCaption },
+        { "OpenBilanCaption", quiz::OpenBilanCaption },
+        { "BilanGridCaption", quiz::BilanGridCaption },
+        { "BilanResultsCaption", quiz::BilanResultsCaption },
     };
     std::cout << "{";
     for (const auto& [name, text] : texts)

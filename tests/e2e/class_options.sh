@@ -83,7 +83,7 @@ echo "the class link on the command line: its tables and every option but readin
 "$program_dir/numora" "$(link 1101)" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-check_options "after the link" 1101
+check_options "after the link" 11010
 grep -qx "Imprimer la feuille" <<<"$(on_screen "$SettingsTitle")" ||
     fail "with the sheet on, the settings window offers no sheet: $(on_screen "$SettingsTitle")"
 seen=$(play_wrong)
@@ -95,7 +95,7 @@ listed=$(grep -cE -x '[0-9]+ fois [0-9]+ font [0-9]+' <<<"${seen#*--}") || true
 [ "$listed" -eq "$QuestionsPerGame" ] || fail "the end window lists $listed mistakes, not $QuestionsPerGame"
 stop
 check_settings "after the link"
-check_options "after the first game" 1101
+check_options "after the first game" 11010
 
 echo "a restart keeps the options; the teacher's dialog turns them off"
 "$program_dir/numora" 2>/dev/null &
@@ -131,7 +131,7 @@ for _ in $(seq 100); do
     [ -e "$options_file" ] && break
     sleep 0.05
 done
-check_options "after the paste" 0100
+check_options "after the paste" 01000
 printf 'Bonjour' | xsel --clipboard --input
 focus "$form1"
 xdotool key ctrl+v
@@ -139,7 +139,7 @@ box=$(wait_window "$message_title")
 grep -qx "Ce lien n'est pas un lien de Numora pour la classe : rien n'a changé." <<<"$(names "$MessageTitle")" ||
     fail "a pasted text that is no link is not said so"
 dismiss "$box" "$message_title"
-check_options "after a text that is no link" 0100
+check_options "after a text that is no link" 01000
 focus "$form1"
 xdotool key alt+F4
 wait_exit "$app" || fail "the program did not end when its settings window was closed"

@@ -41,13 +41,13 @@ private slots:
         chosen.Set(quiz::Option::ShowAnswer, true);
         chosen.Set(quiz::Option::ReadAloud, true);
         const std::string fragment = FragmentOf(teacher, chosen);
-        QCOMPARE(QString::fromStdString(fragment), "choix=" + Linked + "&options=1010");
+        QCOMPARE(QString::fromStdString(fragment), "choix=" + Linked + "&options=10100");
         Choice pupil;
         quiz::Options options;
         QVERIFY(ApplyFragment(fragment, pupil, options));
         QCOMPARE(Pattern(pupil), Pattern(teacher));
         QVERIFY(options == chosen);
-        QCOMPARE(QString::fromStdString(OptionsText(options)), "1010");
+        QCOMPARE(QString::fromStdString(OptionsText(options)), "10100");
     }
 
     // An option part of any length is read as far as today's options go, missing digits
@@ -57,40 +57,40 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("options");
-        QTest::newRow("every option") << "&options=1111"
-                                      << "1111";
-        QTest::newRow("none turned on") << "&options=0000"
-                                        << "0000";
+        QTest::newRow("every option") << "&options=11111"
+                                      << "11111";
+        QTest::newRow("none turned on") << "&options=00000"
+                                        << "00000";
         QTest::newRow("three digits") << "&options=101"
-                                      << "1010";
-        QTest::newRow("five digits") << "&options=10101"
-                                     << "1010";
+                                      << "10100";
+        QTest::newRow("four digits, as before the teacher's bilan") << "&options=1011"
+                                                                    << "10110";
         QTest::newRow("twelve digits") << "&options=011111111111"
-                                       << "0111";
+                                       << "01111";
         QTest::newRow("a 2") << "&options=1210"
-                             << "0000";
-        QTest::newRow("a 2 past today's options") << "&options=11112"
-                                                  << "0000";
+                             << "00000";
+        QTest::newRow("a 2 past today's options") << "&options=111112"
+                                                  << "00000";
         QTest::newRow("empty") << "&options="
-                               << "0000";
+                               << "00000";
         QTest::newRow("another key") << "&choses=1111"
-                                     << "0000";
+                                     << "00000";
         QTest::newRow("capitals") << "&OPTIONS=1111"
-                                  << "0000";
+                                  << "00000";
         QTest::newRow("an ampersand alone") << "&"
-                                            << "0000";
+                                            << "00000";
         QTest::newRow("after another part") << "&classe=CM1&options=0101"
-                                            << "0101";
+                                            << "01010";
         QTest::newRow("before another part") << "&options=0101&classe=CM1"
-                                             << "0101";
+                                             << "01010";
         QTest::newRow("between two parts") << "&a=1&options=1100&b=2"
-                                           << "1100";
+                                           << "11000";
         QTest::newRow("twice: the first counts") << "&options=1000&options=0001"
-                                                 << "1000";
+                                                 << "10000";
         QTest::newRow("a second choice, ignored")
-            << "&choix=" + QString(ToggleCount, '1') << "0000";
+            << "&choix=" + QString(ToggleCount, '1') << "00000";
         QTest::newRow("options of a key ending so") << "&pasoptions=1111"
-                                                    << "0000";
+                                                    << "00000";
     }
 
     void optionParts()
@@ -110,15 +110,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("applied");
         QTest::addColumn<QString>("after");
-        QTest::newRow("kept") << "0110" << true << "0110";
-        QTest::newRow("shorter, from an older version") << "011" << true << "0110";
-        QTest::newRow("longer, from a later version") << "01101" << true << "0110";
-        QTest::newRow("empty") << "" << true << "0000";
-        QTest::newRow("a line end") << "0110\n" << false << "0000";
-        QTest::newRow("letters") << "oui!" << false << "0000";
-        QTest::newRow("at the bound") << QString(ClassLinkMaxSize, '1') << true << "1111";
-        QTest::newRow("past the bound") << QString(ClassLinkMaxSize + 1, '1') << false << "0000";
-        QTest::newRow("a megabyte") << QString(1 << 20, '1') << false << "0000";
+        QTest::newRow("kept") << "01101" << true << "01101";
+        QTest::newRow("shorter, from an older version") << "011" << true << "01100";
+        QTest::newRow("longer, from a later version") << "011011" << true << "01101";
+        QTest::newRow("empty") << "" << true << "00000";
+        QTest::newRow("a line end") << "0110\n" << false << "00000";
+        QTest::newRow("letters") << "oui!" << false << "00000";
+        QTest::newRow("at the bound") << QString(ClassLinkMaxSize, '1') << true << "11111";
+        QTest::newRow("past the bound") << QString(ClassLinkMaxSize + 1, '1') << false << "00000";
+        QTest::newRow("a megabyte") << QString(1 << 20, '1') << false << "00000";
     }
 
     // What a device kept is read back, or gives no option at all.

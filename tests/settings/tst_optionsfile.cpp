@@ -38,7 +38,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromLatin1(OptionsFileName));
         SaveOptions(folder.path().toStdString(), OptionsOf("1010"));
-        QCOMPARE(ReadFile(file), QByteArray("1010\r\n"));
+        QCOMPARE(ReadFile(file), QByteArray("10100\r\n"));
         QVERIFY(LoadOptions(folder.path().toStdString()) == OptionsOf("1010"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "options.txt" });
 
@@ -54,7 +54,7 @@ private slots:
         QTemporaryDir folder;
         SaveOptions(folder.path().toStdString(), {}, true);
         QCOMPARE(ReadFile(folder.filePath(QString::fromLatin1(OptionsFileName))),
-            QByteArray("0000\r\n"));
+            QByteArray("00000\r\n"));
         const auto kept = LoadOptions(folder.path().toStdString());
         QVERIFY(kept && !kept->Any());
     }
@@ -75,17 +75,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("options");
-        QTest::newRow("as written") << QByteArray("0110\r\n") << "0110";
-        QTest::newRow("a lone line feed") << QByteArray("0110\n") << "0110";
-        QTest::newRow("no line end") << QByteArray("0110") << "0110";
-        QTest::newRow("a later version's five") << QByteArray("01101\r\n") << "0110";
-        QTest::newRow("an older version's three") << QByteArray("011\r\n") << "0110";
+        QTest::newRow("as written") << QByteArray("01100\r\n") << "01100";
+        QTest::newRow("a lone line feed") << QByteArray("01100\n") << "01100";
+        QTest::newRow("no line end") << QByteArray("01100") << "01100";
+        QTest::newRow("a later version's six") << QByteArray("011011\r\n") << "01101";
+        QTest::newRow("four, as before the teacher's bilan") << QByteArray("0110\r\n") << "01100";
+        QTest::newRow("an older version's three") << QByteArray("011\r\n") << "01100";
         QTest::newRow("two lines") << QByteArray("0110\r\n1111\r\n") << "-";
         QTest::newRow("words") << QByteArray("oui\r\n") << "-";
         QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "-";
         QTest::newRow("at the bound")
             << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n"
-            << "1111";
+            << "11111";
     }
 
     void reads()

@@ -170,12 +170,12 @@ private slots:
             QCOMPARE(Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i))->text(),
                 Q(quiz::OptionCaptions[static_cast<std::size_t>(i - 1)]));
         Child<QCheckBox>(dialog, "CheckBox4")->click();
-        QCOMPARE(OptionsFile(n), QByteArray("0001\r\n"));
+        QCOMPARE(OptionsFile(n), QByteArray("00010\r\n"));
         QVERIFY(Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
         QCOMPARE(Child<QPushButton>(n.Form1(), "Button1")->accessibleDescription(),
             "Options de la classe : Feuille à imprimer.");
         Child<QCheckBox>(dialog, "CheckBox1")->click();
-        QCOMPARE(OptionsFile(n), QByteArray("1001\r\n"));
+        QCOMPARE(OptionsFile(n), QByteArray("10010\r\n"));
         QCOMPARE(n.SavedFile(), settingsBefore);
 
         // Kept across a restart.
@@ -249,15 +249,15 @@ private slots:
         const QString before = Ticked({ 2, 3, 4 });
         const QString unreadable = "message: " + Q(quiz::UnreadableLinkMessage());
         QTest::newRow("a whole address")
-            << LinkWith("1010") << linked << QByteArray("1010\r\n") << QString();
+            << LinkWith("1010") << linked << QByteArray("10100\r\n") << QString();
         QTest::newRow("escaped as in a message") << LinkWith("1010").replace("&", "%26") << linked
-                                                 << QByteArray("1010\r\n") << QString();
+                                                 << QByteArray("10100\r\n") << QString();
         QTest::newRow("the fragment alone")
-            << LinkWith("0100").section('#', 1) << linked << QByteArray("0100\r\n") << QString();
+            << LinkWith("0100").section('#', 1) << linked << QByteArray("01000\r\n") << QString();
         QTest::newRow("no option")
             << LinkWith("") << linked << QByteArray("<no file>") << QString();
-        QTest::newRow("a later version's")
-            << LinkWith("000011") + "&classe=CM1" << linked << QByteArray("<no file>") << QString();
+        QTest::newRow("a later version's") << LinkWith("0000011") + "&classe=CM1" << linked
+                                           << QByteArray("<no file>") << QString();
         QTest::newRow("cut short")
             << LinkWith("").left(40) << before << QByteArray("0001\r\n") << unreadable;
         QTest::newRow("some text") << "Bonjour" << before << QByteArray("0001\r\n") << unreadable;

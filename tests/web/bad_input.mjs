@@ -67,14 +67,14 @@ try {
     );
 
     await steps.Run("a later version's link opens with today's options and tables", async () => {
-        const later = `${server.url}#choix=${digitsOf([6, 7, 8])}1111111111&classe=CM1&options=101011&x=1`;
+        const later = `${server.url}#choix=${digitsOf([6, 7, 8])}1111111111&classe=CM1&options=1010011&x=1`;
         const state = await start(later);
         assert.deepEqual(state.ticked, [6, 7, 8]);
         assert.equal(
             await optionsNote(),
             "Options de la classe : Montrer la bonne réponse, Lire les questions à voix haute.",
         );
-        assert.equal(await stored(OptionsKey), "1010");
+        assert.equal(await stored(OptionsKey), "10100");
     });
 
     if (engine === "chromium") {

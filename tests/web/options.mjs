@@ -220,11 +220,11 @@ try {
         await openDialog();
         await setOptions("1111");
         const { link } = await parts();
-        assert.equal(link, linkOf([6, 7, 8], "1111"));
+        assert.equal(link, linkOf([6, 7, 8], "11110"));
         assert.equal(await scanned("qr-every-option"), link);
         if (engine === "chromium") await Axe(tab, "the teacher's dialog");
         await closeDialog();
-        assert.equal((await stored())[OptionsKey], "1111");
+        assert.equal((await stored())[OptionsKey], "11110");
         const { note, pupilSheet } = await parts();
         assert.equal(note, `Options de la classe : ${Captions.join(", ")}.`);
         assert.ok(pupilSheet, "the sheet is offered to the pupil");
@@ -243,7 +243,7 @@ try {
             const shown = await newTab(linkOf([3, 14, 29], "1111"));
             assert.deepEqual(shown.ticked, [3, 14, 29]);
             assert.equal(await tab.Evaluate(() => location.hash), "");
-            assert.equal((await stored())[OptionsKey], "1111");
+            assert.equal((await stored())[OptionsKey], "11110");
             await listenToPage();
             await tab.Click("#BitBtn1");
             const wrongAt = [1, 7, 8, 20];

@@ -12,9 +12,9 @@
 
 namespace {
 
-// One row of the group per option, and the buttons under it.
+// One row of the group per option the desktop has, and the buttons under it.
 constexpr int RowHeight = 26;
-constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::OptionCount);
+constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::DesktopOptionCount);
 constexpr int ButtonsTop = 12 + GroupHeight + 16;
 
 }
@@ -29,11 +29,14 @@ TForm6::TForm6(const ui::Pictures& pictures)
     auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(16, 12, 328, GroupHeight);
+    int row = 0;
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
+        const quiz::Option option = quiz::AllOptions[i];
+        if (!quiz::OnDesktop(option))
+            continue;
         auto* const box = new QCheckBox(ui::Q(quiz::OptionCaptions[i]), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        box->setGeometry(16, 24 + RowHeight * static_cast<int>(i), 296, 20);
-        const quiz::Option option = quiz::AllOptions[i];
+        box->setGeometry(16, 24 + RowHeight * row++, 296, 20);
         connect(box, &QCheckBox::toggled, this,
             [this, option](bool on) { emit OptionToggled(option, on); });
         boxes[i] = box;
@@ -50,6 +53,8 @@ TForm6::TForm6(const ui::Pictures& pictures)
 void TForm6::ShowOptions(const quiz::Options& options)
 {
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
+        if (!boxes[i])
+            continue;
         const QSignalBlocker quiet(boxes[i]);
         boxes[i]->setChecked(options.IsOn(quiz::AllOptions[i]));
     }

@@ -162,8 +162,8 @@ void Program::OptionsChanged()
 
 void Program::ShowClassOptions()
 {
-    form1->ShowClassOptions(
-        quiz::SheetOffered(options), QString::fromStdString(quiz::OptionsNote(options)));
+    form1->ShowClassOptions(quiz::SheetOffered(options),
+        QString::fromStdString(quiz::OptionsNote(quiz::DesktopPart(options))));
 }
 
 void Program::PrintSheet(QWidget* parent)

@@ -5,6 +5,7 @@
 // storage).
 #include "web/core/Effects.h"
 
+#include "quiz/Bilan.h"
 #include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
 #include "quiz/Random.h"
@@ -29,8 +30,10 @@ val Facts()
     val facts = val::object();
     facts.set("storageKey", settings::StorageKey());
     facts.set("noEndChoice", quiz::NoEndChoiceMessage());
-    // The teacher's options are kept beside it, under a key of their own.
+    // The teacher's options are kept beside it, under a key of their own, and so is the
+    // class bilan on the teacher's device.
     facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
+    facts.set("bilanKey", std::string(settings::SettingsFolderName) + "/bilan");
     // A class link or a kept options text longer than this is none: it is not handed in.
     facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
     val options = val::array();
@@ -109,13 +112,30 @@ public:
     // Whether the pupil's settings offer the sheet to print.
     bool SheetOffered() const { return quiz::SheetOffered(options); }
 
+    // Whether the end shows the game's result as a QR code for the teacher.
+    bool BilanOffered() const { return quiz::BilanOffered(options); }
+
+    // The game just ended as the fragment of the address that gives its result to the
+    // teacher's page: "bilan=" and the result's code, with the id the page drew for it.
+    std::string ResultFragment(unsigned id) const
+    {
+        const quiz::Game& game = session.CurrentGame();
+        quiz::GameResult result;
+        result.Id = id;
+        result.Tables = played;
+        result.Score = game.Score();
+        for (std::size_t i = 0; i < game.Mistakes().size(); ++i)
+            result.Mistakes.push_back({ game.Mistakes()[i].Question, game.MistakesTyped()[i] });
+        return "bilan=" + quiz::ResultCode(result);
+    }
+
     // OK on the settings view: "started" says whether a game began, and the effects then
     // end on question 1.
     val Start()
     {
         effects.Begin();
-        const bool started = session.StartFirstGame(
-            settings::TablesOf(choice), choice.IsTicked(settings::SoundToggle));
+        played = settings::TablesOf(choice);
+        const bool started = session.StartFirstGame(played, choice.IsTicked(settings::SoundToggle));
         val result = val::object();
         result.set("started", started);
         result.set("effects", effects.Take());
@@ -174,6 +194,8 @@ public:
 
 private:
     settings::Choice choice;
+    // The tables of the games since the last OK.
+    quiz::ChosenTables played;
     quiz::Options options;
     web::Effects effects;
     quiz::ClockSeededRandom random;
@@ -202,6 +224,8 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("applyOptionsText", &Core::ApplyOptionsText)
         .function("optionsNote", &Core::OptionsNote)
         .function("sheetOffered", &Core::SheetOffered)
+        .function("bilanOffered", &Core::BilanOffered)
+        .function("resultFragment", &Core::ResultFragment)
         .function("review", &Core::Review)
         .function("sheet", &Core::Sheet)
         .function("start", &Core::Start)

@@ -152,9 +152,9 @@ namespace {
 
 }
 
-QrCode QrCode::Encode(std::string_view text)
+QrCode QrCode::Encode(std::string_view text, int largest)
 {
-    for (int version = MinVersion; version <= MaxVersion; ++version) {
+    for (int version = MinVersion; version <= std::min(largest, MaxVersion); ++version) {
         const int countBits = version < 10 ? 8 : 16;
         const std::size_t capacity = static_cast<std::size_t>(DataCodewords(version)) * 8;
         const std::size_t needed = 4 + static_cast<std::size_t>(countBits) + text.size() * 8;

@@ -11,9 +11,11 @@ namespace web {
 
 class QrCode {
 public:
+    static constexpr int LargestVersion = 40;
+
     // The code of the text, or an empty one (Size() 0) when the text is too long for any
-    // version (2,331 bytes at level M).
-    static QrCode Encode(std::string_view text);
+    // version up to `largest` (2,331 bytes at level M in version 40, 213 in version 10).
+    static QrCode Encode(std::string_view text, int largest = LargestVersion);
 
     // Modules per side, without the quiet zone of 4 light modules that goes around.
     int Size() const { return size; }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class link's QR code for the page, as a module of its own that the teacher's dialog
-// loads when it first opens: a pupil's page never loads it.
+// The QR codes of the page, as a module of its own, loaded when the first code is drawn:
+// the class link's, in the teacher's dialog, and the game's result, at the end of a game
+// when the class has the teacher's bilan.
 #include "web/core/QrCode.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstring>
 
-// Draws the code of the UTF-8 text into modules (one byte per module, 1 for dark, row
-// after row; room for the largest code, 177 x 177) and returns its size, or 0 when the
-// text is too long for a code.
-extern "C" EMSCRIPTEN_KEEPALIVE int numora_qr(const char* text, unsigned char* modules)
+// Draws the code of the UTF-8 text, in a version up to `largest`, into modules (one byte
+// per module, 1 for dark, row after row; room for the largest code, 177 x 177) and returns
+// its size, or 0 when the text is too long for such a code.
+extern "C" EMSCRIPTEN_KEEPALIVE int numora_qr(const char* text, unsigned char* modules, int largest)
 {
-    const web::QrCode code = web::QrCode::Encode(std::string_view(text, std::strlen(text)));
+    const web::QrCode code
+        = web::QrCode::Encode(std::string_view(text, std::strlen(text)), largest);
     for (int y = 0; y < code.Size(); ++y) {
         for (int x = 0; x < code.Size(); ++x)
             modules[y * code.Size() + x] = code.IsDark(x, y) ? 1 : 0;

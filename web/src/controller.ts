@@ -2,17 +2,18 @@
 // The page's flow: the core plays the game; the controller moves between the views, one
 // move at a time, plays what the core did (core.ts, Effect), takes a class link's choice
 // and options, and saves the choice at OK and at "Arrêter".
+import type { BilanView } from "./bilanView";
 import type { Core, CoreModule, Effect, Facts } from "./core";
 import { keepOptions, restoreOptions } from "./classDialog";
 import type { ClosedView } from "./closedView";
-import { nextFrame, showMessage, showVerdict } from "./dialogs";
+import { askModal, nextFrame, showMessage, showVerdict } from "./dialogs";
 import type { EndView } from "./endView";
 import type { GameView } from "./gameView";
 import type { SettingsView } from "./settingsView";
 import { printSheet } from "./sheet";
 import type { Sounds } from "./sounds";
 import { readAloud } from "./speech";
-import { readStored, store } from "./storage";
+import { forget, readStored, store } from "./storage";
 import { announce } from "./texts";
 import { isGoing, type ViewSwitch } from "./viewSwitch";
 
@@ -22,6 +23,7 @@ interface Views {
     game: GameView;
     end: EndView;
     closed: ClosedView;
+    bilan: BilanView;
 }
 
 export class Controller {
@@ -29,14 +31,16 @@ export class Controller {
     private firstShowing = true;
     private busy = false;
 
+    // qrSource is where the QR code's module is, or null when the page holds it.
     constructor(
-        module: CoreModule,
+        private readonly module: CoreModule,
         private readonly core: Core,
         private readonly sounds: Sounds,
         private readonly views: Views,
+        private readonly qrSource: string | null,
     ) {
         this.facts = module.facts();
-        const { settings, game, end, closed } = views;
+        const { settings, game, end, closed, bilan } = views;
         settings.bindTick((toggle, ticked) => core.setTicked(toggle, ticked));
         settings.bindStart(this.once(() => this.start()));
         settings.bindPrintSheet(() => printSheet(core));
@@ -45,7 +49,26 @@ export class Controller {
         end.describeChoices(module.choicePlace);
         end.bindOk(this.once((choice: number) => this.chooseAtEnd(choice)));
         closed.bindAgain(() => this.showSettings());
+        settings.bindOpenBilan(this.once(async () => this.showBilan("")));
+        bilan.bindPrint(() => {
+            document.body.classList.add("print-bilan");
+            window.addEventListener(
+                "afterprint",
+                () => document.body.classList.remove("print-bilan"),
+                { once: true },
+            );
+            window.print();
+        });
+        bilan.bindClear(this.once(() => this.clearBilan()));
+        bilan.bindBack(this.once(() => this.showSettings()));
         window.addEventListener("hashchange", () => this.linkOpened());
+    }
+
+    // The first view: the bilan, for an address that brings a game's result to the
+    // teacher's device; else the settings.
+    async showFirst(): Promise<void> {
+        if (this.bilanLink()) await this.showBilan(this.takeResult());
+        else await this.showSettings();
     }
 
     // Keeps the choice in the site's storage, as the settings file's text.
@@ -64,6 +87,7 @@ export class Controller {
         const settings = this.views.settings;
         settings.showChoice((toggle) => this.core.isTicked(toggle));
         this.showOptions();
+        settings.showBilanKept(this.keptBilan() !== "");
         this.views.screen.show(settings.element);
         settings.focusFirst();
     }
@@ -127,8 +151,53 @@ export class Controller {
 
     // Question 1 of a game the core has started, on the game view.
     private async showGame(effects: Effect[]): Promise<void> {
+        this.views.end.clearResultCode();
         this.views.screen.show(this.views.game.element);
         await this.play(effects);
+    }
+
+    // The class bilan kept on this device, with a word on the code just shown.
+    private async showBilan(message: string): Promise<void> {
+        const bilan = this.views.bilan;
+        bilan.show(this.module.bilanOf(this.keptBilan()), message);
+        this.views.screen.show(bilan.element);
+        bilan.focus();
+    }
+
+    // Whether the address brings a game's result; one longer than any version writes is
+    // none, and the core is not handed it.
+    private bilanLink(): boolean {
+        return (
+            location.hash.length <= this.facts.linkMaxSize && this.module.isBilanLink(location.hash)
+        );
+    }
+
+    private keptBilan(): string {
+        return readStored(this.facts.bilanKey) ?? "";
+    }
+
+    // The result in the address added to the bilan, once; the address is left as the
+    // page's own. Returns what to say of it.
+    private takeResult(): string {
+        const added = this.module.addToBilan(
+            this.keptBilan(),
+            location.hash,
+            new Date().toISOString(),
+        );
+        if (added.outcome === "added") store(this.facts.bilanKey, added.kept);
+        history.replaceState(null, "", location.pathname + location.search);
+        return added.message;
+    }
+
+    // "Effacer le bilan" asks first.
+    private async clearBilan(): Promise<void> {
+        const dialog = document.getElementById("bilan-confirm") as HTMLDialogElement;
+        document.getElementById("bilan-confirm-text")!.textContent = this.module.bilanOf(
+            this.keptBilan(),
+        ).clearQuestion;
+        const cleared = await askModal(dialog);
+        if (cleared) forget(this.facts.bilanKey);
+        await this.showBilan("");
     }
 
     // Plays what the core did, in order, waiting at each dialog for the pupil.
@@ -175,10 +244,22 @@ export class Controller {
                             ? `${effect.finalScore.spoken}. ${review}`
                             : effect.finalScore.spoken,
                     );
+                    if (this.core.bilanOffered())
+                        await end.showResultCode(this.resultAddress(), this.qrSource);
                     break;
                 }
             }
         }
+    }
+
+    // The page's address with the game's result, for the teacher's phone; none for a page
+    // opened from a file, which a phone cannot reach. Each game's result has an id of its
+    // own, drawn by the browser's secure random numbers, so that two pupils' games never
+    // count as one.
+    private resultAddress(): string | null {
+        if (location.protocol === "file:") return null;
+        const [id] = crypto.getRandomValues(new Uint32Array(1));
+        return `${location.href.split("#")[0]}#${this.core.resultFragment(id)}`;
     }
 
     // A class link's choice and options, when the address has one: the options are kept
@@ -205,6 +286,11 @@ export class Controller {
     // when it is on screen). In the middle of a move (a dialog open), the view comes when
     // the pupil next sees it.
     private async linkOpened(): Promise<void> {
+        if (this.bilanLink()) {
+            const message = this.takeResult();
+            if (!this.busy) await this.once(() => this.showBilan(message))();
+            return;
+        }
         if (!this.takeLink()) return;
         this.save();
         if (this.busy) return;

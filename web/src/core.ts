@@ -15,6 +15,8 @@ export interface Facts {
     // A class link or kept options text longer than this is none, and is not handed in.
     linkMaxSize: number;
     noEndChoice: string;
+    // Where the teacher's device keeps the class bilan.
+    bilanKey: string;
     endChoices: { sameTables: number; changeTables: number; stop: number };
 }
 
@@ -53,6 +55,10 @@ export interface Core {
     applyOptionsText(text: string): boolean;
     optionsNote(): string;
     sheetOffered(): boolean;
+    // Whether the end shows the game's result as a QR code for the teacher, and the
+    // fragment of the address that carries it, with the game's id.
+    bilanOffered(): boolean;
+    resultFragment(id: number): string;
     // The game's mistakes with their right answers, when they are reviewed, and all of
     // it as a screen reader says it.
     review(): { heading: string; corrected: Text[]; spoken: string } | null;
@@ -64,10 +70,33 @@ export interface Core {
     replay(): Effect[];
 }
 
+// The class bilan as its view shows it: a grid per operation the results chose, a row per
+// table, a cell per question with how many results missed it; then each result.
+export interface Bilan {
+    count: number;
+    summary: string;
+    clearQuestion: string;
+    grids: {
+        caption: string;
+        columns: Text[];
+        rows: { heading: Text; cells: { missed: number; count: Text }[] }[];
+    }[];
+    results: { time: string; score: Text; tables: string; mistakes: Text[] }[];
+}
+
 export interface CoreModule {
     facts(): Facts;
     answerAccepts(text: string): boolean;
     choicePlace(index: number, count: number): string;
+    // An address's fragment that carries a game's result, "#bilan=…".
+    isBilanLink(fragment: string): boolean;
+    // The fragment's result added to the kept bilan, stamped with the time.
+    addToBilan(
+        kept: string,
+        fragment: string,
+        time: string,
+    ): { outcome: "added" | "known" | "unreadable"; kept: string; message: string };
+    bilanOf(kept: string): Bilan;
     Core: new () => Core;
 }
 

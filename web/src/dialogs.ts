@@ -72,3 +72,21 @@ export function showMessage(text: Text, error = false): Promise<void> {
     putSplit(byId("message-text"), text);
     return showModal(dialog);
 }
+
+// A question with two answers: true once the dialog's [data-yes] button is pressed; false
+// for its OK, which declines, for Escape, or for a close from elsewhere.
+export async function askModal(dialog: HTMLDialogElement): Promise<boolean> {
+    const yes = dialog.querySelector<HTMLButtonElement>("[data-yes]")!;
+    let agreed = false;
+    const agree = () => {
+        agreed = true;
+        dialog.close();
+    };
+    yes.addEventListener("click", agree);
+    try {
+        await showModal(dialog);
+    } finally {
+        yes.removeEventListener("click", agree);
+    }
+    return agreed;
+}

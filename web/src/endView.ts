@@ -2,7 +2,12 @@
 // The end view: the final score and the three choices. The first choice is selected
 // the first time; the selection then stays as the pupil left it.
 import type { Core, Text } from "./core";
+import { drawQrCode } from "./qrCode";
 import { putSplit, splitText } from "./texts";
+
+// The end's code for the teacher: version 10 at most, 57 modules a side and the quiet
+// zone, so that a phone reads it from a tablet held at arm's length.
+const LargestResultVersion = 10;
 
 export class EndView {
     readonly element = document.getElementById("end")!;
@@ -58,6 +63,29 @@ export class EndView {
         list.tabIndex = review.corrected.length === 0 ? -1 : 0;
         list.replaceChildren(...review.corrected.map((corrected) => splitText("li", corrected)));
         return review.spoken;
+    }
+
+    // The game's result as a QR code of the address, for the teacher's phone; or, where no
+    // phone can reach the page (a file), a word that says so. False when the address is
+    // too long for such a code, and none is shown.
+    async showResultCode(address: string | null, qrSource: string | null): Promise<boolean> {
+        const code = document.getElementById("bilan-code")!;
+        const file = document.getElementById("bilan-file")!;
+        file.hidden = address !== null;
+        if (address === null) return true;
+        const qr = document.getElementById("bilan-qr") as unknown as SVGSVGElement;
+        const drawn = await drawQrCode(qr, address, qrSource, LargestResultVersion);
+        code.hidden = !drawn;
+        return drawn;
+    }
+
+    // Nothing of the last game's result is left on the pupil's device.
+    clearResultCode(): void {
+        const qr = document.getElementById("bilan-qr")!;
+        qr.replaceChildren();
+        delete qr.dataset.text;
+        document.getElementById("bilan-code")!.hidden = true;
+        document.getElementById("bilan-file")!.hidden = true;
     }
 
     private selected(): number {

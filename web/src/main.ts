@@ -3,6 +3,7 @@
 // before any script has run), the core, the controller that joins them (controller.ts),
 // the teacher's dialog, the choice saved on every way out, and the offline copy. What the
 // pupil did before the core was ready is done then (replay.ts).
+import { BilanView } from "./bilanView";
 import { classDialog } from "./classDialog";
 import { ClosedView } from "./closedView";
 import { Controller } from "./controller";
@@ -34,18 +35,19 @@ async function start(): Promise<void> {
         game: new GameView(),
         end: new EndView(),
         closed: new ClosedView(),
+        bilan: new BilanView(),
     };
     const module = await loadCore();
     const core = new module.Core();
     const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
-    const controller = new Controller(module, core, sounds, views);
+    const controller = new Controller(module, core, sounds, views, assets.qr);
     classDialog(core, module.facts(), assets.qr, () => controller.showOptions());
     saveWhenLeft(() => controller.save());
 
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")
         navigator.serviceWorker.register(assets.serviceWorker).catch(() => undefined);
 
-    await controller.showSettings();
+    await controller.showFirst();
     replayEarly();
     document.body.dataset.ready = "true";
 }

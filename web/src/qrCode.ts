@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class link as a QR code, drawn as one SVG path: sharp at any size, dark on light
-// whatever the theme, with the quiet zone of four modules that a camera needs around it.
-// The modules come from a WebAssembly module of their own (web/core/QrEntry.cpp), loaded
-// when the teacher's dialog first opens: a pupil's page never loads it.
+// A QR code (the class link, a game's result for the teacher), drawn as one SVG path:
+// sharp at any size, dark on light whatever the theme, with the quiet zone of four modules
+// that a camera needs around it. The modules come from a WebAssembly module of their own
+// (web/core/QrEntry.cpp), loaded when the first code is drawn: a pupil's page loads it
+// only when the class has the teacher's bilan.
 
 interface QrModule {
-    _numora_qr(text: number, modules: number): number;
+    _numora_qr(text: number, modules: number, largest: number): number;
     _malloc(bytes: number): number;
     _free(pointer: number): void;
     stringToUTF8(text: string, pointer: number, room: number): void;
@@ -39,15 +40,15 @@ function loadQr(source: string | null): Promise<QrModule> {
 }
 
 // The modules of the text's code, row after row (1 for dark), and the code's size; size
-// 0 when the text is too long for a code.
-async function modulesOf(text: string, source: string | null) {
+// 0 when the text is too long for a code of a version up to `largest`.
+async function modulesOf(text: string, source: string | null, largest: number) {
     const qr = await loadQr(source);
     const room = qr.lengthBytesUTF8(text) + 1;
     const textAt = qr._malloc(room);
     const modulesAt = qr._malloc(LargestSize * LargestSize);
     try {
         qr.stringToUTF8(text, textAt, room);
-        const size = qr._numora_qr(textAt, modulesAt);
+        const size = qr._numora_qr(textAt, modulesAt, largest);
         return { size, dark: qr.HEAPU8.slice(modulesAt, modulesAt + size * size) };
     } finally {
         qr._free(modulesAt);
@@ -55,14 +56,16 @@ async function modulesOf(text: string, source: string | null) {
     }
 }
 
-// Draws the code of the text into the SVG element; false when the text is too long for
-// a code, and nothing is drawn.
+// Draws the code of the text into the SVG element, in a version up to `largest` (40, the
+// largest there is, unless said); false when the text is too long for such a code, and
+// nothing is drawn.
 export async function drawQrCode(
     svg: SVGSVGElement,
     text: string,
     source: string | null,
+    largest = 40,
 ): Promise<boolean> {
-    const { size, dark } = await modulesOf(text, source);
+    const { size, dark } = await modulesOf(text, source, largest);
     svg.replaceChildren();
     // What the code says, once drawn.
     svg.dataset.text = text;

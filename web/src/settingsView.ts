@@ -51,6 +51,15 @@ export class SettingsView {
         document.getElementById("sheet-pupil")!.addEventListener("click", handler);
     }
 
+    // The way to the class bilan kept on this device, shown when there is one.
+    bindOpenBilan(handler: () => void): void {
+        document.getElementById("bilan-open")!.addEventListener("click", handler);
+    }
+
+    showBilanKept(kept: boolean): void {
+        document.getElementById("bilan-open")!.hidden = !kept;
+    }
+
     showChoice(isTicked: (toggle: number) => boolean): void {
         for (const [toggle, box] of this.boxes) box.checked = isTicked(toggle);
     }
