@@ -117,6 +117,15 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-options $<TARGET_FILE:render_pictures> LABELS browser)
     set_tests_properties(web_options_${engine} PROPERTIES TIMEOUT 300)
 endforeach()
+# The teacher's bilan, in each engine: the end's code read from a screenshot and opened in a
+# second browser, three pupils' results and one twice, a foreign code, the bilan cleared;
+# in Chromium, axe-core and the accessibility tree on the bilan, the bilan printed to PDF,
+# and numora.html from a file.
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_bilan_${engine} web/run.sh bilan.mjs ${engine} ${web_build}
+        ${PROJECT_BINARY_DIR}/web-bilan LABELS browser)
+    set_tests_properties(web_bilan_${engine} PROPERTIES TIMEOUT 300)
+endforeach()
 # Bad input never stops the page: a link and a kept options text far too long, a later
 # version's link, in each engine; the page's start fuzzed in Chromium.
 foreach(engine chromium firefox webkit)

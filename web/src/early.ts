@@ -54,14 +54,18 @@ try {
     // Storage the page may not read keeps nothing: the boxes stay as they are.
 }
 
-// After the first frame, in their order.
-requestAnimationFrame(() =>
-    setTimeout(() => {
-        for (const source of SCRIPTS) {
-            const script = document.createElement("script");
-            script.src = source;
-            script.async = false;
-            document.body.append(script);
-        }
-    }),
-);
+// After the first frame, in their order; soon, when the page draws no frame (a tab out of
+// sight draws none).
+let started = false;
+const startScripts = () => {
+    if (started) return;
+    started = true;
+    for (const source of SCRIPTS) {
+        const script = document.createElement("script");
+        script.src = source;
+        script.async = false;
+        document.body.append(script);
+    }
+};
+requestAnimationFrame(() => setTimeout(startScripts));
+setTimeout(startScripts, 100);
