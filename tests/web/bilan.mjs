@@ -111,6 +111,9 @@ async function PupilsCode(name, tables, wrongAt) {
     const link = await tab.Evaluate(async () => {
         const qr = document.getElementById("bilan-qr");
         while (!qr.dataset.text) await new Promise((done) => setTimeout(done, 25));
+        // Then drawn on screen, two frames on.
+        for (let frame = 0; frame < 2; ++frame)
+            await new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn)));
         return qr.dataset.text;
     });
     const code = await tab.Evaluate(() => {
