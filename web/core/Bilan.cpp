@@ -48,14 +48,6 @@ val AddToBilan(const std::string& kept, const std::string& fragment, const std::
     return out;
 }
 
-val Texts(const std::vector<quiz::Text>& texts)
-{
-    val list = val::array();
-    for (const quiz::Text& text : texts)
-        list.call<void>("push", web::TextOf(text));
-    return list;
-}
-
 // The bilan as its view shows it: {count, summary, clearQuestion, grids: [{caption,
 // columns: [text], rows: [{heading: text, cells: [{missed, count: text}]}]}], results:
 // [{time, score: text, tables, mistakes: [text]}]}, a grid per operation that the results
@@ -96,7 +88,7 @@ val BilanOf(const std::string& kept)
         for (int m = quiz::FirstTable; m <= quiz::LastTable; ++m)
             columns.push_back(quiz::GridColumn(operation, m));
         grid.set("caption", quiz::GroupName(operation));
-        grid.set("columns", Texts(columns));
+        grid.set("columns", web::TextList(columns));
         grid.set("rows", gridRows);
         grids.call<void>("push", grid);
     }
@@ -110,7 +102,7 @@ val BilanOf(const std::string& kept)
         std::vector<quiz::Text> mistakes;
         for (const quiz::Miss& miss : entry.Result.Mistakes)
             mistakes.push_back(quiz::MissText(miss));
-        result.set("mistakes", Texts(mistakes));
+        result.set("mistakes", web::TextList(mistakes));
         results.call<void>("push", result);
     }
     out.set("results", results);

@@ -62,15 +62,6 @@ bool AnswerAccepts(const std::string& text)
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
-// Texts for the page: [{shown, spoken}].
-val TextList(const std::vector<quiz::Text>& texts)
-{
-    val list = val::array();
-    for (const quiz::Text& text : texts)
-        list.call<void>("push", web::TextOf(text));
-    return list;
-}
-
 // One run of the game in a page: the choice, the session and its game. Every call that
 // moves the game returns what the windows would have done, in order (Effects.h).
 class Core {
@@ -168,7 +159,7 @@ public:
             return val::null();
         val result = val::object();
         result.set("heading", review->Heading);
-        result.set("corrected", TextList(review->Corrected));
+        result.set("corrected", web::TextList(review->Corrected));
         result.set("spoken", review->Spoken);
         return result;
     }
@@ -188,7 +179,7 @@ public:
             questions.call<void>("push", fact.Question);
         result.set("tables", sheet.Tables);
         result.set("questions", questions);
-        result.set("answers", TextList(sheet.Answers));
+        result.set("answers", web::TextList(sheet.Answers));
         return result;
     }
 

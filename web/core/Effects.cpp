@@ -15,6 +15,14 @@ val TextOf(const quiz::Text& text)
     return object;
 }
 
+val TextList(const std::vector<quiz::Text>& texts)
+{
+    val list = val::array();
+    for (const quiz::Text& text : texts)
+        list.call<void>("push", TextOf(text));
+    return list;
+}
+
 void Effects::Begin(std::string typed)
 {
     answer = std::move(typed);

@@ -7,11 +7,13 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 namespace web {
 
-// {shown, spoken}, as the page takes a text.
+// {shown, spoken}, as the page takes a text; and a list of them.
 emscripten::val TextOf(const quiz::Text& text);
+emscripten::val TextList(const std::vector<quiz::Text>& texts);
 
 // The game window of a page. A page cannot wait inside a call for a verdict to be
 // dismissed, so each call of the game is recorded, in order, as an effect for the page

@@ -11,6 +11,8 @@ const LargestResultVersion = 10;
 
 export class EndView {
     readonly element = document.getElementById("end")!;
+    // Counts the codes asked for and cleared, so that a late one is known.
+    private resultShown = 0;
     private readonly choices = [
         ...this.element.querySelectorAll<HTMLInputElement>('input[name="choice"]'),
     ];
@@ -66,21 +68,22 @@ export class EndView {
     }
 
     // The game's result as a QR code of the address, for the teacher's phone; or, where no
-    // phone can reach the page (a file), a word that says so. False when the address is
-    // too long for such a code, and none is shown.
-    async showResultCode(address: string | null, qrSource: string | null): Promise<boolean> {
-        const code = document.getElementById("bilan-code")!;
-        const file = document.getElementById("bilan-file")!;
-        file.hidden = address !== null;
-        if (address === null) return true;
+    // phone can reach the page (a file), a word that says so. An address too long for such
+    // a code (some 130 characters) shows none. A code drawn once the pupil has moved on is
+    // not kept.
+    async showResultCode(address: string | null, qrSource: string | null): Promise<void> {
+        const shown = ++this.resultShown;
+        document.getElementById("bilan-file")!.hidden = address !== null;
+        if (address === null) return;
         const qr = document.getElementById("bilan-qr") as unknown as SVGSVGElement;
         const drawn = await drawQrCode(qr, address, qrSource, LargestResultVersion);
-        code.hidden = !drawn;
-        return drawn;
+        if (shown !== this.resultShown) this.clearResultCode();
+        else document.getElementById("bilan-code")!.hidden = !drawn;
     }
 
     // Nothing of the last game's result is left on the pupil's device.
     clearResultCode(): void {
+        ++this.resultShown;
         const qr = document.getElementById("bilan-qr")!;
         qr.replaceChildren();
         delete qr.dataset.text;
