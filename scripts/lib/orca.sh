@@ -2,8 +2,9 @@
 # The real screen reader, Orca, speaking French, and what it says: start_orca, said,
 # wait_said. Needs the session bus (with_session_bus), an X server, a sound server for
 # the speech and the accessibility bus (start_accessibility_bus) first, which
-# start_screen_reader_session starts. Orca runs once per user: two of these at once
-# cannot be.
+# start_screen_reader_session starts. Orca runs once per user (it will not start beside
+# another of the same user): a test of another run of the suite, beside this one, has its
+# turn first.
 orca_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Everything a screen reader needs, the script's own, in the folder DIR: HOME and a
@@ -39,8 +40,14 @@ start_orca() {
     orca_home=$1
     orca_log=$orca_home/orca.log
     mkdir -p "$orca_home/orca"
+    # The user's one Orca, until this script ends; Orca and what it starts do not hold it.
+    exec {orca_turn}>"${TMPDIR:-/tmp}/numora-orca-$(id -u).lock"
+    if ! flock -w 240 "$orca_turn"; then
+        echo "another test's Orca, of this user, ran for four minutes and did not end" >&2
+        exit 1
+    fi
     /usr/bin/python3 "$orca_lib/../../tests/a11y/orca_live_log.py" "$orca_log" -u "$orca_home/orca" \
-        >"$orca_home/orca.out" 2>&1 &
+        >"$orca_home/orca.out" 2>&1 {orca_turn}>&- &
     orca_pid=$!
     xsession_pids+=("$orca_pid")
     heard_lines=0

@@ -35,7 +35,7 @@ app=$!
 form1=$(wait_window "$settings_title")
 tick_the_path_by_ear "$form1"
 
-in_words() { sed -E 's/^Combien font ([0-9]+) (fois|plus|moins) ([0-9]+) \?.*/\1 \2 \3/' <<<"$1"; }
+in_words() { sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$1"; }
 # Questions 1 and 2 answered wrong, each verdict heard with its right answer; the others
 # right.
 corrections=()

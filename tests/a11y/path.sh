@@ -11,7 +11,7 @@ box_name() { echo "Table de multiplication de $1"; }
 # The answer field is named by the question in words, where the game stands (K, SCORE)
 # and, at question 1, how to answer; it has no description.
 answer_name() {
-    local text="Combien font [0-9]+ (fois|plus|moins) [0-9]+ \\? Question $1 sur $QuestionsPerGame\\. Tu as $(points "$2")\\."
+    local text="Combien font [0-9]+ ($operation_words) [0-9]+ \\? Question $1 sur $QuestionsPerGame\\. Tu as $(points "$2")\\."
     [ "$1" -eq 1 ] && text="$text Écris le résultat puis appuie sur Entrée\\."
     echo "$text"
 }

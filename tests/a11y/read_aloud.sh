@@ -50,15 +50,26 @@ samples = array.array("h", data[: len(data) & ~1])
 print(sum(1 for s in samples if abs(s) > 1000) * 10 // 22050)
 PY
 }
+# Waits, up to ten seconds, until the last 0.3 s recorded hold no speech.
+wait_quiet() {
+    local size quiet=13230
+    for _ in $(seq 100); do
+        size=$(stat -c %s "$home/heard.raw")
+        [ "$size" -ge "$quiet" ] && [ "$(speech_since $((size - quiet)))" -eq 0 ] && return 0
+        sleep 0.1
+    done
+}
 # The question on the game window, as its answer field is named: "Combien font 7 fois 8 ?".
 asked() {
-    /usr/bin/python3 "$lib/window_names.py" "$GameTitle" | grep -o -m 1 -E '^Combien font [0-9]+ (fois|plus|moins) [0-9]+ \?'
+    /usr/bin/python3 "$lib/window_names.py" "$GameTitle" | grep -o -m 1 -E "^Combien font [0-9]+ ($operation_words) [0-9]+ \?"
 }
 
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
 tick_tables_678 "$form1"
+# The speech of each question is counted from the moment before it comes on screen.
+from=$(stat -c %s "$home/heard.raw")
 xdotool key Return
 game=$(wait_window "$game_title")
 heard=()
@@ -70,7 +81,6 @@ for k in 1 2 3; do
     done
     [ "$(sent | sed -n "${k}p")" = "$question" ] ||
         fail "question $k, '$question', was sent to the speech server as: $(sent | sed -n "${k}p")"
-    from=$(stat -c %s "$home/heard.raw")
     for _ in $(seq 100); do
         tenths=$(speech_since "$from")
         [ "$tenths" -ge 5 ] && break
@@ -78,6 +88,8 @@ for k in 1 2 3; do
     done
     [ "$tenths" -ge 5 ] || fail "'$question' was sent, but half a second of speech never came out"
     heard+=("$question ($tenths tenths of a second of speech)")
+    wait_quiet
+    from=$(stat -c %s "$home/heard.raw")
     verdict=$(answer "$(right_answer "$(sed -E 's/^Combien font (.*) \?$/\1/' <<<"$question")")")
     # Orca starts while the third verdict is up: the next questions are its to say.
     [ "$k" -lt 3 ] || screen_reader true

@@ -34,7 +34,7 @@ play() {
         names=$(game_names)
         grep -qx "Question $k sur $QuestionsPerGame" <<<"$names" || fail "question $k: the game window says: $names"
         grep -qx "Tu as $(points "$score")" <<<"$names" || fail "question $k, score $score: $names"
-        question=$(grep -E -m 1 -x '[0-9]+ (fois|plus|moins) [0-9]+' <<<"$names") ||
+        question=$(grep -E -m 1 -x "[0-9]+ ($operation_words) [0-9]+" <<<"$names") ||
             fail "question $k: no question on the game window: $names"
         right=$(right_answer "$question")
         typed=$right

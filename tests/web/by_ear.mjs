@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import puppeteer from "puppeteer-core";
-import { QuestionsPerGame, RightAnswer } from "./pupil.mjs";
+import { OperationWords, QuestionOfWords, QuestionsPerGame, RightAnswer } from "./pupil.mjs";
 import { Serve } from "./server.mjs";
 import { Steps } from "./steps.mjs";
 
@@ -119,11 +119,11 @@ try {
             // the progress tells apart.
             const question = await WaitSaid(
                 new RegExp(
-                    `Combien font \\d+ (fois|plus|moins) \\d+ \\? Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`,
+                    `Combien font \\d+ (${OperationWords}) \\d+ \\? Question ${k} sur ${QuestionsPerGame}\\. Tu as ${points(score)}\\.`,
                 ),
             );
-            const [, a, word, b] = question.match(/(\d+) (fois|plus|moins) (\d+)/);
-            const right = RightAnswer(`${a}${{ fois: "x", plus: "+", moins: "-" }[word]}${b}=`);
+            const [, a, word, b] = question.match(new RegExp(`(\\d+) (${OperationWords}) (\\d+)`));
+            const right = RightAnswer(QuestionOfWords(a, word, b));
             const wrong = k === 2;
             await TypeAnswer(String(right + (wrong ? 1 : 0)));
             await page.keyboard.press("Enter");

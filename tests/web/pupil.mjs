@@ -35,6 +35,16 @@ function QuestionOf(question) {
     return known;
 }
 
+// The words said between a question's numbers, as a regular expression: "fois|plus|moins".
+export const OperationWords = Operations.operations.map((operation) => operation.word).join("|");
+
+// A question said in words, "7 fois 8", as the lists write it: "7x8=".
+export function QuestionOfWords(a, word, b) {
+    const operation = Operations.operations.find((known) => known.word === word);
+    assert.ok(operation, `no operation is said "${word}"`);
+    return `${a}${operation.sign}${b}=`;
+}
+
 // "7x8=" gives 56, "2-9=" gives -7.
 export function RightAnswer(question) {
     return QuestionOf(question).answer;
