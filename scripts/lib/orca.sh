@@ -41,7 +41,10 @@ start_orca() {
     orca_log=$orca_home/orca.log
     mkdir -p "$orca_home/orca"
     # The user's one Orca, until this script ends; Orca and what it starts do not hold it.
-    exec {orca_turn}>"${TMPDIR:-/tmp}/numora-orca-$(id -u).lock"
+    # The user is the one outside the user namespace a test may run in, where it is root.
+    local uid
+    uid=$(awk -v u="$(id -u)" 'u >= $1 && u < $1 + $3 { print $2 + u - $1; exit }' /proc/self/uid_map)
+    exec {orca_turn}>"${TMPDIR:-/tmp}/numora-orca-$uid.lock"
     if ! flock -w 240 "$orca_turn"; then
         echo "another test's Orca, of this user, ran for four minutes and did not end" >&2
         exit 1
