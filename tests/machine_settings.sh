@@ -79,6 +79,13 @@ after)
     changed=0
     while IFS=$'\t' read -r file before; do
         now=$(fingerprint "$file")
+        # A folder that another run of the tests planted meanwhile, beside this one (a
+        # user who may plant one, beside one who may not), is that run's to watch.
+        owner=$(planted_by "$(dirname "$file")") || owner=""
+        if [ "$before" = absent ] && [ -n "$owner" ] && [ "$owner" != "$2" ]; then
+            echo "not watched: $(dirname "$file"), planted meanwhile by the tests of $owner, which watch it"
+            continue
+        fi
         if [ "$now" != "$before" ]; then
             echo "the tests changed $file: $before, now $now" >&2
             changed=1
