@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version into build-web/: the core in WebAssembly (the "web" preset,
-# Debian's emscripten), the two verdict sounds, the picture tool for the home-screen
-# icons, the page's tools from package-lock.json, then the page itself (web/build.mjs).
+# Debian's emscripten), which makes the verdict sounds too, the picture tool for the
+# home-screen icons, the page's tools from package-lock.json, then the page itself
+# (web/build.mjs).
 #   scripts/web.sh          build
 #   scripts/web.sh serve    build, then serve build-web/ on http://127.0.0.1:8080
 set -euo pipefail
@@ -23,13 +24,6 @@ fi
 cmake --preset web >/dev/null
 cmake --build --preset web
 
-# The desktop's own sounds, made by its own generator, built for this machine.
-mkdir -p "$out/sounds"
-if [ ! -x "$out/sounds/make_sounds" ] || [ ui/sounds/make_sounds.cpp -nt "$out/sounds/make_sounds" ]; then
-    c++ -std=c++20 -O2 -o "$out/sounds/make_sounds" ui/sounds/make_sounds.cpp
-fi
-"$out/sounds/make_sounds" "$out/sounds/exclamation.wav" "$out/sounds/error.wav"
-
 # The program's picture tool, which draws the home-screen icons, and the tool that prints
 # the page's titles and captions from the program's C++, built for this machine.
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -37,7 +31,7 @@ cmake --build "$out/host" --target render_pictures page_texts >/dev/null
 
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json
-node web/build.mjs "$root" "$out/core/web" "$out/sounds" "$out/host/ui/render_pictures" \
+node web/build.mjs "$root" "$out/core/web" "$out/host/ui/render_pictures" \
     "$out/host/web/page_texts" "$out"
 echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
 

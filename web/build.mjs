@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the page together in build-web/ from the core compiled by emscripten, the view's
-// TypeScript (bundled by esbuild after tsc has checked it), the style, the desktop's icons,
-// the home-screen icons drawn from them by the program's picture tool, and its two verdict
-// sounds:
+// Puts the page together in build-web/ from the core compiled by emscripten (which also
+// makes the two verdict sounds in the page), the view's TypeScript (bundled by esbuild
+// after tsc has checked it), the style, the desktop's icons and the home-screen icons
+// drawn from them by the program's picture tool:
 //   build-web/index.html and its files, for any static web server, with the web app
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
 // The page's fixed texts, its titles and captions, come from the program's C++, printed
 // by the page_texts tool built for this machine (web/page_texts.cpp).
-// usage: node web/build.mjs SOURCE_DIR CORE_DIR SOUNDS_DIR RENDER_PICTURES PAGE_TEXTS OUT_DIR
+// usage: node web/build.mjs SOURCE_DIR CORE_DIR RENDER_PICTURES PAGE_TEXTS OUT_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -16,7 +16,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
 
-const [source, coreDir, soundsDir, renderPictures, pageTexts, out] = process.argv.slice(2);
+const [source, coreDir, renderPictures, pageTexts, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
 const texts = JSON.parse(execFileSync(pageTexts, { encoding: "utf8" }));
@@ -162,8 +162,6 @@ const files = {
     "numora.js": Buffer.from(app),
     "numora.svg": read(join(icons, "numora.svg")),
     ...homeIconFiles,
-    "exclamation.wav": read(join(soundsDir, "exclamation.wav")),
-    "error.wav": read(join(soundsDir, "error.wav")),
     "manifest.webmanifest": Buffer.from(
         JSON.stringify(
             {
@@ -202,7 +200,6 @@ const servedCsp = [
     `style-src 'sha256-${sha256(style)}'`,
     "img-src 'self'",
     "connect-src 'self'",
-    "media-src 'self'",
     "manifest-src 'self'",
     "worker-src 'self'",
     "object-src 'none'",
@@ -222,8 +219,6 @@ files["index.html"] = Buffer.from(
             `<meta name="apple-mobile-web-app-title" content="${asText(texts.ProgramName)}">`,
             `<style>${style}</style>`,
             assets({
-                exclamation: "exclamation.wav",
-                error: "error.wav",
                 serviceWorker: "sw.js",
                 qr: "numora-qr.js",
             }),
@@ -290,8 +285,6 @@ writeFileSync(
         HEAD: [
             `<style>${style}</style>`,
             assets({
-                exclamation: dataUrl("audio/wav", files["exclamation.wav"]),
-                error: dataUrl("audio/wav", files["error.wav"]),
                 serviceWorker: null,
                 qr: null,
             }),

@@ -293,8 +293,8 @@ try {
             });
             await tab.Goto(server.url);
             await ready(tab);
-            // The very first start, with sound and one table: the error sound, which comes
-            // once the sounds are decoded, with the message.
+            // The very first start, with sound and one table: the error sound, as soon as
+            // the core has made the sounds, about when the message opens.
             await tick(tab, [1, 2]);
             await tab.Click("#BitBtn1");
             await WaitFor(tab, (s) => s.dialog !== null, "the message of too few tables");
@@ -316,10 +316,11 @@ try {
             await tab.Type(String(RightAnswer(next.question) + 1));
             await tab.Press("Enter");
             await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
-            const played = await tab.Evaluate(() => window.soundsPlayed);
-            // The exclamation sound lasts 0.31 s, the error sound 0.40 s (ui/sounds/make_sounds.cpp).
-            assert.deepEqual(played, [
-                { seconds: 0.4, dialogOpen: true },
+            const [first, ...verdicts] = await tab.Evaluate(() => window.soundsPlayed);
+            // The exclamation sound lasts 0.31 s, the error sound 0.40 s
+            // (ui/sounds/VerdictSounds.h).
+            assert.equal(first.seconds, 0.4);
+            assert.deepEqual(verdicts, [
                 { seconds: 0.31, dialogOpen: false },
                 { seconds: 0.4, dialogOpen: false },
             ]);

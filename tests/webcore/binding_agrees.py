@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's view of the core (web/src/core.ts) and the core's binding (web/core/Core.cpp,
-# web/core/Bilan.cpp, web/core/Effects.cpp) name the same things: the module's functions, the Core's methods,
+# web/core/Bilan.cpp, web/core/Sounds.cpp, web/core/Effects.cpp) name the same things: the module's functions, the Core's methods,
 # the facts and their end choices, and the kinds of effect. A name on
 # one side only fails, with the names that differ: a rename on one side would otherwise
 # build and fail in a browser test alone.
@@ -12,7 +12,7 @@ from pathlib import Path
 
 source = Path(sys.argv[1])
 binding = "\n".join(
-    (source / "web/core" / name).read_text(encoding="utf-8") for name in ("Core.cpp", "Bilan.cpp")
+    (source / "web/core" / name).read_text(encoding="utf-8") for name in ("Core.cpp", "Bilan.cpp", "Sounds.cpp")
 )
 effects = (source / "web/core/Effects.cpp").read_text(encoding="utf-8")
 view = (source / "web/src/core.ts").read_text(encoding="utf-8")

@@ -1,42 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the program's two verdict sounds as small WAV files (16-bit mono PCM):
-// a bright rising chime for the exclamation sound and a low falling buzz for the
-// error sound, so the two always stay distinct.
-#include <cmath>
-#include <cstdint>
+// Writes the program's two verdict sounds (VerdictSounds.h) as small WAV files (16-bit mono
+// PCM).
+#include "ui/sounds/VerdictSounds.h"
+
 #include <fstream>
 #include <iostream>
-#include <numbers>
-#include <vector>
 
 namespace {
 
-constexpr int Rate = 22050;
-
-struct Note {
-    double hertz;
-    double seconds;
-};
-
-// Each note is a sine with its octave, shaped by a quick attack and an exponential fade.
-std::vector<std::int16_t> Render(const std::vector<Note>& notes, double brightness, double volume)
-{
-    std::vector<std::int16_t> samples;
-    for (const Note& note : notes) {
-        const int count = static_cast<int>(note.seconds * Rate);
-        for (int i = 0; i < count; ++i) {
-            const double t = static_cast<double>(i) / Rate;
-            const double envelope = std::min(1.0, t / 0.005) * std::exp(-t * 6.0 / note.seconds);
-            const double phase = 2 * std::numbers::pi * note.hertz * t;
-            const double wave = std::sin(phase) + brightness * std::sin(2 * phase)
-                + brightness * brightness * std::sin(3 * phase);
-            const double value
-                = volume * envelope * wave / (1 + brightness + brightness * brightness);
-            samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767)));
-        }
-    }
-    return samples;
-}
+constexpr int Rate = sounds::Rate;
 
 void Put(std::ofstream& out, std::uint32_t value, int bytes)
 {
@@ -73,7 +45,5 @@ int main(int argc, char** argv)
         std::cerr << "usage: make_sounds EXCLAMATION.wav ERROR.wav\n";
         return 2;
     }
-    const auto exclamation = Render({ { 880, 0.09 }, { 1318.5, 0.22 } }, 0.3, 0.6);
-    const auto error = Render({ { 196, 0.12 }, { 146.8, 0.28 } }, 0.8, 0.7);
-    return WriteWav(argv[1], exclamation) && WriteWav(argv[2], error) ? 0 : 1;
+    return WriteWav(argv[1], sounds::Exclamation()) && WriteWav(argv[2], sounds::Error()) ? 0 : 1;
 }

@@ -97,6 +97,9 @@ export interface CoreModule {
         time: string,
     ): { outcome: "added" | "known" | "unreadable"; kept: string; message: string };
     bilanOf(kept: string): Bilan;
+    // A verdict sound's samples, from -1 to 1, at soundRate() samples a second.
+    verdictSound(name: "exclamation" | "error"): Float32Array<ArrayBuffer>;
+    soundRate(): number;
     Core: new () => Core;
 }
 

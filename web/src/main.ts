@@ -19,8 +19,6 @@ import { ViewSwitch } from "./viewSwitch";
 
 // Where the page's own files are: beside it, or inside it for the one-file page.
 interface Assets {
-    exclamation: string;
-    error: string;
     serviceWorker: string | null;
     // The QR code's module, or null when the page holds it.
     qr: string | null;
@@ -39,7 +37,7 @@ async function start(): Promise<void> {
     };
     const module = await loadCore();
     const core = new module.Core();
-    const sounds = new Sounds({ exclamation: assets.exclamation, error: assets.error });
+    const sounds = new Sounds(module);
     const controller = new Controller(module, core, sounds, views, assets.qr);
     classDialog(core, module.facts(), assets.qr, () => controller.showOptions());
     saveWhenLeft(() => controller.save());
