@@ -27,18 +27,26 @@ operation_words=$(
     echo "${OperationWords[*]}"
 )
 
-# The right answer to a question, in words or in signs: "7 fois 8", "7 x 8", "9 moins 2".
-right_answer() {
+# A question as the game window shows it, from its words or signs: "7 fois 8" and
+# "7 x 8" give "7x8=".
+in_signs() {
     local a op b i
     read -r a op b <<<"$1"
     for i in "${!OperationWords[@]}"; do
         [ "$op" != "${OperationWords[i]}" ] || op=${OperationSigns[i]}
     done
-    if [ -z "${RightAnswers["$a$op$b="]+set}" ]; then
+    echo "$a$op$b="
+}
+
+# The right answer to a question, in words or in signs: "7 fois 8", "7 x 8", "9 moins 2".
+right_answer() {
+    local shown
+    shown=$(in_signs "$1")
+    if [ -z "${RightAnswers["$shown"]+set}" ]; then
         echo "no question in '$1'" >&2
         return 1
     fi
-    echo "${RightAnswers["$a$op$b="]}"
+    echo "${RightAnswers["$shown"]}"
 }
 
 # The score as the game window says it: "0 point", "1 point", "3 points".
@@ -79,8 +87,8 @@ at_answer() { into Form2 Edit1; }
 at_end_row() { into Form3 "RadioItem$1" "${2:-6}"; }
 at_end_ok() { into Form3 BitBtn1; }
 # Crops of the screen, as import's -crop takes them: the answer field; around the
-# question, from a little above and left of where it starts; the end window's final
-# score, likewise.
+# question, from a little above and left of where it starts; the wrong verdict's
+# correction; the end window's final score, likewise.
 crop() {
     local left top width height
     read -r left top width height <<<"$(place "$1" "$2")"
@@ -88,6 +96,7 @@ crop() {
 }
 answer_field=$(crop Form2 Edit1 0)
 question_area=$(crop Form2 Label1 12 360 130)
+correction_area=264x60+34+140
 final_score_area=$(crop Form3 Label2 8 540 90)
 
 # On a fresh settings window (the focus on table 2 of the multiplication), ticks the

@@ -53,7 +53,10 @@ start_orca() {
         >"$orca_home/orca.out" 2>&1 {orca_turn}>&- &
     orca_pid=$!
     xsession_pids+=("$orca_pid")
-    heard_lines=0
+    # How far wait_said has read, in a file: a wait in a command substitution reads on
+    # from there, and the next wait after it too.
+    heard_file=$orca_home/heard
+    echo 0 >"$heard_file"
     for _ in $(seq 1200); do
         grep -q 'SPEECH OUTPUT' "$orca_log" 2>/dev/null && return 0
         if ! kill -0 "$orca_pid" 2>/dev/null; then
@@ -82,12 +85,13 @@ press() {
 # keep Orca or its speech server waiting). The longest wait is kept in orca_longest_ms.
 orca_longest_ms=0
 wait_said() {
-    local line start elapsed
+    local line start elapsed heard_lines
     start=$(date +%s%N)
+    heard_lines=$(<"$heard_file")
     for _ in $(seq $((${2:-30} * 20))); do
         line=$(said | tail -n +$((heard_lines + 1)) | grep -n -E -m 1 -- "$1" || true)
         if [ -n "$line" ]; then
-            heard_lines=$((heard_lines + ${line%%:*}))
+            echo $((heard_lines + ${line%%:*})) >"$heard_file"
             elapsed=$((($(date +%s%N) - start) / 1000000))
             [ "$elapsed" -le "$orca_longest_ms" ] || orca_longest_ms=$elapsed
             echo "${line#*:}"

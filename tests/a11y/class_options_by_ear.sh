@@ -3,9 +3,12 @@
 # The class's right answers and review, by ear: under Orca, in French, a pupil who
 # cannot see answers the first two questions wrong and hears each wrong verdict with the
 # right answer in words; at the end, the final score, then the mistakes reviewed; Tab
-# reaches the list of mistakes, which Orca reads as a list, item by item. The class's options
-# are the teacher's, in the settings folder; the questions are not read aloud by the
-# program, which leaves that to Orca.
+# reaches the list of mistakes, which Orca reads as a list, item by item; the same tables
+# again ask a missed question first. Every question heard is the one the game window
+# shows, read from the screen: the windows' texts change while they are hidden (the next
+# correction, the next game's first question), and the pupil must hear the new ones. The
+# class's options are the teacher's, in the settings folder; the questions are not read
+# aloud by the program, which leaves that to Orca.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
@@ -14,6 +17,7 @@ with_session_bus "$0" "$@"
 source "$here/../../scripts/lib/game.sh"
 source "$here/../../scripts/lib/orca.sh"
 source "$here/path.sh"
+source "$here/../../scripts/lib/screen_text.sh"
 binary=$1
 fail() {
     echo "$*" >&2
@@ -36,20 +40,35 @@ form1=$(wait_window "$settings_title")
 tick_the_path_by_ear "$form1"
 
 in_words() { sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$1"; }
+# What the screen showed as Orca spoke: the snapshot FILE of the game window holds the
+# question heard (in words).
+check_shown() {
+    local shown
+    shown=$(question_in "$1" || true)
+    [ "$shown" = "$(in_signs "$2")" ] ||
+        fail "Orca said '$2' at a question of the game window that shows '$shown' ($1)"
+}
 # Questions 1 and 2 answered wrong, each verdict heard with its right answer; the others
-# right.
+# right. The pupil answers as soon as a question is heard: the window is only snapshot
+# then, and read once the game is over.
 corrections=()
+missed=()
+asked=()
+game=$(wait_window "$game_title")
 for k in $(seq "$QuestionsPerGame"); do
     question=$(wait_said "^$(answer_name "$k" $((k > 2 ? k - 3 : 0)))")
-    asked=$(in_words "$question")
-    right=$(right_answer "$asked")
+    snap "$game" "$program_dir/question$k.png"
+    asked[k]=$(in_words "$question")
+    right=$(right_answer "${asked[k]}")
     if [ "$k" -le 2 ]; then
         press type "$((right + 1))"
         press key Return
-        corrections+=("$asked font $right")
+        corrections+=("${asked[k]} font $right")
+        missed+=("${asked[k]}")
         verdict=$(wait_said "^$WrongTitle .*Faux !")
-        grep -q "Faux ! $asked font $right" <<<"$verdict" ||
-            fail "the wrong verdict says '$verdict', not the right answer '$asked font $right'"
+        snap "$(wait_window "^$WrongTitle\$")" "$program_dir/correction$k.png"
+        grep -q "Faux ! ${asked[k]} font $right" <<<"$verdict" ||
+            fail "the wrong verdict says '$verdict', not the right answer '${asked[k]} font $right'"
         [ "$k" -eq 1 ] && heard_verdict=$verdict
     else
         press type "$right"
@@ -59,6 +78,14 @@ for k in $(seq "$QuestionsPerGame"); do
     wait_said "^$ok_name bouton" >/dev/null
     press key Return
 done
+for k in $(seq "$QuestionsPerGame"); do
+    check_shown "$program_dir/question$k.png" "${asked[k]}"
+done
+for k in 1 2; do
+    shown=$(correction_in "$program_dir/correction$k.png")
+    [ "$shown" = "$(in_signs "${asked[k]}")$(right_answer "${asked[k]}")" ] ||
+        fail "the wrong verdict heard corrects ${asked[k]}, while its window shows '$shown'"
+done
 score=$((QuestionsPerGame - 2))
 review="Tes 2 erreurs, avec les bonnes réponses : ${corrections[0]} ${corrections[1]}"
 final=$(wait_said "$(final_name "$score")")
@@ -67,13 +94,27 @@ grep -q "$review" <<<"$final" || wait_said "$review" >/dev/null
 press key Tab
 wait_said "^$ok_name bouton" >/dev/null
 press key Tab
-wait_said "^Tes 2 erreurs, avec les bonnes réponses :" >/dev/null
-listed=$(wait_said "^Liste à 2 éléments")
+# Orca 48 says the list's kind in the heading's utterance, Orca 43 after it.
+listed=$(wait_said "^Tes 2 erreurs, avec les bonnes réponses :")
+[[ "$listed" == *"Liste à 2 éléments"* ]] || listed=$(wait_said "^Liste à 2 éléments")
 press key Down
 item2=$(wait_said "^${corrections[1]}")
 press key Up
 item1=$(wait_said "^${corrections[0]}")
+# Back to the choices, the first ticked: the same tables, a missed question first. The
+# game window was hidden while it took its new question.
+press key shift+Tab
+wait_said "^$ok_name bouton" >/dev/null
+press key shift+Tab
+wait_said "^${end_choices[0]}" >/dev/null
+press key Return
+replayed=$(in_words "$(wait_said "^$(answer_name 1 0)")")
+snap "$game" "$program_dir/replayed.png"
+check_shown "$program_dir/replayed.png" "$replayed"
+[ "$replayed" = "${missed[0]}" ] || [ "$replayed" = "${missed[1]}" ] ||
+    fail "the same tables again asked $replayed first, not a missed question (${missed[*]})"
 press key alt+F4
 wait_exit "$app"
 printf 'Measured: Orca, the wrong verdict: %s\n' "$heard_verdict"
 printf 'Measured: Orca, the end window: %s | %s | %s | %s\n' "$final" "$listed" "$item2" "$item1"
+printf 'Measured: Orca, the same tables again: %s, as the game window shows it\n' "$replayed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Inside the Debian 13 system (enter.sh): the build, its tests and the Debian 12 package.
+# Inside the Debian 13 system (enter.sh): the build, the style check, its tests and the
+# Debian 12 package.
 set -euo pipefail
 cd /numora/source
 source scripts/lib/xsession.sh
@@ -17,7 +18,10 @@ if grep -i 'warning' /tmp/build.log; then
     echo "the build on Debian 13 gives the warnings above" >&2
     exit 1
 fi
-ctest --preset default -R '^(tst_.*|e2e_play_game|package)$'
+# What may differ from Debian 12 with the release: its formatters, Qt 6.8 (its
+# accessibility, fonts and window tests), its window managers, Orca 48 and the speech.
+bash tests/format.sh . --release-tools /numora/tracked-files
+ctest --preset default -R '^(tst_.*|e2e_.*|command_line|package|screen_reader|read_aloud|class_options_by_ear)$'
 
 # The package built on Debian 12, installed as a school would install it: its Qt there
 # is Debian 13's (the libraries renamed for 64-bit time, which provide the old names).

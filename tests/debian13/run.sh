@@ -4,9 +4,11 @@
 # the system, made once with the project's own setup (scripts/debian13), is unpacked
 # afresh on a small filesystem of its own, with the source as it stands in
 # /numora/source; nothing of it outlives the test. The proofs:
-#   debian13     the build without a warning, the Qt tests, the game under X and the
-#                package check there, and the .deb built here on Debian 12 installed
-#                and played there (inside.sh)
+#   debian13     the build without a warning, the C++ and shell style as that release's
+#                formatters see it, the Qt tests (accessibility and fonts among them),
+#                the games under X and under the desktops' window managers, the screen
+#                reader's proofs, the package check there, and the .deb built here on
+#                Debian 12 installed and played there (inside.sh)
 #   windows_uia  numora.exe, built here, read through UI Automation under wine 10
 #                (tests/windows/uia.sh)
 # Usage: run.sh SOURCE_DIR BUILD_DIR PROOF
@@ -41,6 +43,8 @@ tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' \
     --exclude=./node_modules -cf - . | tar -C "$work/in/source" -xf -
 # The game's facts, the operations and the windows' places for the scripts, as this build
 # wrote them (scripts/lib/facts.sh, game.sh); a build made there writes the same.
+# The files the repository tracks, which the style check there reads (the copy has no .git).
+git -C "$source_dir" ls-files >"$work/in/tracked-files"
 mkdir -p "$work/in/source/build/generated"
 cp "$build_dir"/generated/{facts,operations,places}.sh "$work/in/source/build/generated/"
 tar -C "$work/in" -cf "$work/in.tar" .

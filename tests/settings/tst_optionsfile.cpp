@@ -84,9 +84,9 @@ private slots:
         QTest::newRow("two lines") << QByteArray("0110\r\n1111\r\n") << "-";
         QTest::newRow("words") << QByteArray("oui\r\n") << "-";
         QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << "-";
-        QTest::newRow("at the bound")
-            << QByteArray(static_cast<qsizetype>(ClassLinkMaxSize), '1') + "\r\n"
-            << "11111";
+        QByteArray atTheBound(static_cast<qsizetype>(ClassLinkMaxSize), '1');
+        atTheBound += "\r\n";
+        QTest::newRow("at the bound") << atTheBound << "11111";
     }
 
     void reads()

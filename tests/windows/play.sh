@@ -255,7 +255,7 @@ computer_room_with_options() {
     answer_with_mouse "$game" "$((right + 1))" 1
     [ "$(xdotool getwindowname "$verdict")" = "$WrongTitle" ] || fail "$question $((right + 1)) was judged right"
     # The correction, under the word and left of OK.
-    shown=$(read_screen "$verdict" "264x60+34+140" 50% '0123456789x+-=')
+    shown=$(read_screen "$verdict" "$correction_area" 50% "$question_characters")
     [ "$shown" = "${question}$right" ] ||
         fail "with OPTIONS=1010 the wrong verdict reads '$shown', not ${question}$right"
     click_at "$verdict" $(at_verdict_ok "$WrongTitle")

@@ -72,7 +72,12 @@ void GameScreen::ShowRightWindow() { Form5()->exec(); }
 
 void GameScreen::ShowWrongWindow(const quiz::Fact& missed)
 {
-    Form4()->ShowCorrection(quiz::WrongCorrection(options, missed));
+    const std::optional<quiz::Text> correction = quiz::WrongCorrection(options, missed);
+    // A window whose words change is made anew: a screen reader may go on reading the
+    // words it kept of the last one (Orca 48 beside Qt 6.8 does).
+    if (correction)
+        form4.reset();
+    Form4()->ShowCorrection(correction);
     Form4()->exec();
 }
 
