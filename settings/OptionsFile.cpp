@@ -9,15 +9,28 @@
 
 namespace settings {
 
+namespace {
+
+    constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::size_t EditorMargin = 64;
+
+}
+
 std::optional<quiz::Options> LoadOptions(const std::filesystem::path& settingsFolder)
 {
-    auto text = ReadSmallFile(settingsFolder / OptionsFileName, ClassLinkMaxSize + LineEnd.size());
+    // Room for what an editor may add around the line: a byte order mark (Notepad's
+    // UTF-8), spaces and the line's end.
+    auto text = ReadSmallFile(settingsFolder / OptionsFileName, ClassLinkMaxSize + EditorMargin);
     if (!text)
         return std::nullopt;
-    // The line's end, as this program writes it, or as an editor may leave it.
     std::string_view line = *text;
-    if (line.ends_with('\n'))
-        line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    if (line.starts_with(Utf8ByteOrderMark))
+        line.remove_prefix(Utf8ByteOrderMark.size());
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = line.find_first_not_of(blanks);
+    line = first == std::string_view::npos
+        ? std::string_view()
+        : line.substr(first, line.find_last_not_of(blanks) - first + 1);
     quiz::Options options;
     if (!ApplyOptionsText(line, options))
         return std::nullopt;

@@ -12,8 +12,9 @@
 // ("1010"). With no option on there is no file.
 namespace settings {
 
-// The options the file holds; nothing for a missing folder or file, a file of another
-// form or one larger than any version writes.
+// The options the file holds, read as a teacher's editor may leave the line: a UTF-8 byte
+// order mark before it, spaces or tabs around it, and any line end. Nothing for a missing
+// folder or file, a file of another form or one larger than any version writes.
 std::optional<quiz::Options> LoadOptions(const std::filesystem::path& settingsFolder);
 
 // Writes the file when an option is on; when none is, removes it, or with `keepNone`

@@ -78,6 +78,12 @@ private slots:
         QTest::newRow("as written") << QByteArray("01100\r\n") << "01100";
         QTest::newRow("a lone line feed") << QByteArray("01100\n") << "01100";
         QTest::newRow("no line end") << QByteArray("01100") << "01100";
+        QTest::newRow("a lone carriage return") << QByteArray("01100\r") << "01100";
+        QTest::newRow("Notepad's BOM") << QByteArray("\357\273\27701100\r\n") << "01100";
+        QTest::newRow("spaces and a tab around") << QByteArray("  01100 \t\r\n") << "01100";
+        QTest::newRow("blank lines after") << QByteArray("01100\r\n\r\n") << "01100";
+        QTest::newRow("a mark alone, as an empty file") << QByteArray("\357\273\277") << "00000";
+        QTest::newRow("a space inside") << QByteArray("011 00\r\n") << "-";
         QTest::newRow("a later version's six") << QByteArray("011011\r\n") << "01101";
         QTest::newRow("four, as before the teacher's bilan") << QByteArray("0110\r\n") << "01100";
         QTest::newRow("an older version's three") << QByteArray("011\r\n") << "01100";
