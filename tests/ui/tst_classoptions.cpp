@@ -308,7 +308,7 @@ private slots:
     }
 
     // The sheet printed: A4, two pages, the tables named, the twenty questions with room
-    // for their answers, then the answers.
+    // for their answers and lined up in their columns, then the answers.
     void sheetPrintsToA4()
     {
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
@@ -344,6 +344,29 @@ private slots:
         QVERIFY(questions.contains(Q(sheet.Tables)));
         QVERIFY(questions.contains("Nom :") && questions.contains("Date :"));
         QVERIFY(answers.contains("Réponses"));
+        // Each column's items start at one place, the tenth as the ninth: the words that
+        // follow the numbers, as pdftotext places them.
+        QProcess boxes;
+        boxes.start(pdftotext, { "-f", "1", "-l", "1", "-bbox", file, "-" });
+        QVERIFY(boxes.waitForFinished());
+        const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+        QList<double> starts;
+        for (const auto& fact : sheet.Facts) {
+            const QRegularExpression word("<word xMin=\"([0-9.]+)\"[^>]*>"
+                + QRegularExpression::escape(Q(fact.Question)) + "</word>");
+            const QRegularExpressionMatch found = word.match(words);
+            QVERIFY2(found.hasMatch(), qPrintable(Q(fact.Question)));
+            starts << found.captured(1).toDouble();
+        }
+        const qsizetype rows = (starts.size() + 1) / 2;
+        for (qsizetype i = 1; i < starts.size(); ++i) {
+            const double first = starts[i < rows ? 0 : rows];
+            QVERIFY2(qAbs(starts[i] - first) < 0.5,
+                qPrintable(QString("item %1 starts at %2, its column at %3")
+                               .arg(i + 1)
+                               .arg(starts[i])
+                               .arg(first)));
+        }
         for (std::size_t i = 0; i < sheet.Facts.size(); ++i) {
             QVERIFY2(questions.contains(Q(sheet.Facts[i].Question) + " ____"),
                 qPrintable(Q(sheet.Facts[i].Question)));

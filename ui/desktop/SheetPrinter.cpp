@@ -5,6 +5,7 @@
 #include "ui/Facts.h"
 #include "ui/forms/Look.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -38,18 +39,24 @@ namespace {
     }
 
     // The items numbered in two columns, down the first then down the second, filling the
-    // height from `top`.
+    // height from `top`. The numbers end at one place, so that every item of a column
+    // starts at the same place, "10." as "9.".
     void PaintColumns(QPainter& painter, const QRectF& area, const QStringList& items)
     {
         painter.setFont(Face(20));
         const qsizetype rows = (items.size() + 1) / 2;
         const double rowHeight = area.height() / static_cast<double>(rows);
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const double numbers = metrics.horizontalAdvance(QString::number(items.size()) + '.');
+        const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
         for (qsizetype i = 0; i < items.size(); ++i) {
             const QRectF cell(area.left() + (i < rows ? 0 : area.width() / 2),
                 area.top() + rowHeight * static_cast<double>(i % rows), area.width() / 2,
                 rowHeight);
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                QString::number(i + 1) + QStringLiteral(". ") + items[i]);
+            painter.drawText(QRectF(cell.left(), cell.top(), numbers, rowHeight),
+                Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1) + '.');
+            painter.drawText(
+                cell.adjusted(numbers + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, items[i]);
         }
     }
 
