@@ -37,6 +37,12 @@ inline constexpr std::string_view PrintSheetCaption = "Imprimer la feuille";
 inline constexpr std::string_view SheetNameCaption = "Nom :";
 inline constexpr std::string_view SheetDateCaption = "Date :";
 inline constexpr std::string_view SheetAnswersCaption = "Réponses";
+// The teacher's button that prints the answers of the last sheet again, and what it says
+// where no sheet was printed.
+inline constexpr std::string_view PrintAnswersCaption = "Imprimer les réponses";
+inline constexpr std::string_view NoKeptSheetMessage
+    = "Aucune feuille n'a encore été imprimée : « Imprimer la feuille » imprime ses questions, "
+      "puis ses réponses.";
 // The verdict windows' word.
 inline constexpr std::string_view RightCaption = " Juste ! ";
 inline constexpr std::string_view WrongCaption = " Faux ! ";

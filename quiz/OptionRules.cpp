@@ -53,11 +53,44 @@ Sheet DrawSheet(const ChosenTables& chosen, RandomIndex& random)
         sheet.Message = TooFewTablesMessage();
         return sheet;
     }
+    return SheetOf(chosen, DrawGameFacts(chosen, random));
+}
+
+Sheet SheetOf(const ChosenTables& chosen, std::vector<Fact> facts)
+{
+    Sheet sheet;
     sheet.Tables = TablesInWords(chosen);
-    sheet.Facts = DrawGameFacts(chosen, random);
+    sheet.Facts = std::move(facts);
     for (const Fact& fact : sheet.Facts)
         sheet.Answers.push_back(CorrectedText(fact));
     return sheet;
+}
+
+std::vector<SheetPage> SheetPages(SheetPrint print)
+{
+    switch (print) {
+    case SheetPrint::Pupil:
+        return { SheetPage::Questions };
+    case SheetPrint::Teacher:
+        return { SheetPage::Questions, SheetPage::Answers };
+    case SheetPrint::Answers:
+        break;
+    }
+    return { SheetPage::Answers };
+}
+
+bool DrawsSheet(SheetPrint print) { return print != SheetPrint::Answers; }
+
+bool KeepsSheet(SheetPrint print) { return print == SheetPrint::Teacher; }
+
+std::vector<SheetPage> PagesInRange(const std::vector<SheetPage>& pages, int first, int last)
+{
+    if (first <= 0)
+        return pages;
+    std::vector<SheetPage> kept;
+    for (int page = first; page <= last && page <= static_cast<int>(pages.size()); ++page)
+        kept.push_back(pages[static_cast<std::size_t>(page - 1)]);
+    return kept;
 }
 
 }

@@ -48,7 +48,7 @@ bool SheetOffered(const Options& options);
 bool BilanOffered(const Options& options);
 
 // A sheet to print: a game's questions from the chosen tables, with room for each answer,
-// then a page of the answers.
+// and a page of their answers.
 struct Sheet {
     // With too few tables, the message shown instead, and nothing else.
     std::string Message;
@@ -58,6 +58,23 @@ struct Sheet {
     std::vector<Fact> Facts;
     std::vector<Text> Answers;
 };
+// One draw, made once per printing: every page and copy of it holds these questions.
 Sheet DrawSheet(const ChosenTables& chosen, RandomIndex& random);
+// The sheet of questions drawn before, from the tables they were drawn from.
+Sheet SheetOf(const ChosenTables& chosen, std::vector<Fact> facts);
+
+// The three printings of a sheet: the pupils' own, from their settings (its questions
+// alone); the teacher's, from the class's options (its questions, then its answers on a
+// page of their own); and the answers of the teacher's last sheet, printed again.
+enum class SheetPrint { Pupil, Teacher, Answers };
+enum class SheetPage { Questions, Answers };
+std::vector<SheetPage> SheetPages(SheetPrint print);
+// Whether the printing draws new questions, rather than printing the last sheet's again.
+bool DrawsSheet(SheetPrint print);
+// Whether the sheet printed is kept, so that its answers can be printed later.
+bool KeepsSheet(SheetPrint print);
+// The pages a print dialog's range keeps, FIRST to LAST counted from 1; all of them when
+// FIRST is 0, as a dialog gives no range. A range past the last page keeps none.
+std::vector<SheetPage> PagesInRange(const std::vector<SheetPage>& pages, int first, int last);
 
 }

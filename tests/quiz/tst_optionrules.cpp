@@ -164,6 +164,43 @@ private slots:
         QVERIFY(none.Facts.empty());
         QVERIFY(none.Tables.empty());
     }
+
+    // Which pages each printing holds, as a print dialog's range keeps them ("Q" the
+    // questions, "A" the answers; 0 is no range), whether it draws new questions, and
+    // whether what it printed is kept for its answers later.
+    void sheetPrintings_data()
+    {
+        QTest::addColumn<SheetPrint>("print");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<bool>("draws");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("the pupils' sheet") << SheetPrint::Pupil << 0 << 0 << "Q" << true << false;
+        QTest::newRow("the teacher's") << SheetPrint::Teacher << 0 << 0 << "QA" << true << true;
+        QTest::newRow("the answers again")
+            << SheetPrint::Answers << 0 << 0 << "A" << false << false;
+        QTest::newRow("the teacher's, page 2 to 2")
+            << SheetPrint::Teacher << 2 << 2 << "A" << true << true;
+        QTest::newRow("the teacher's, page 1 to 1")
+            << SheetPrint::Teacher << 1 << 1 << "Q" << true << true;
+        QTest::newRow("the teacher's, 1 to 9")
+            << SheetPrint::Teacher << 1 << 9 << "QA" << true << true;
+        QTest::newRow("the pupils', page 2 to 3")
+            << SheetPrint::Pupil << 2 << 3 << "" << true << false;
+    }
+    void sheetPrintings()
+    {
+        QFETCH(SheetPrint, print);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QString pages;
+        for (const SheetPage page : PagesInRange(SheetPages(print), first, last))
+            pages += page == SheetPage::Questions ? 'Q' : 'A';
+        QTEST(pages, "pages");
+        QTEST(DrawsSheet(print), "draws");
+        QTEST(KeepsSheet(print), "keeps");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestOptionRules)

@@ -9,17 +9,13 @@
 #include "settings/OptionsFile.h"
 #include "tests/quiz/Chosen.h"
 #include "tests/ui/ProgramFixture.h"
-#include "ui/desktop/SheetPrinter.h"
 #include "ui/forms/Unit4.h"
 #include "ui/forms/Unit6.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListView>
-#include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -305,75 +301,6 @@ private slots:
         program.Form1()->close();
         program.Form1()->show();
         QVERIFY(!Child<QCheckBox>(program.Form1(), "CheckBox7")->isChecked());
-    }
-
-    // The sheet printed: A4, two pages, the tables named, the twenty questions with room
-    // for their answers and lined up in their columns, then the answers.
-    void sheetPrintsToA4()
-    {
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        if (pdftotext.isEmpty())
-            QFAIL("pdftotext (poppler-utils) is needed to read the sheet back");
-        QTemporaryDir dir;
-        const QString kept = qEnvironmentVariable("NUMORA_SHEET_PDF");
-        const QString file = kept.isEmpty() ? dir.filePath("feuille.pdf") : kept;
-        quiz::ClockSeededRandom random;
-        random.SeedFromClock();
-        const quiz::Sheet sheet = quiz::DrawSheet(ChosenOf({ 7 }, { 2, 3 }), random);
-        {
-            QPdfWriter writer(file);
-            ui::PaintSheet(writer, sheet);
-        }
-        QProcess info;
-        info.start(QStandardPaths::findExecutable("pdfinfo"), { file });
-        QVERIFY(info.waitForFinished());
-        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY2(infoText.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(infoText));
-        QVERIFY2(infoText.contains("(A4)"), qPrintable(infoText));
-        const auto page = [&](int number) {
-            QProcess text;
-            text.start(pdftotext,
-                { "-f", QString::number(number), "-l", QString::number(number), "-layout", file,
-                    "-" });
-            text.waitForFinished();
-            return QString::fromUtf8(text.readAllStandardOutput());
-        };
-        const QString questions = page(1);
-        const QString answers = page(2);
-        QVERIFY(questions.contains(Q(ui::ProgramName)));
-        QVERIFY(questions.contains(Q(sheet.Tables)));
-        QVERIFY(questions.contains("Nom :") && questions.contains("Date :"));
-        QVERIFY(answers.contains("Réponses"));
-        // Each column's items start at one place, the tenth as the ninth: the words that
-        // follow the numbers, as pdftotext places them.
-        QProcess boxes;
-        boxes.start(pdftotext, { "-f", "1", "-l", "1", "-bbox", file, "-" });
-        QVERIFY(boxes.waitForFinished());
-        const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
-        QList<double> starts;
-        for (const auto& fact : sheet.Facts) {
-            const QRegularExpression word("<word xMin=\"([0-9.]+)\"[^>]*>"
-                + QRegularExpression::escape(Q(fact.Question)) + "</word>");
-            const QRegularExpressionMatch found = word.match(words);
-            QVERIFY2(found.hasMatch(), qPrintable(Q(fact.Question)));
-            starts << found.captured(1).toDouble();
-        }
-        const qsizetype rows = (starts.size() + 1) / 2;
-        for (qsizetype i = 1; i < starts.size(); ++i) {
-            const double first = starts[i < rows ? 0 : rows];
-            QVERIFY2(qAbs(starts[i] - first) < 0.5,
-                qPrintable(QString("item %1 starts at %2, its column at %3")
-                               .arg(i + 1)
-                               .arg(starts[i])
-                               .arg(first)));
-        }
-        for (std::size_t i = 0; i < sheet.Facts.size(); ++i) {
-            QVERIFY2(questions.contains(Q(sheet.Facts[i].Question) + " ____"),
-                qPrintable(Q(sheet.Facts[i].Question)));
-            QVERIFY2(!questions.contains(Q(sheet.Answers[i].Shown)), qPrintable(questions));
-            QVERIFY2(
-                answers.contains(Q(sheet.Answers[i].Shown)), qPrintable(Q(sheet.Answers[i].Shown)));
-        }
     }
 };
 

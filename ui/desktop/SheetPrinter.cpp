@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -62,7 +64,8 @@ namespace {
 
 }
 
-void PaintSheet(QPagedPaintDevice& device, const quiz::Sheet& sheet)
+void PaintSheet(
+    QPagedPaintDevice& device, const quiz::Sheet& sheet, const std::vector<quiz::SheetPage>& pages)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
@@ -78,28 +81,61 @@ void PaintSheet(QPagedPaintDevice& device, const quiz::Sheet& sheet)
         answers << QString::fromStdString(sheet.Answers[i].Shown);
     }
     QPainter painter(&device);
-    double top = PaintHeading(painter, width, Q(ProgramName), tables) + gap;
-    painter.setFont(Face(15));
-    const QString pupil = Q(quiz::SheetNameCaption) + QStringLiteral(" ____________________      ")
-        + Q(quiz::SheetDateCaption) + QStringLiteral(" ______________");
-    const QRectF pupilBox = painter.boundingRect(QRectF(0, top, width, 0), Qt::AlignLeft, pupil);
-    painter.drawText(pupilBox, Qt::AlignLeft, pupil);
-    top = pupilBox.bottom() + gap;
-    PaintColumns(painter, QRectF(0, top, width, page.height() - top), questions);
-
-    device.newPage();
-    top = PaintHeading(painter, width, Q(quiz::SheetAnswersCaption), tables) + gap;
-    PaintColumns(painter, QRectF(0, top, width, page.height() - top), answers);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        if (pages[i] == quiz::SheetPage::Answers) {
+            const double top
+                = PaintHeading(painter, width, Q(quiz::SheetAnswersCaption), tables) + gap;
+            PaintColumns(painter, QRectF(0, top, width, page.height() - top), answers);
+            continue;
+        }
+        double top = PaintHeading(painter, width, Q(ProgramName), tables) + gap;
+        painter.setFont(Face(15));
+        const QString pupil = Q(quiz::SheetNameCaption)
+            + QStringLiteral(" ____________________      ") + Q(quiz::SheetDateCaption)
+            + QStringLiteral(" ______________");
+        const QRectF pupilBox
+            = painter.boundingRect(QRectF(0, top, width, 0), Qt::AlignLeft, pupil);
+        painter.drawText(pupilBox, Qt::AlignLeft, pupil);
+        top = pupilBox.bottom() + gap;
+        PaintColumns(painter, QRectF(0, top, width, page.height() - top), questions);
+    }
 }
 
-void PrintSheet(QWidget* parent, const quiz::Sheet& sheet)
+bool PrintOn(QPrinter& printer, const quiz::Sheet& sheet, quiz::SheetPrint print)
+{
+    const bool ranged = printer.printRange() == QPrinter::PageRange;
+    const std::vector<quiz::SheetPage> kept = quiz::PagesInRange(
+        quiz::SheetPages(print), ranged ? printer.fromPage() : 0, ranged ? printer.toPage() : 0);
+    if (kept.empty())
+        return false;
+    // A printer that makes its copies itself is sent one; otherwise each copy is painted,
+    // from the same sheet.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<quiz::SheetPage> pages;
+    if (printer.collateCopies()) {
+        for (int c = 0; c < copies; ++c)
+            pages.insert(pages.end(), kept.begin(), kept.end());
+    } else {
+        for (const quiz::SheetPage page : kept)
+            pages.insert(pages.end(), static_cast<std::size_t>(copies), page);
+    }
+    PaintSheet(printer, sheet, pages);
+    return true;
+}
+
+bool PrintSheet(QWidget* parent, const quiz::Sheet& sheet, quiz::SheetPrint print)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(ProgramName));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Q(quiz::PrintSheetCaption));
-    if (dialog.exec() == QDialog::Accepted)
-        PaintSheet(printer, sheet);
+    dialog.setWindowTitle(Q(
+        print == quiz::SheetPrint::Answers ? quiz::PrintAnswersCaption : quiz::PrintSheetCaption));
+    dialog.setOptions(dialog.options() | QAbstractPrintDialog::PrintPageRange
+        | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, static_cast<int>(quiz::SheetPages(print).size()));
+    return dialog.exec() == QDialog::Accepted && PrintOn(printer, sheet, print);
 }
 
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int RowHeight = 26;
 constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::DesktopOptionCount);
 constexpr int ButtonsTop = 12 + GroupHeight + 16;
+// The answers' button, under the sheet's.
+constexpr int AnswersRow = 36;
 
 }
 
@@ -24,7 +26,7 @@ TForm6::TForm6(const ui::Pictures& pictures)
     setObjectName(QStringLiteral("Form6"));
     ui::SetUpWindow(this, ui::ClassOptionsTitle);
     setModal(true);
-    setFixedSize(360, ButtonsTop + 44);
+    setFixedSize(360, ButtonsTop + AnswersRow + 44);
 
     auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -46,6 +48,11 @@ TForm6::TForm6(const ui::Pictures& pictures)
     print->setGeometry(16, ButtonsTop, 180, 28);
     print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &TForm6::PrintRequested);
+    auto* const answers = new QPushButton(ui::Q(quiz::PrintAnswersCaption), this);
+    answers->setObjectName(QStringLiteral("Button2"));
+    answers->setGeometry(16, ButtonsTop + AnswersRow, 180, 28);
+    answers->setAutoDefault(false);
+    connect(answers, &QPushButton::clicked, this, &TForm6::AnswersRequested);
     QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, ButtonsTop, 75, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -11,8 +11,8 @@
 class QCheckBox;
 
 // The teacher's dialog, "Options pour la classe": the class's options as check boxes, in
-// the order of quiz::Option, the sheet to print, and OK. It shows the options it is given
-// and reports each change.
+// the order of quiz::Option, the sheet to print with its answers, the answers of the last
+// sheet to print again, and OK. It shows the options it is given and reports each change.
 class TForm6 final : public QDialog {
     Q_OBJECT
 
@@ -27,6 +27,8 @@ signals:
     void OptionToggled(quiz::Option option, bool on);
     // "Imprimer la feuille".
     void PrintRequested();
+    // "Imprimer les réponses".
+    void AnswersRequested();
 
 private:
     std::array<QCheckBox*, quiz::OptionCount> boxes {};

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/Program.h"
 
+#include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
 #include "settings/ChosenTables.h"
 #include "settings/ClassLink.h"
 #include "settings/OptionsFile.h"
+#include "settings/SheetFile.h"
 #include "ui/desktop/ComputerOptions.h"
 #include "ui/desktop/Endings.h"
 #include "ui/desktop/Fonts.h"
@@ -27,7 +29,9 @@ namespace ui {
 //                    a box ticked            the choice follows
 //                    a link pasted           its choice and options taken, or a message
 //                    class options           the teacher's dialog; each option kept
-//                    print the sheet         the print dialog
+//                    print the sheet         the print dialog: the questions alone
+//                                            (the teacher's: their answers too, and the
+//                                            sheet kept; or the kept sheet's answers)
 //                    OK, enough tables       lists built and shuffled, question 1, game window
 //                    OK, too few tables      the session's message; no move
 //   game window      Enter                   verdict, then next question or end window
@@ -66,7 +70,8 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
         Form6()->ShowOptions(options);
         Form6()->exec();
     });
-    QObject::connect(window, &TForm1::SheetRequested, window, [this] { PrintSheet(form1.get()); });
+    QObject::connect(window, &TForm1::SheetRequested, window,
+        [this] { PrintSheet(form1.get(), quiz::SheetPrint::Pupil); });
     QObject::connect(window, &TForm1::Toggled, window,
         [this](int number, bool ticked) { settings.SetTicked(number, ticked); });
     QObject::connect(window, &TForm1::StartRequested, window, [this] {
@@ -128,8 +133,10 @@ TForm6* Program::Form6()
                 options.Set(option, on);
                 OptionsChanged();
             });
-        QObject::connect(
-            form6.get(), &TForm6::PrintRequested, form6.get(), [this] { PrintSheet(form6.get()); });
+        QObject::connect(form6.get(), &TForm6::PrintRequested, form6.get(),
+            [this] { PrintSheet(form6.get(), quiz::SheetPrint::Teacher); });
+        QObject::connect(form6.get(), &TForm6::AnswersRequested, form6.get(),
+            [this] { PrintSheet(form6.get(), quiz::SheetPrint::Answers); });
     }
     return form6.get();
 }
@@ -166,13 +173,21 @@ void Program::ShowClassOptions()
         QString::fromStdString(quiz::OptionsNote(quiz::DesktopPart(options))));
 }
 
-void Program::PrintSheet(QWidget* parent)
+void Program::PrintSheet(QWidget* parent, quiz::SheetPrint print)
 {
-    const quiz::Sheet sheet = quiz::DrawSheet(settings::TablesOf(settings.Chosen()), random);
+    if (!quiz::DrawsSheet(print)) {
+        if (const auto kept = settings::LoadKeptSheet(folder))
+            ui::PrintSheet(parent, *kept, print);
+        else
+            screen.ShowMessage(std::string(quiz::NoKeptSheetMessage));
+        return;
+    }
+    const settings::Choice choice = settings.Chosen();
+    const quiz::Sheet sheet = quiz::DrawSheet(settings::TablesOf(choice), random);
     if (!sheet.Message.empty())
         screen.ShowMessage(sheet.Message);
-    else
-        ui::PrintSheet(parent, sheet);
+    else if (ui::PrintSheet(parent, sheet, print) && quiz::KeepsSheet(print))
+        settings::KeepSheet(folder, choice, sheet);
 }
 
 // Here, where the windows are complete types. Members end in reverse order: the settings

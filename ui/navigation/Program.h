@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/OptionRules.h"
 #include "quiz/Options.h"
 #include "quiz/Random.h"
 #include "quiz/Session.h"
@@ -66,8 +67,10 @@ private:
     void OptionsChanged();
     // What the class's options show on the settings window.
     void ShowClassOptions();
-    // The sheet of the ticked tables to the print dialog, over `parent`.
-    void PrintSheet(QWidget* parent);
+    // A printing of the sheet to the print dialog, over `parent`: new questions from the
+    // ticked tables, or the teacher's last sheet's answers; the teacher's sheet is kept
+    // once printed.
+    void PrintSheet(QWidget* parent, quiz::SheetPrint print);
 
     const std::filesystem::path folder;
     settings::Settings settings;
