@@ -59,6 +59,7 @@ int main()
         { "SheetNameCaption", quiz::SheetNameCaption },
         { "SheetDateCaption", quiz::SheetDateCaption },
         { "SheetAnswersCaption", quiz::SheetAnswersCaption },
+        { "PrintAnswersCaption", quiz::PrintAnswersCaption },
         { "BilanTitle", ui::BilanTitle },
         { "ShowToTeacherCaption", quiz::ShowToTeacherCaption },
         { "BilanFromFileCaption", quiz::BilanFromFileCaption },

@@ -37,6 +37,22 @@ const steps = Steps(`${browser.name}: `);
 let tab = await browser.NewTab();
 
 const OptionsKey = `${Facts.SettingsFolderName}/options`;
+const SheetKey = `${Facts.SettingsFolderName}/feuille`;
+// The page printed, as Chromium makes the PDF: its text, page by page.
+const printedPages = async (name) => {
+    await tab.page.emulateMedia({ media: "print" });
+    const pdf = join(out, `${name}.pdf`);
+    writeFileSync(pdf, await tab.page.pdf({ preferCSSPageSize: true }));
+    await tab.page.emulateMedia({ media: "screen" });
+    const count = Number(
+        /^Pages: +(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf8" }))[1],
+    );
+    return Array.from({ length: count }, (_, i) =>
+        execFileSync("pdftotext", ["-f", `${i + 1}`, "-l", `${i + 1}`, "-layout", pdf, "-"], {
+            encoding: "utf8",
+        }),
+    );
+};
 const Captions = [
     "Montrer la bonne réponse",
     "Revoir les erreurs",
@@ -234,6 +250,13 @@ try {
         });
         await tab.Click("#sheet-pupil");
         assert.equal(await tab.Evaluate(() => window.printed), 1, "the pupil's sheet printed");
+        assert.equal((await stored())[SheetKey], undefined, "the pupil's sheet is not kept");
+        if (engine === "chromium") {
+            const pages = await printedPages("pupil-sheet");
+            assert.equal(pages.length, 1, "the pupil's sheet is one page");
+            assert.match(pages[0], /Nom :/);
+            assert.doesNotMatch(pages[0], /Réponses|\d=\d/, "the pupil's sheet has no answer");
+        }
     });
 
     let missed;
@@ -396,16 +419,43 @@ try {
                     ordered.map((q) => [q, RightAnswer(q)]),
                     "page 2 answers page 1's questions, in order",
                 );
+
+                // Another day, the answers of that sheet alone, from what this device kept.
+                const kept = (await stored())[SheetKey];
+                assert.ok(kept, "the teacher's sheet is kept");
+                await tab.page.reload();
+                await tab.Evaluate(() => {
+                    window.printed = 0;
+                    window.print = () => ++window.printed;
+                });
+                await openDialog();
+                await tab.Click("#sheet-answers");
+                assert.equal(await tab.Evaluate(() => window.printed), 1);
+                await closeDialog();
+                const again = await printedPages("answers-again");
+                assert.equal(again.length, 1, "the answers again are one page");
+                assert.equal(again[0], second, "the same answers as the sheet's own page");
+                assert.equal((await stored())[SheetKey], kept, "reprinting keeps the sheet");
+
+                // A new sheet is a new draw, kept in place of the last.
+                await openDialog();
+                await tab.Click("#sheet-teacher");
+                await closeDialog();
+                const next = await printedPages("sheet-next");
+                assert.equal(next.length, 2);
+                assert.notEqual(next[0], first, "two printings, two sheets");
+                assert.notEqual((await stored())[SheetKey], kept);
             },
         );
 
         await steps.Run("too few tables: the sheet's message, no sheet", async () => {
+            await tab.Evaluate(() => (window.printed = 0));
             await tab.Evaluate(() => document.getElementById("BitBtn5").click());
             await openDialog();
             await tab.Click("#sheet-teacher");
             const shown = await WaitFor(tab, (s) => s.dialog === "message", "the message");
             assert.equal(shown.message, "Erreur ! tu doit choisir au minimum 3 tables à réviser !");
-            assert.equal(await tab.Evaluate(() => window.printed), 1);
+            assert.equal(await tab.Evaluate(() => window.printed), 0);
         });
     }
 } finally {

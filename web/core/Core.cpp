@@ -15,9 +15,12 @@
 #include "settings/ChosenTables.h"
 #include "settings/ClassLink.h"
 #include "settings/FolderPath.h"
+#include "settings/KeptSheet.h"
 #include "settings/SettingsFile.h"
 
 #include <emscripten/bind.h>
+
+#include <optional>
 
 using emscripten::val;
 
@@ -34,6 +37,8 @@ val Facts()
     // class bilan on the teacher's device.
     facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
     facts.set("bilanKey", std::string(settings::SettingsFolderName) + "/bilan");
+    // The teacher's last sheet, whose answers are printed again.
+    facts.set("sheetKey", std::string(settings::SettingsFolderName) + "/feuille");
     // A class link or a kept options text longer than this is none: it is not handed in.
     facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
     val options = val::array();
@@ -164,22 +169,40 @@ public:
         return result;
     }
 
-    // A sheet to print: {tables, questions, answers}, a game's questions drawn from the
-    // ticked tables and named; with too few tables, {message} instead.
-    val Sheet()
+    // A printing of the sheet, "pupil", "teacher" or "answers" (quiz::SheetPrint), given
+    // the text the page kept of the teacher's last sheet: {tables, questions, answers,
+    // pages, kept}, with the pages it holds ("questions", "answers") and the text to keep
+    // in place of the last one, or "" to keep the last; with too few tables, or no sheet
+    // kept to print the answers of, {message} instead.
+    val Sheet(const std::string& printing, const std::string& kept)
     {
-        const quiz::Sheet sheet = quiz::DrawSheet(settings::TablesOf(choice), random);
+        const quiz::SheetPrint print = printing == "teacher" ? quiz::SheetPrint::Teacher
+            : printing == "answers"                          ? quiz::SheetPrint::Answers
+                                                             : quiz::SheetPrint::Pupil;
         val result = val::object();
-        if (!sheet.Message.empty()) {
-            result.set("message", sheet.Message);
+        std::optional<quiz::Sheet> sheet = quiz::DrawsSheet(print)
+            ? quiz::DrawSheet(settings::TablesOf(choice), random)
+            : settings::ReadKeptSheet(kept);
+        if (!sheet) {
+            result.set("message", std::string(quiz::NoKeptSheetMessage));
+            return result;
+        }
+        if (!sheet->Message.empty()) {
+            result.set("message", sheet->Message);
             return result;
         }
         val questions = val::array();
-        for (const quiz::Fact& fact : sheet.Facts)
+        for (const quiz::Fact& fact : sheet->Facts)
             questions.call<void>("push", fact.Question);
-        result.set("tables", sheet.Tables);
+        val pages = val::array();
+        for (const quiz::SheetPage page : quiz::SheetPages(print))
+            pages.call<void>(
+                "push", std::string(page == quiz::SheetPage::Answers ? "answers" : "questions"));
+        result.set("tables", sheet->Tables);
         result.set("questions", questions);
-        result.set("answers", web::TextList(sheet.Answers));
+        result.set("answers", web::TextList(sheet->Answers));
+        result.set("pages", pages);
+        result.set("kept", quiz::KeepsSheet(print) ? settings::KeptSheetText(choice, *sheet) : "");
         return result;
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Lien pour la classe", the teacher's dialog: the page's address with the ticked tables
 // and the options in its fragment, the same link as a QR code to scan, the options as
-// check boxes, and the sheet to print. Pupils who open the link find those tables
+// check boxes, the sheet to print with its answers, and the last sheet's answers again. Pupils who open the link find those tables
 // ticked and those options on.
 import type { Core, Facts } from "./core";
 import { showModal } from "./dialogs";
@@ -77,5 +77,10 @@ export function classDialog(
             document.execCommand("copy");
         }
     });
-    document.getElementById("sheet-teacher")!.addEventListener("click", () => printSheet(core));
+    document
+        .getElementById("sheet-teacher")!
+        .addEventListener("click", () => printSheet(core, facts.sheetKey, "teacher"));
+    document
+        .getElementById("sheet-answers")!
+        .addEventListener("click", () => printSheet(core, facts.sheetKey, "answers"));
 }

@@ -43,7 +43,7 @@ export class Controller {
         const { settings, game, end, closed, bilan } = views;
         settings.bindTick((toggle, ticked) => core.setTicked(toggle, ticked));
         settings.bindStart(this.once(() => this.start()));
-        settings.bindPrintSheet(() => printSheet(core));
+        settings.bindPrintSheet(() => printSheet(core, this.facts.sheetKey, "pupil"));
         game.bindAnswerFilter(module.answerAccepts);
         game.bindEnter(this.once(() => this.submit()));
         end.describeChoices(module.choicePlace);

@@ -15,10 +15,13 @@ export interface Facts {
     // A class link or kept options text longer than this is none, and is not handed in.
     linkMaxSize: number;
     noEndChoice: string;
-    // Where the teacher's device keeps the class bilan.
+    // Where the teacher's device keeps the class bilan, and the teacher's last sheet.
     bilanKey: string;
+    sheetKey: string;
     endChoices: { sameTables: number; changeTables: number; stop: number };
 }
+
+export type SheetPrinting = "pupil" | "teacher" | "answers";
 
 // What the game did, in order: the page plays each effect, waiting for the pupil to
 // dismiss each dialog before it goes on.
@@ -62,9 +65,22 @@ export interface Core {
     // The game's mistakes with their right answers, when they are reviewed, and all of
     // it as a screen reader says it.
     review(): { heading: string; corrected: Text[]; spoken: string } | null;
-    // A sheet of a game's questions from the ticked tables with their answers, or why
-    // there is none.
-    sheet(): { tables: string; questions: string[]; answers: Text[] } | { message: string };
+    // A printing of the sheet: the pupils' (its questions), the teacher's (its questions,
+    // then its answers), or the answers of the teacher's last sheet, from the text kept
+    // of it; the pages it holds, and the text to keep in place of the last ("" for none);
+    // or why there is nothing to print.
+    sheet(
+        printing: SheetPrinting,
+        kept: string,
+    ):
+        | {
+              tables: string;
+              questions: string[];
+              answers: Text[];
+              pages: ("questions" | "answers")[];
+              kept: string;
+          }
+        | { message: string };
     start(): { started: boolean; effects: Effect[] };
     submit(answer: string): Effect[];
     replay(): Effect[];
