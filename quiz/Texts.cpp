@@ -161,6 +161,12 @@ std::string UnreadableLinkMessage()
     return "Ce lien n'est pas un lien de Numora pour la classe : rien n'a changé.";
 }
 
+std::string UnreadableLinkOptionsMessage()
+{
+    return "Les tables de ce lien sont cochées, mais ses options n'ont pas pu être lues : "
+           "elles restent comme avant.";
+}
+
 std::string NoEndChoiceMessage()
 {
     return "Coche une case avant d'appuyer sur OK Comment veux-tu que je sache ce que tu veux "

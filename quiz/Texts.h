@@ -76,6 +76,8 @@ std::string TooFewTablesMessage();
 
 // A class link given to the desktop program that is not one; nothing changed.
 std::string UnreadableLinkMessage();
+// A class link whose tables were taken, but not its options, which could not be read.
+std::string UnreadableLinkOptionsMessage();
 
 // OK on the end window with no choice selected.
 std::string NoEndChoiceMessage();

@@ -49,28 +49,30 @@ std::string FragmentOf(const Choice& choice, const quiz::Options& options)
     return fragment;
 }
 
-bool ApplyFragment(std::string_view fragment, Choice& choice, quiz::Options& options)
+FragmentRead ApplyFragment(std::string_view fragment, Choice& choice, quiz::Options& options)
 {
     if (fragment.size() > ClassLinkMaxSize)
-        return false;
+        return FragmentRead::Unreadable;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
     if (!fragment.starts_with(ChoiceKey))
-        return false;
+        return FragmentRead::Unreadable;
     fragment.remove_prefix(ChoiceKey.size());
     const std::string_view choicePart = fragment.substr(0, fragment.find(PartSeparator));
     if (choicePart.size() < ToggleCount || !AllBinary(choicePart))
-        return false;
+        return FragmentRead::Unreadable;
     std::string text;
     for (const char c : choicePart.substr(0, ToggleCount)) {
         text += c;
         text += LineEnd;
     }
     ApplySettingsText(text, choice);
-    options = {};
-    if (const auto optionsPart = PartValue(fragment.substr(choicePart.size()), OptionsKey))
-        ApplyOptionsText(*optionsPart, options);
-    return true;
+    const auto optionsPart = PartValue(fragment.substr(choicePart.size()), OptionsKey);
+    quiz::Options linked;
+    if (optionsPart && (optionsPart->empty() || !ApplyOptionsText(*optionsPart, linked)))
+        return FragmentRead::OptionsUnreadable;
+    options = linked;
+    return FragmentRead::Read;
 }
 
 std::string OptionsText(const quiz::Options& options)

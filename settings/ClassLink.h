@@ -23,12 +23,23 @@ constexpr std::size_t ClassLinkMaxSize = 4096;
 
 std::string FragmentOf(const Choice& choice, const quiz::Options& options = {});
 
-// Applies a fragment, with or without its "#", and returns true: the choice, from its
-// first ToggleCount digits, and the options, none unless the fragment has an option part
-// of 0s and 1s. A choice of another form (another key, fewer digits, a character other
-// than 0 and 1, a fragment longer than ClassLinkMaxSize) changes nothing and returns
-// false.
-bool ApplyFragment(std::string_view fragment, Choice& choice, quiz::Options& options);
+// What a fragment gave.
+enum class FragmentRead {
+    // No choice: nothing changed.
+    Unreadable,
+    // The choice, and the options of its option part, or none without one.
+    Read,
+    // The choice; its option part could not be read, and the options are as they were.
+    OptionsUnreadable,
+};
+
+// Applies a fragment, with or without its "#": the choice, from its first ToggleCount
+// digits, and the options, none unless the fragment has an option part. An option part
+// that is not 0s and 1s (nothing, a letter, a broken digit) leaves the options as they
+// were, as a teacher's link cut short or mistyped must not wipe a computer room's. A
+// choice of another form (another key, fewer digits, a character other than 0 and 1, a
+// fragment longer than ClassLinkMaxSize) changes nothing.
+FragmentRead ApplyFragment(std::string_view fragment, Choice& choice, quiz::Options& options);
 
 // The options as a device keeps them: one digit per option, "1010".
 std::string OptionsText(const quiz::Options& options);

@@ -32,7 +32,7 @@ std::optional<quiz::Sheet> ReadKeptSheet(std::string_view text)
         return std::nullopt;
     Choice choice;
     quiz::Options ignored;
-    if (!ApplyFragment(lines.front(), choice, ignored))
+    if (ApplyFragment(lines.front(), choice, ignored) == FragmentRead::Unreadable)
         return std::nullopt;
     const quiz::ChosenTables chosen = TablesOf(choice);
     quiz::QuestionLists lists;

@@ -20,11 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quiz::Options options;
     options.Set(quiz::Option::ShowAnswer, true);
     const quiz::Options optionsBefore = options;
-    if (!settings::ApplyFragment(fragment, choice, options)) {
+    const settings::FragmentRead read = settings::ApplyFragment(fragment, choice, options);
+    if (read == settings::FragmentRead::Unreadable) {
         if (choice != before || options != optionsBefore)
             std::abort();
         return 0;
     }
+    // An option part that cannot be read changes no option.
+    if (read == settings::FragmentRead::OptionsUnreadable && options != optionsBefore)
+        std::abort();
     // The digits follow "choix=", itself after the "#" when there is one.
     const std::size_t at = (fragment.starts_with('#') ? 1 : 0) + 6;
     const std::string_view digits = fragment.substr(at, settings::ToggleCount);
@@ -33,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     settings::Choice again;
     quiz::Options optionsAgain;
-    if (!settings::ApplyFragment(settings::FragmentOf(choice, options), again, optionsAgain)
+    if (settings::ApplyFragment(settings::FragmentOf(choice, options), again, optionsAgain)
+            != settings::FragmentRead::Read
         || again != choice || optionsAgain != options)
         std::abort();
     quiz::Options kept;

@@ -26,7 +26,7 @@ private slots:
         Choice pupil = ChoiceOf(Ticked({ 3, 4 }));
         quiz::Options options;
         options.Set(quiz::Option::ReadAloud, true);
-        QVERIFY(ApplyFragment("#" + fragment, pupil, options));
+        QCOMPARE(ApplyFragment("#" + fragment, pupil, options), FragmentRead::Read);
         QCOMPARE(Pattern(pupil), Pattern(teacher));
         // A link with no option, as every link made before there were options, turns off
         // those the device had.
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(QString::fromStdString(fragment), "choix=" + Linked + "&options=10100");
         Choice pupil;
         quiz::Options options;
-        QVERIFY(ApplyFragment(fragment, pupil, options));
+        QCOMPARE(ApplyFragment(fragment, pupil, options), FragmentRead::Read);
         QCOMPARE(Pattern(pupil), Pattern(teacher));
         QVERIFY(options == chosen);
         QCOMPARE(QString::fromStdString(OptionsText(options)), "10100");
@@ -52,7 +52,8 @@ private slots:
 
     // An option part of any length is read as far as today's options go, missing digits
     // off, so that a link from a later version with more options keeps today's; a part
-    // with anything but 0 and 1 is left out. The choice before it counts in every case.
+    // with anything but 0 and 1, or nothing, cannot be read, and leaves the options as they
+    // were ("00010", the sheet's alone, before). The choice before it counts in every case.
     void optionParts_data()
     {
         QTest::addColumn<QString>("part");
@@ -68,11 +69,15 @@ private slots:
         QTest::newRow("twelve digits") << "&options=011111111111"
                                        << "01111";
         QTest::newRow("a 2") << "&options=1210"
-                             << "00000";
+                             << "00010";
         QTest::newRow("a 2 past today's options") << "&options=111112"
-                                                  << "00000";
+                                                  << "00010";
+        QTest::newRow("letters") << "&options=abc"
+                                 << "00010";
         QTest::newRow("empty") << "&options="
-                               << "00000";
+                               << "00010";
+        QTest::newRow("empty, another part after") << "&options=&classe=CM1"
+                                                   << "00010";
         QTest::newRow("another key") << "&choses=1111"
                                      << "00000";
         QTest::newRow("capitals") << "&OPTIONS=1111"
@@ -100,9 +105,11 @@ private slots:
         Choice choice;
         quiz::Options applied;
         applied.Set(quiz::Option::PrintSheet, true);
-        QVERIFY(ApplyFragment(("choix=" + Linked + part).toStdString(), choice, applied));
+        const FragmentRead read
+            = ApplyFragment(("choix=" + Linked + part).toStdString(), choice, applied);
         QCOMPARE(Pattern(choice), Pattern(ChoiceOf(Linked)));
         QCOMPARE(QString::fromStdString(OptionsText(applied)), options);
+        QCOMPARE(read == FragmentRead::OptionsUnreadable, options == "00010");
     }
 
     void optionsText_data()
@@ -184,7 +191,8 @@ private slots:
         Choice choice = ChoiceOf(Ticked({ 6, 7 }));
         quiz::Options options;
         options.Set(quiz::Option::ReviewMistakes, true);
-        QCOMPARE(ApplyFragment(fragment.toStdString(), choice, options), applied);
+        QCOMPARE(ApplyFragment(fragment.toStdString(), choice, options) != FragmentRead::Unreadable,
+            applied);
         QCOMPARE(Pattern(choice), after);
         // A link not taken leaves the device's options as they were.
         QCOMPARE(options.IsOn(quiz::Option::ReviewMistakes), !applied);

@@ -234,7 +234,8 @@ private slots:
     }
 
     // A class link pasted into the settings window ticks its tables and sets its
-    // options; a text that is not one changes nothing and says so.
+    // options; a text that is not one changes nothing and says so, and one whose options
+    // cannot be read says so too.
     void pastedLinks_data()
     {
         QTest::addColumn<QString>("pasted");
@@ -254,6 +255,13 @@ private slots:
             << LinkWith("") << linked << QByteArray("<no file>") << QString();
         QTest::newRow("a later version's") << LinkWith("0000011") + "&classe=CM1" << linked
                                            << QByteArray("<no file>") << QString();
+        // Its tables, not its options, where those cannot be read: the options file
+        // stays as the teacher left it.
+        const QString optionsUnread = "message: " + Q(quiz::UnreadableLinkOptionsMessage());
+        QTest::newRow("options of letters")
+            << LinkWith("abc") << linked << QByteArray("0001\r\n") << optionsUnread;
+        QTest::newRow("an empty options part")
+            << LinkWith("") + "&options=" << linked << QByteArray("0001\r\n") << optionsUnread;
         QTest::newRow("cut short")
             << LinkWith("").left(40) << before << QByteArray("0001\r\n") << unreadable;
         QTest::newRow("some text") << "Bonjour" << before << QByteArray("0001\r\n") << unreadable;

@@ -340,6 +340,24 @@ try {
         },
     );
 
+    await steps.Run(
+        "a link whose options cannot be read ticks its tables and keeps the options",
+        async () => {
+            await tab.Evaluate((key) => localStorage.setItem(key, "01100"), OptionsKey);
+            for (const options of ["abc", "1x01", ""]) {
+                const shown = await newTab(`${linkOf([4, 13, 25])}&options=${options}`);
+                assert.deepEqual(shown.ticked, [4, 13, 25], options);
+                assert.equal((await stored())[OptionsKey], "01100", options);
+                assert.equal(
+                    (await parts()).note,
+                    "Les tables de ce lien sont cochées, mais ses options n'ont pas pu être lues : " +
+                        `elles restent comme avant. Options de la classe : ${Captions[1]}, ${Captions[2]}.`,
+                    options,
+                );
+            }
+        },
+    );
+
     await steps.Run("a link made before options opens as before, and turns them off", async () => {
         await tab.Evaluate((key) => localStorage.setItem(key, "0110"), OptionsKey);
         const shown = await newTab(linkOf([2, 12, 22]));

@@ -150,13 +150,19 @@ void Program::TakeLink(const QString& link)
         : QUrl::fromPercentEncoding(link.mid(hash + 1).trimmed().toUtf8());
     settings::Choice choice = settings.Chosen();
     quiz::Options linked = options;
-    if (!settings::ApplyFragment(fragment.toStdString(), choice, linked)) {
+    const settings::FragmentRead read
+        = settings::ApplyFragment(fragment.toStdString(), choice, linked);
+    if (read == settings::FragmentRead::Unreadable) {
         screen.ShowMessage(quiz::UnreadableLinkMessage());
         return;
     }
     for (int k = 1; k <= settings::ToggleCount; ++k)
         settings.SetTicked(k, choice.IsTicked(k));
     form1->ShowChoice(settings.Chosen());
+    if (read == settings::FragmentRead::OptionsUnreadable) {
+        screen.ShowMessage(quiz::UnreadableLinkOptionsMessage());
+        return;
+    }
     options = linked;
     OptionsChanged();
 }

@@ -83,9 +83,18 @@ public:
     void ApplySettingsText(const std::string& text) { settings::ApplySettingsText(text, choice); }
     std::string SettingsText() const { return settings::SettingsText(choice); }
     std::string Fragment() const { return settings::FragmentOf(choice, options); }
-    bool ApplyFragment(const std::string& fragment)
+    // A class link's fragment: {linked}, whether its choice was taken, and {note}, what
+    // the options' line says of it ("" unless its options could not be read, and were
+    // left as they were).
+    val ApplyFragment(const std::string& fragment)
     {
-        return settings::ApplyFragment(fragment, choice, options);
+        const settings::FragmentRead read = settings::ApplyFragment(fragment, choice, options);
+        val result = val::object();
+        result.set("linked", read != settings::FragmentRead::Unreadable);
+        result.set("note",
+            read == settings::FragmentRead::OptionsUnreadable ? quiz::UnreadableLinkOptionsMessage()
+                                                              : std::string());
+        return result;
     }
 
     bool IsOptionOn(int number) const

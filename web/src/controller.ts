@@ -30,6 +30,8 @@ export class Controller {
     private readonly facts: Facts;
     private firstShowing = true;
     private busy = false;
+    // What the options' line says of the last class link, until the next one.
+    private linkNote = "";
 
     // qrSource is where the QR code's module is, or null when the page holds it.
     constructor(
@@ -79,9 +81,10 @@ export class Controller {
     // The settings view, with the class link's choice the first time, else the stored one.
     async showSettings(): Promise<void> {
         const stored = readStored(this.facts.storageKey);
-        // A class link's choice goes before the stored one, on the first showing only.
+        // A class link's choice goes before the stored one, on the first showing only; its
+        // options before those kept, which stay where its options cannot be read.
+        if (this.firstShowing) restoreOptions(this.core, this.facts);
         const linked = this.firstShowing && this.takeLink();
-        if (this.firstShowing && !linked) restoreOptions(this.core, this.facts);
         if (!linked && stored !== null) this.core.applySettingsText(stored);
         this.firstShowing = false;
         const settings = this.views.settings;
@@ -92,9 +95,11 @@ export class Controller {
         settings.focusFirst();
     }
 
-    // The options as they stand, on the settings view.
+    // The options as they stand, on the settings view, after what the last link's options
+    // could not say.
     showOptions(): void {
-        this.views.settings.showOptions(this.core.optionsNote(), this.core.sheetOffered());
+        const note = [this.linkNote, this.core.optionsNote()].filter((t) => t !== "").join(" ");
+        this.views.settings.showOptions(note, this.core.sheetOffered());
     }
 
     // One move at a time: a key pressed while a dialog closes starts nothing else.
@@ -272,13 +277,16 @@ export class Controller {
             // A broken escape (a link cut short in a message) is no link at all.
         }
         // Nor is one longer than any version writes, which the core is not handed.
-        const linked =
-            fragment.length <= this.facts.linkMaxSize && this.core.applyFragment(fragment);
-        if (linked) {
+        const read =
+            fragment.length <= this.facts.linkMaxSize
+                ? this.core.applyFragment(fragment)
+                : { linked: false, note: "" };
+        if (read.linked) {
             keepOptions(this.core, this.facts);
             history.replaceState(null, "", location.pathname + location.search);
+            this.linkNote = read.note;
         }
-        return linked;
+        return read.linked;
     }
 
     // A class link opened in a tab that already shows the page: its choice is kept at

@@ -49,7 +49,9 @@ export interface Core {
     applySettingsText(text: string): void;
     settingsText(): string;
     fragment(): string;
-    applyFragment(fragment: string): boolean;
+    // Whether the link's choice was taken, and what the options' line says of it ("" but
+    // where its options could not be read, and stayed as they were).
+    applyFragment(fragment: string): { linked: boolean; note: string };
     // The teacher's options, by their number in Facts.options.
     isOptionOn(option: number): boolean;
     setOptionOn(option: number, on: boolean): void;
