@@ -31,6 +31,11 @@ inline constexpr std::array<std::string_view, OptionCount> OptionCaptions {
 };
 // The desktop's button and dialog where a teacher sets them.
 inline constexpr std::string_view ClassOptionsCaption = "Options pour la classe";
+// The teacher's dialog: what its boxes do, and that a computer room's are fixed.
+inline constexpr std::string_view ClassOptionsHelp
+    = "Ce qui est coché ici vaut pour les élèves qui jouent sur cet ordinateur ; chaque case "
+      "est gardée aussitôt.";
+inline constexpr std::string_view OptionsFixedNote = "Ces options sont fixées pour cet ordinateur.";
 // The button that prints a sheet of the chosen tables; on the sheet, where the pupil
 // writes, and the heading of the answers' page.
 inline constexpr std::string_view PrintSheetCaption = "Imprimer la feuille";

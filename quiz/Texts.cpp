@@ -161,6 +161,12 @@ std::string UnreadableLinkMessage()
     return "Ce lien n'est pas un lien de Numora pour la classe : rien n'a changé.";
 }
 
+std::string OptionsNotKeptNote(std::string_view folder)
+{
+    return "Ces options ne pourront pas être gardées : le dossier " + std::string(folder)
+        + " ne peut pas être modifié.";
+}
+
 std::string UnreadableLinkOptionsMessage()
 {
     return "Les tables de ce lien sont cochées, mais ses options n'ont pas pu être lues : "

@@ -76,6 +76,8 @@ std::string TooFewTablesMessage();
 
 // A class link given to the desktop program that is not one; nothing changed.
 std::string UnreadableLinkMessage();
+// What the teacher's dialog says where the options cannot be kept in the folder named.
+std::string OptionsNotKeptNote(std::string_view folder);
 // A class link whose tables were taken, but not its options, which could not be read.
 std::string UnreadableLinkOptionsMessage();
 

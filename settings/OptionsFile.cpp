@@ -37,17 +37,17 @@ std::optional<quiz::Options> LoadOptions(const std::filesystem::path& settingsFo
     return options;
 }
 
-void SaveOptions(
-    const std::filesystem::path& settingsFolder, const quiz::Options& options, bool keepNone)
+bool SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Options& options)
 {
     const std::filesystem::path file = settingsFolder / OptionsFileName;
-    if (options.Any() || keepNone) {
-        ReplaceFileContents(file, OptionsText(options) + std::string(LineEnd));
-        return;
-    }
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
-        std::filesystem::remove(file, ignored);
+    if (options.Any())
+        return ReplaceFileContents(file, OptionsText(options) + std::string(LineEnd));
+    std::error_code error;
+    if (!std::filesystem::is_directory(settingsFolder, error))
+        return false;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)))
+        return true;
+    return std::filesystem::remove(file, error);
 }
 
 }

@@ -17,11 +17,10 @@ namespace settings {
 // folder or file, a file of another form or one larger than any version writes.
 std::optional<quiz::Options> LoadOptions(const std::filesystem::path& settingsFolder);
 
-// Writes the file when an option is on; when none is, removes it, or with `keepNone`
-// (where the computer has options of its own that the file would otherwise give back)
-// writes it with every option off. Only where the folder exists, which is never
-// created. Any failure is silent and keeps the previous file.
-void SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Options& options,
-    bool keepNone = false);
+// Writes the file when an option is on; when none is, removes it. Only where the folder
+// exists, which is never created. Returns whether the options are kept: false where the
+// folder is missing or cannot be changed, which keeps the previous file, and the caller
+// says so.
+bool SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Options& options);
 
 }

@@ -37,34 +37,24 @@ private slots:
     {
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromLatin1(OptionsFileName));
-        SaveOptions(folder.path().toStdString(), OptionsOf("1010"));
+        QVERIFY(SaveOptions(folder.path().toStdString(), OptionsOf("1010")));
         QCOMPARE(ReadFile(file), QByteArray("10100\r\n"));
         QVERIFY(LoadOptions(folder.path().toStdString()) == OptionsOf("1010"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "options.txt" });
 
-        SaveOptions(folder.path().toStdString(), {});
+        QVERIFY(SaveOptions(folder.path().toStdString(), {}));
         QVERIFY(!QFile::exists(file));
         QVERIFY(!LoadOptions(folder.path().toStdString()));
+        QVERIFY(SaveOptions(folder.path().toStdString(), {}));
     }
 
-    // Where the computer has options of its own, none on is kept as a file, so that they
-    // do not come back.
-    void noneKeptOverTheComputersOwn()
-    {
-        QTemporaryDir folder;
-        SaveOptions(folder.path().toStdString(), {}, true);
-        QCOMPARE(ReadFile(folder.filePath(QString::fromLatin1(OptionsFileName))),
-            QByteArray("00000\r\n"));
-        const auto kept = LoadOptions(folder.path().toStdString());
-        QVERIFY(kept && !kept->Any());
-    }
-
-    // No folder, no file: the folder is never made.
+    // No folder, no file: the folder is never made, and the options are said not kept.
     void noFolderNoFile()
     {
         QTemporaryDir parent;
         const QString folder = parent.filePath("Numora KQ");
-        SaveOptions(folder.toStdString(), OptionsOf("1111"));
+        QVERIFY(!SaveOptions(folder.toStdString(), OptionsOf("1111")));
+        QVERIFY(!SaveOptions(folder.toStdString(), {}));
         QVERIFY(!QFile::exists(folder));
         QVERIFY(!LoadOptions(folder.toStdString()));
     }

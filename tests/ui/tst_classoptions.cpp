@@ -193,6 +193,65 @@ private slots:
         QCOMPARE(n.SavedFile(), settingsBefore);
     }
 
+    // The dialog takes a class link pasted into it, as the settings window does, and
+    // shows its options at once.
+    void pasteInTheTeachersDialog()
+    {
+        Numora n;
+        TForm6* const dialog = n.program.Form6();
+        QGuiApplication::clipboard()->setText(LinkWith("0100"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keySequence(dialog, QKeySequence::Paste);
+        QCOMPARE(n.Boxes(), Pattern(ChoiceOf(Ticked({ 6, 7, 8 }))));
+        QVERIFY(Child<QCheckBox>(dialog, "CheckBox2")->isChecked());
+        QCOMPARE(OptionsFile(n), QByteArray("01000\r\n"));
+        dialog->hide();
+    }
+
+    // Where the school fixed the computer's options, the dialog shows them greyed, with
+    // the line that says so; elsewhere the boxes answer and no line shows. A frame with a
+    // title and a close box, no minimise or maximise.
+    void teachersDialogStates()
+    {
+        Numora n;
+        TForm6* const dialog = n.program.Form6();
+        const auto shot = [dialog](const char* name) {
+            const QString folder = qEnvironmentVariable("NUMORA_DIALOG_SHOTS");
+            if (!folder.isEmpty())
+                dialog->grab().save(folder + '/' + name + ".png");
+        };
+        quiz::Options options;
+        options.Set(quiz::Option::ShowAnswer, true);
+        dialog->ShowOptions(options, false, QString());
+        const QLabel* const line = Child<QLabel>(dialog, "Label2");
+        QVERIFY(!line->isVisibleTo(dialog));
+        QVERIFY(Child<QCheckBox>(dialog, "CheckBox2")->isEnabled());
+        QVERIFY(Child<QLabel>(dialog, "Label1")->text() == Q(quiz::ClassOptionsHelp));
+        shot("dialog-ordinary");
+        dialog->ShowOptions(options, true, QString());
+        QVERIFY(line->isVisibleTo(dialog));
+        QCOMPARE(line->text(), Q(quiz::OptionsFixedNote));
+        QCOMPARE(dialog->accessibleDescription(), Q(quiz::OptionsFixedNote));
+        for (int i = 1; i <= 4; ++i) {
+            const QCheckBox* box = Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i));
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(box->isChecked(), i == 1);
+        }
+        shot("dialog-fixed");
+        dialog->ShowOptions(options, false, Q(quiz::OptionsNotKeptNote("/media/école/Numora KQ")));
+        QVERIFY(line->isVisibleTo(dialog));
+        QVERIFY(Child<QCheckBox>(dialog, "CheckBox2")->isEnabled());
+        // The buttons go under the line, inside the window.
+        const QPushButton* const answers = Child<QPushButton>(dialog, "Button2");
+        QVERIFY(answers->geometry().top() > line->geometry().bottom());
+        QVERIFY(dialog->rect().contains(answers->geometry()));
+        shot("dialog-not-kept");
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
     // Tab goes through the settings window as designed (the multiplication boxes, the
     // addition boxes, OK, the subtraction boxes, the group buttons, "Son"), then to the
     // pupil's sheet where the class offers it, and the class's button last; then round.

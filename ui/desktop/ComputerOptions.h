@@ -3,13 +3,16 @@
 
 #include "quiz/Options.h"
 
+#include <optional>
+
 namespace ui {
 
-// The class's options that the computer itself was given when Numora was installed for
-// a computer room, which options.txt, once a teacher has set it on that computer, goes
-// before: on Windows, the MSI's OPTIONS, kept as the value Options under
-// HKEY_LOCAL_MACHINE\Software\Numora, read as a class link's option part. Linux has no
-// such place: a computer room's options are the settings folder's options.txt.
-quiz::Options ComputerOptions();
+// The class's options that the school gave the computer itself when Numora was installed
+// for a computer room, which are fixed there: on Windows, the MSI's OPTIONS, kept as the
+// value Options under HKEY_LOCAL_MACHINE\Software\Numora (where Windows keeps a setting
+// deployed for the whole computer), read as a class link's option part. Nothing where
+// there is no such value. Linux has no such place: a computer room's options are the
+// settings folder's options.txt.
+std::optional<quiz::Options> ComputerOptions();
 
 }

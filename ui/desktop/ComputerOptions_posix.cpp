@@ -4,6 +4,6 @@
 namespace ui {
 
 // The administrator of a Linux room writes the settings folder's options.txt.
-quiz::Options ComputerOptions() { return {}; }
+std::optional<quiz::Options> ComputerOptions() { return std::nullopt; }
 
 }

@@ -6,18 +6,42 @@
 #include "ui/forms/Look.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace {
 
-// One row of the group per option the desktop has, and the buttons under it.
+// One line of help above the group; one row of the group per option the desktop has;
+// a line under it when the options are fixed or cannot be kept; the buttons under all.
+constexpr int Width = 360;
+constexpr int TextWidth = 328;
+constexpr int HelpHeight = 30;
+constexpr int GroupTop = 12 + HelpHeight + 6;
 constexpr int RowHeight = 26;
 constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::DesktopOptionCount);
-constexpr int ButtonsTop = 12 + GroupHeight + 16;
+constexpr int NoteTop = GroupTop + GroupHeight + 8;
+constexpr int NoteHeight = 30;
 // The answers' button, under the sheet's.
 constexpr int AnswersRow = 36;
+
+int ButtonsTop(bool noted)
+{
+    return noted ? NoteTop + NoteHeight + 10 : GroupTop + GroupHeight + 16;
+}
+
+QLabel* WrappedLabel(QWidget* parent, const char* name, int top, int height)
+{
+    QLabel* const label = ui::MakeLabel(parent, name, QString(), 16, top);
+    label->setWordWrap(true);
+    label->setFixedSize(TextWidth, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
 }
 
@@ -25,12 +49,16 @@ TForm6::TForm6(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form6"));
     ui::SetUpWindow(this, ui::ClassOptionsTitle);
+    // A dialog's frame: a title and the close box, no minimise or maximise.
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(360, ButtonsTop + AnswersRow + 44);
 
+    QLabel* const help = WrappedLabel(this, "Label1", 12, HelpHeight);
+    help->setText(ui::Q(quiz::ClassOptionsHelp));
     auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(16, 12, 328, GroupHeight);
+    group->setGeometry(16, GroupTop, TextWidth, GroupHeight);
     int row = 0;
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
         const quiz::Option option = quiz::AllOptions[i];
@@ -43,26 +71,46 @@ TForm6::TForm6(const ui::Pictures& pictures)
             [this, option](bool on) { emit OptionToggled(option, on); });
         boxes[i] = box;
     }
-    auto* const print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
+    note = WrappedLabel(this, "Label2", NoteTop, NoteHeight);
+    note->hide();
+    print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
     print->setObjectName(QStringLiteral("Button1"));
-    print->setGeometry(16, ButtonsTop, 180, 28);
     print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &TForm6::PrintRequested);
-    auto* const answers = new QPushButton(ui::Q(quiz::PrintAnswersCaption), this);
+    answers = new QPushButton(ui::Q(quiz::PrintAnswersCaption), this);
     answers->setObjectName(QStringLiteral("Button2"));
-    answers->setGeometry(16, ButtonsTop + AnswersRow, 180, 28);
     answers->setAutoDefault(false);
     connect(answers, &QPushButton::clicked, this, &TForm6::AnswersRequested);
-    QPushButton* const ok = ui::MakeOkButton(this, pictures, 269, ButtonsTop, 75, 28);
+    ok = ui::MakeOkButton(this, pictures, 269, 0, 75, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // A class link pasted here, as on the settings window.
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+        [this] { emit LinkPasted(QGuiApplication::clipboard()->text()); });
+    PlaceButtons(false);
 }
 
-void TForm6::ShowOptions(const quiz::Options& options)
+void TForm6::PlaceButtons(bool noted)
+{
+    const int top = ButtonsTop(noted);
+    print->setGeometry(16, top, 180, 28);
+    answers->setGeometry(16, top + AnswersRow, 180, 28);
+    ok->move(269, top);
+    setFixedSize(Width, top + AnswersRow + 44);
+}
+
+void TForm6::ShowOptions(const quiz::Options& options, bool fixed, const QString& problem)
 {
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
         if (!boxes[i])
             continue;
         const QSignalBlocker quiet(boxes[i]);
         boxes[i]->setChecked(options.IsOn(quiz::AllOptions[i]));
+        boxes[i]->setEnabled(!fixed);
     }
+    const QString said = fixed ? ui::Q(quiz::OptionsFixedNote) : problem;
+    note->setText(said);
+    note->setVisible(!said.isEmpty());
+    // Read with the dialog as it opens, and as it appears.
+    setAccessibleDescription(said);
+    PlaceButtons(!said.isEmpty());
 }

@@ -9,6 +9,8 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
+class QPushButton;
 
 // The teacher's dialog, "Options pour la classe": the class's options as check boxes, in
 // the order of quiz::Option, the sheet to print with its answers, the answers of the last
@@ -19,8 +21,10 @@ class TForm6 final : public QDialog {
 public:
     explicit TForm6(const ui::Pictures& pictures);
 
-    // Ticks the boxes as the options have them.
-    void ShowOptions(const quiz::Options& options);
+    // Ticks the boxes as the options have them; where they are fixed for the computer,
+    // the boxes are shown greyed and the dialog says so; a problem (the options cannot be
+    // kept) is said under the boxes.
+    void ShowOptions(const quiz::Options& options, bool fixed, const QString& problem);
 
 signals:
     // A box was ticked or unticked by the teacher.
@@ -29,7 +33,16 @@ signals:
     void PrintRequested();
     // "Imprimer les réponses".
     void AnswersRequested();
+    // Ctrl+V: the clipboard's text, a class link perhaps.
+    void LinkPasted(const QString& text);
 
 private:
+    // The buttons under the boxes, and the note when there is one.
+    void PlaceButtons(bool noted);
+
     std::array<QCheckBox*, quiz::OptionCount> boxes {};
+    QLabel* note = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* answers = nullptr;
+    QPushButton* ok = nullptr;
 };

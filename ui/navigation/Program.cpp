@@ -18,6 +18,7 @@
 #include "ui/forms/Unit3.h"
 #include "ui/forms/Unit6.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace ui {
@@ -28,7 +29,9 @@ namespace ui {
 //                                            command line's link taken over them)
 //                    a box ticked            the choice follows
 //                    a link pasted           its choice and options taken, or a message
-//                    class options           the teacher's dialog; each option kept
+//                    class options           the teacher's dialog; each option kept, or
+//                                            the dialog says it cannot be; fixed where
+//                                            the school gave the computer its options
 //                    print the sheet         the print dialog: the questions alone
 //                                            (the teacher's: their answers too, and the
 //                                            sheet kept; or the kept sheet's answers)
@@ -56,9 +59,11 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
     QObject::connect(window, &TForm1::Shown, window, [this] {
         settings.Load();
         form1->ShowChoice(settings.Chosen());
-        if (!computerOptions) {
-            computerOptions = ComputerOptions();
-            options = settings::LoadOptions(folder).value_or(*computerOptions);
+        if (!optionsRead) {
+            optionsRead = true;
+            fixedOptions = ComputerOptions();
+            options = fixedOptions ? *fixedOptions
+                                   : settings::LoadOptions(folder).value_or(quiz::Options {});
             ShowClassOptions();
             if (!linkAtStart.isEmpty())
                 TakeLink(linkAtStart);
@@ -67,7 +72,7 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
     QObject::connect(
         window, &TForm1::LinkPasted, window, [this](const QString& text) { TakeLink(text); });
     QObject::connect(window, &TForm1::ClassOptionsRequested, window, [this] {
-        Form6()->ShowOptions(options);
+        ShowTeacherDialog();
         Form6()->exec();
     });
     QObject::connect(window, &TForm1::SheetRequested, window,
@@ -137,6 +142,11 @@ TForm6* Program::Form6()
             [this] { PrintSheet(form6.get(), quiz::SheetPrint::Teacher); });
         QObject::connect(form6.get(), &TForm6::AnswersRequested, form6.get(),
             [this] { PrintSheet(form6.get(), quiz::SheetPrint::Answers); });
+        QObject::connect(
+            form6.get(), &TForm6::LinkPasted, form6.get(), [this](const QString& text) {
+                TakeLink(text);
+                ShowTeacherDialog();
+            });
     }
     return form6.get();
 }
@@ -163,14 +173,27 @@ void Program::TakeLink(const QString& link)
         screen.ShowMessage(quiz::UnreadableLinkOptionsMessage());
         return;
     }
+    // Where the school fixed the options, a link changes the tables alone.
+    if (fixedOptions)
+        return;
     options = linked;
     OptionsChanged();
 }
 
 void Program::OptionsChanged()
 {
-    settings::SaveOptions(folder, options, computerOptions && computerOptions->Any());
+    optionsKept = settings::SaveOptions(folder, options);
     ShowClassOptions();
+    if (form6)
+        ShowTeacherDialog();
+}
+
+void Program::ShowTeacherDialog()
+{
+    const QString where = QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
+    Form6()->ShowOptions(options, fixedOptions.has_value(),
+        optionsKept ? QString()
+                    : QString::fromStdString(quiz::OptionsNotKeptNote(where.toStdString())));
 }
 
 void Program::ShowClassOptions()

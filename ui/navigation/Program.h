@@ -65,6 +65,8 @@ private:
     void TakeLink(const QString& link);
     // The class's options changed: kept, and shown.
     void OptionsChanged();
+    // The teacher's dialog as the options stand: fixed, or not kept.
+    void ShowTeacherDialog();
     // What the class's options show on the settings window.
     void ShowClassOptions();
     // A printing of the sheet to the print dialog, over `parent`: new questions from the
@@ -74,10 +76,13 @@ private:
 
     const std::filesystem::path folder;
     settings::Settings settings;
-    // The class's options and the computer's own, read when the settings window first
-    // shows.
+    // The class's options, read when the settings window first shows: the computer's
+    // own, fixed, where the school gave it some; the settings folder's otherwise, which
+    // may fail to be kept.
     quiz::Options options;
-    std::optional<quiz::Options> computerOptions;
+    bool optionsRead = false;
+    std::optional<quiz::Options> fixedOptions;
+    bool optionsKept = true;
     QString linkAtStart;
     quiz::ClockSeededRandom random;
     Pictures pictures;
