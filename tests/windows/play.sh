@@ -235,8 +235,10 @@ group_policy_with_the_partage_msi() {
 }
 
 # A computer room given the class's options by the MSI: OPTIONS=1010 kept for the program,
-# whose wrong verdict then shows the right answer; an upgrade without OPTIONS keeps them;
-# the uninstall takes them away. Without OPTIONS, nothing is written.
+# whose wrong verdict then shows the right answer; those options are fixed there: an
+# options.txt left with none on does not turn them off, and the teacher's dialog shows them
+# greyed, says so, and a click on a box changes nothing; an upgrade without OPTIONS keeps
+# them; the uninstall takes them away. Without OPTIONS, nothing is written.
 computer_room_with_options() {
     msiinfo export "$msi" Property | grep -q $'^SecureCustomProperties\t.*OPTIONS' ||
         fail "OPTIONS is not passed on a managed install"
@@ -244,9 +246,19 @@ computer_room_with_options() {
     check_installed "with OPTIONS=1010" "$version"
     [ "$(computer_options)" = 1010 ] || fail "OPTIONS=1010 was kept as '$(computer_options)'"
     settings_file 6 7 8 >"$shared_settings"
+    printf '00000\r\n' >"$c/$SettingsFolderName/$OptionsFileName"
     (wine 'C:\Program Files\Numora\numora.exe' >/dev/null 2>&1) &
     app=$!
     form1=$(wait_window "$settings_title") || fail "the installed program did not start"
+    click_at "$form1" $(into Form1 Button1)
+    dialog=$(wait_window "^$ClassOptionsTitle\$")
+    note=$(read_screen "$dialog" "$(crop Form6 Label2 0)" 200%)
+    [[ "$note" =~ fix.{1,2}espourcetordinateur ]] ||
+        fail "the teacher's dialog of a computer with OPTIONS=1010 reads '$note', not that they are fixed"
+    click_at "$dialog" $(into Form6 CheckBox1 6)
+    focus "$dialog"
+    xdotool key Escape
+    wait_gone "^$ClassOptionsTitle\$"
     click_at "$form1" $(at_settings_ok)
     game=$(wait_window "$game_title")
     question=$(read_question "$game")
@@ -263,7 +275,9 @@ computer_room_with_options() {
     focus "$game"
     xdotool key alt+F4
     wait "$app" || fail "the installed program ended with status $? on Alt+F4"
-    [ ! -e "$c/$SettingsFolderName/$OptionsFileName" ] || fail "the program wrote $OptionsFileName unasked"
+    [ "$(cat "$c/$SettingsFolderName/$OptionsFileName")" = $'00000\r' ] ||
+        fail "the program wrote $OptionsFileName over the computer's fixed options"
+    rm "$c/$SettingsFolderName/$OptionsFileName"
 
     run_msiexec "the upgrade to $next_version without OPTIONS" /i "$next_msi"
     [ "$(computer_options)" = 1010 ] || fail "the upgrade lost the computer's options: '$(computer_options)'"
