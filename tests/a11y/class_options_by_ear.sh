@@ -37,6 +37,8 @@ suppress_atspi_leaks "$home"
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
+# The settings window says which options the class has, as it appears.
+options_line=$(wait_said "Options de la classe : Montrer la bonne réponse, Revoir les erreurs\.")
 tick_the_path_by_ear "$form1"
 
 in_words() { sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$1"; }
@@ -115,6 +117,7 @@ check_shown "$program_dir/replayed.png" "$replayed"
     fail "the same tables again asked $replayed first, not a missed question (${missed[*]})"
 press key alt+F4
 wait_exit "$app"
+printf 'Measured: Orca, the settings window: %s\n' "$options_line"
 printf 'Measured: Orca, the wrong verdict: %s\n' "$heard_verdict"
 printf 'Measured: Orca, the end window: %s | %s | %s | %s\n' "$final" "$listed" "$item2" "$item1"
 printf 'Measured: Orca, the same tables again: %s, as the game window shows it\n' "$replayed"

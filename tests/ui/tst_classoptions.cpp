@@ -170,6 +170,12 @@ private slots:
         QVERIFY(Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
         QCOMPARE(Child<QPushButton>(n.Form1(), "Button1")->accessibleDescription(),
             "Options de la classe : Feuille à imprimer.");
+        // The line under the rest says it too, on screen and as the window appears.
+        const QLabel* const line = Child<QLabel>(n.Form1(), "Label4");
+        QVERIFY(line->isVisibleTo(n.Form1()));
+        QCOMPARE(line->text(), "Options de la classe : Feuille à imprimer.");
+        QCOMPARE(n.Form1()->accessibleDescription(), line->text());
+        QVERIFY(n.Form1()->rect().contains(line->geometry()));
         Child<QCheckBox>(dialog, "CheckBox1")->click();
         QCOMPARE(OptionsFile(n), QByteArray("10010\r\n"));
         QCOMPARE(n.SavedFile(), settingsBefore);
@@ -191,6 +197,10 @@ private slots:
         QCOMPARE(OptionsFile(n), QByteArray("<no file>"));
         QVERIFY(!Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));
         QCOMPARE(n.SavedFile(), settingsBefore);
+        // With none on, the window as designed.
+        QVERIFY(!line->isVisibleTo(n.Form1()));
+        QCOMPARE(n.Form1()->size(), QSize(509, 375));
+        QVERIFY(n.Form1()->accessibleDescription().isEmpty());
     }
 
     // The dialog takes a class link pasted into it, as the settings window does, and

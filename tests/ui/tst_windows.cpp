@@ -535,9 +535,11 @@ private slots:
         // Labels take their size when their window is shown; the game window needs a game.
         n.StartWithTables678();
         form->show();
-        // No label is cut: each is at least as large as its text needs.
+        // No label on screen is cut: each is at least as large as its text needs.
         const auto labels = form->findChildren<QLabel*>();
         for (QLabel* label : labels) {
+            if (!label->isVisibleTo(form))
+                continue;
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
             QVERIFY2(form->rect().contains(label->geometry()), qPrintable(label->text()));
         }

@@ -26,12 +26,21 @@ using settings::TableToggle;
 static_assert(TableToggle(Operation::Multiplication, quiz::FirstTable) > settings::SoundToggle);
 static_assert(TableToggle(Operation::Subtraction, quiz::LastTable) == settings::ToggleCount);
 
+namespace {
+
+// The window's client area as designed, and the options' line under it.
+constexpr int DesignedWidth = 509;
+constexpr int DesignedHeight = 375;
+constexpr int OptionsLineHeight = 38;
+
+}
+
 TForm1::TForm1(const ui::Pictures& pictures)
 {
     setObjectName(QStringLiteral("Form1"));
     ui::SetUpWindow(this, ui::SettingsTitle);
     // A classic frame adds 8 pixels across and 27 down: outer size 517 x 402.
-    resize(509, 375);
+    resize(DesignedWidth, DesignedHeight);
 
     ui::MakeLabel(this, "Label1", ui::Q(quiz::GroupName(quiz::Operation::Multiplication)), 40, 56);
     ui::MakeLabel(this, "Label2", ui::Q(quiz::GroupName(quiz::Operation::Addition)), 183, 56);
@@ -89,6 +98,11 @@ TForm1::TForm1(const ui::Pictures& pictures)
     sheet->setGeometry(136, 344, 161, 25);
     sheet->hide();
     connect(sheet, &QPushButton::clicked, this, &TForm1::SheetRequested);
+    optionsLine = ui::MakeLabel(this, "Label4", QString(), 16, DesignedHeight + 2);
+    optionsLine->setWordWrap(true);
+    optionsLine->setFixedSize(477, OptionsLineHeight - 6);
+    optionsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    optionsLine->hide();
     // A class link pasted anywhere in the window.
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
         [this] { emit LinkPasted(QGuiApplication::clipboard()->text()); });
@@ -151,6 +165,12 @@ void TForm1::ShowClassOptions(bool sheetOffered, const QString& note)
     sheet->setVisible(sheetOffered);
     classOptions->setAccessibleDescription(note);
     classOptions->setToolTip(note);
+    // The window as designed while no option is on; with some, a line under the rest says
+    // which, on screen and to a screen reader as the window appears.
+    optionsLine->setText(note);
+    optionsLine->setVisible(!note.isEmpty());
+    setAccessibleDescription(note);
+    resize(DesignedWidth, DesignedHeight + (note.isEmpty() ? 0 : OptionsLineHeight));
 }
 
 void TForm1::FormShow() { emit Shown(); }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QPushButton;
 
 // The settings window: the main window. It shows the choice of tables and sound, and
@@ -55,4 +56,6 @@ private:
     std::array<QCheckBox*, settings::ToggleCount + 1> boxes {};
     QPushButton* classOptions;
     QPushButton* sheet;
+    // Under the rest, while any option is on: which ones.
+    QLabel* optionsLine;
 };
