@@ -36,6 +36,13 @@ inline constexpr std::string_view ClassOptionsHelp
     = "Ce qui est coché ici vaut pour les élèves qui jouent sur cet ordinateur ; chaque case "
       "est gardée aussitôt.";
 inline constexpr std::string_view OptionsFixedNote = "Ces options sont fixées pour cet ordinateur.";
+// Why the questions read aloud would not be heard on this computer.
+inline constexpr std::string_view SpeechNoPluginNote
+    = "Lecture à voix haute impossible : le fichier numora-speech.so manque à côté du programme.";
+inline constexpr std::string_view SpeechNoServerNote
+    = "Lecture à voix haute impossible : aucun serveur de parole (installez speech-dispatcher).";
+inline constexpr std::string_view SpeechNoFrenchNote
+    = "Lecture à voix haute impossible : cet ordinateur n'a pas de voix française.";
 // The button that prints a sheet of the chosen tables; on the sheet, where the pupil
 // writes, and the heading of the answers' page.
 inline constexpr std::string_view PrintSheetCaption = "Imprimer la feuille";

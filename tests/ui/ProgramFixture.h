@@ -50,6 +50,13 @@ public:
     }
     void Say(const QString& text) override { log << "said: " + text; }
     void Stop() override { }
+    // Answers as a computer with this problem would, later, as the real check does.
+    void Check(QObject* context, std::function<void(ui::SpeechProblem)> answer) override
+    {
+        QMetaObject::invokeMethod(
+            context, [answer, problem = problem] { answer(problem); }, Qt::QueuedConnection);
+    }
+    ui::SpeechProblem problem = ui::SpeechProblem::None;
     QStringList& log;
 };
 

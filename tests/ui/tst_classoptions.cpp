@@ -262,6 +262,35 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
+    // Where the questions read aloud would not be heard, the dialog says why as soon as
+    // the box is ticked, or as it opens with the box ticked: the speech plugin missing, no
+    // speech server, no French voice; nothing where they would be heard.
+    void readAloudSaysWhyItIsSilent_data()
+    {
+        QTest::addColumn<ui::SpeechProblem>("problem");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("heard") << ui::SpeechProblem::None << QString();
+        QTest::newRow("no plugin") << ui::SpeechProblem::NoPlugin << Q(quiz::SpeechNoPluginNote);
+        QTest::newRow("no server") << ui::SpeechProblem::NoServer << Q(quiz::SpeechNoServerNote);
+        QTest::newRow("no French voice")
+            << ui::SpeechProblem::NoFrenchVoice << Q(quiz::SpeechNoFrenchNote);
+    }
+    void readAloudSaysWhyItIsSilent()
+    {
+        QFETCH(ui::SpeechProblem, problem);
+        QFETCH(QString, said);
+        Numora n;
+        n.fakeSpeech.problem = problem;
+        TForm6* const dialog = n.program.Form6();
+        const QLabel* const line = Child<QLabel>(dialog, "Label2");
+        Child<QCheckBox>(dialog, "CheckBox3")->click();
+        QTRY_COMPARE(line->isVisibleTo(dialog) ? line->text() : QString(), said);
+        QCOMPARE(dialog->accessibleDescription(), said);
+        // Unticked, the box says nothing more.
+        Child<QCheckBox>(dialog, "CheckBox3")->click();
+        QVERIFY(!line->isVisibleTo(dialog));
+    }
+
     // Tab goes through the settings window as designed (the multiplication boxes, the
     // addition boxes, OK, the subtraction boxes, the group buttons, "Son"), then to the
     // pupil's sheet where the class offers it, and the class's button last; then round.

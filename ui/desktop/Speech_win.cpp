@@ -66,6 +66,15 @@ struct SystemSpeech::Voice {
 SystemSpeech::SystemSpeech() = default;
 SystemSpeech::~SystemSpeech() = default;
 
+void SystemSpeech::Check(QObject* context, std::function<void(SpeechProblem)> answer)
+{
+    if (!voice)
+        voice = std::make_unique<Voice>();
+    const SpeechProblem problem
+        = voice->speech ? SpeechProblem::None : SpeechProblem::NoFrenchVoice;
+    QMetaObject::invokeMethod(context, [answer, problem] { answer(problem); });
+}
+
 void SystemSpeech::Say(const QString& text)
 {
     if (ScreenReaderRuns())

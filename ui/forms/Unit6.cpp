@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // One line of help above the group; one row of the group per option the desktop has;
@@ -29,9 +31,9 @@ constexpr int NoteHeight = 30;
 // The answers' button, under the sheet's.
 constexpr int AnswersRow = 36;
 
-int ButtonsTop(bool noted)
+int ButtonsTop(int noteHeight)
 {
-    return noted ? NoteTop + NoteHeight + 10 : GroupTop + GroupHeight + 16;
+    return noteHeight > 0 ? NoteTop + noteHeight + 10 : GroupTop + GroupHeight + 16;
 }
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, int top, int height)
@@ -86,12 +88,12 @@ TForm6::TForm6(const ui::Pictures& pictures)
     // A class link pasted here, as on the settings window.
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
         [this] { emit LinkPasted(QGuiApplication::clipboard()->text()); });
-    PlaceButtons(false);
+    PlaceButtons(0);
 }
 
-void TForm6::PlaceButtons(bool noted)
+void TForm6::PlaceButtons(int noteHeight)
 {
-    const int top = ButtonsTop(noted);
+    const int top = ButtonsTop(noteHeight);
     print->setGeometry(16, top, 180, 28);
     answers->setGeometry(16, top + AnswersRow, 180, 28);
     ok->move(269, top);
@@ -112,5 +114,8 @@ void TForm6::ShowOptions(const quiz::Options& options, bool fixed, const QString
     note->setVisible(!said.isEmpty());
     // Read with the dialog as it opens, and as it appears.
     setAccessibleDescription(said);
-    PlaceButtons(!said.isEmpty());
+    const int height = said.isEmpty() ? 0 : std::max(NoteHeight, note->heightForWidth(TextWidth));
+    if (height > 0)
+        note->setFixedSize(TextWidth, height);
+    PlaceButtons(height);
 }

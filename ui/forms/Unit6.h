@@ -37,8 +37,8 @@ signals:
     void LinkPasted(const QString& text);
 
 private:
-    // The buttons under the boxes, and the note when there is one.
-    void PlaceButtons(bool noted);
+    // The buttons under the boxes, and under the note when it has a height.
+    void PlaceButtons(int noteHeight);
 
     std::array<QCheckBox*, quiz::OptionCount> boxes {};
     QLabel* note = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/SheetPrinter.h"
 #include "ui/forms/ClearBoxes.h"
+#include "ui/forms/Look.h"
 #include "ui/forms/Spoken.h"
 #include "ui/forms/Unit1.h"
 #include "ui/forms/Unit2.h"
@@ -48,6 +49,7 @@ namespace ui {
 Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& speech)
     : folder(std::move(settingsFolder))
     , settings(folder)
+    , speech(speech)
     , screen(sounds, speech, pictures, options, [this] { return Current(); })
 {
     UseClassicFonts();
@@ -188,12 +190,27 @@ void Program::OptionsChanged()
         ShowTeacherDialog();
 }
 
-void Program::ShowTeacherDialog()
+void Program::ShowTeacherDialog(bool checked)
 {
-    const QString where = QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
-    Form6()->ShowOptions(options, fixedOptions.has_value(),
-        optionsKept ? QString()
-                    : QString::fromStdString(quiz::OptionsNotKeptNote(where.toStdString())));
+    const bool readAloud = options.IsOn(quiz::Option::ReadAloud);
+    if (readAloud && !checked) {
+        speech.Check(Form6(), [this](SpeechProblem problem) {
+            speechProblem = problem;
+            ShowTeacherDialog(true);
+        });
+    }
+    QStringList notes;
+    if (!optionsKept) {
+        const QString where
+            = QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
+        notes << QString::fromStdString(quiz::OptionsNotKeptNote(where.toStdString()));
+    }
+    if (readAloud && speechProblem != SpeechProblem::None) {
+        notes << Q(speechProblem == SpeechProblem::NoPlugin ? quiz::SpeechNoPluginNote
+                : speechProblem == SpeechProblem::NoServer  ? quiz::SpeechNoServerNote
+                                                            : quiz::SpeechNoFrenchNote);
+    }
+    Form6()->ShowOptions(options, fixedOptions.has_value(), notes.join(QLatin1Char('\n')));
 }
 
 void Program::ShowClassOptions()

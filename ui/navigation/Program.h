@@ -6,6 +6,7 @@
 #include "quiz/Random.h"
 #include "quiz/Session.h"
 #include "settings/Settings.h"
+#include "ui/desktop/Speech.h"
 #include "ui/forms/Pictures.h"
 #include "ui/navigation/GameScreen.h"
 
@@ -65,8 +66,9 @@ private:
     void TakeLink(const QString& link);
     // The class's options changed: kept, and shown.
     void OptionsChanged();
-    // The teacher's dialog as the options stand: fixed, or not kept.
-    void ShowTeacherDialog();
+    // The teacher's dialog as the options stand: fixed, or not kept, and why the questions
+    // read aloud would not be heard, which is checked again first unless `checked`.
+    void ShowTeacherDialog(bool checked = false);
     // What the class's options show on the settings window.
     void ShowClassOptions();
     // A printing of the sheet to the print dialog, over `parent`: new questions from the
@@ -83,6 +85,8 @@ private:
     bool optionsRead = false;
     std::optional<quiz::Options> fixedOptions;
     bool optionsKept = true;
+    Speech& speech;
+    SpeechProblem speechProblem = SpeechProblem::None;
     QString linkAtStart;
     quiz::ClockSeededRandom random;
     Pictures pictures;

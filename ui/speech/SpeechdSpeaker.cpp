@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 
@@ -57,21 +58,17 @@ public:
     {
         if (ScreenReaderRuns())
             return;
-        // A server not reached (not started yet) is tried again at the next question; one
-        // without a French voice is not.
-        if (!speech && !withoutFrench) {
-            auto reached = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-            if (reached->state() != QTextToSpeech::Error) {
-                if (SpeakFrench(*reached))
-                    speech = std::move(reached);
-                else
-                    withoutFrench = true;
-            }
-        }
+        Reach();
         if (!speech)
             return;
         speech->stop();
         speech->say(text);
+    }
+    // Whether the server answers, and whether it has a French voice.
+    std::pair<bool, bool> Check()
+    {
+        Reach();
+        return { speech || withoutFrench, speech != nullptr };
     }
     void Stop()
     {
@@ -80,6 +77,21 @@ public:
     }
 
 private:
+    // A server not reached (not started yet) is tried again at the next question; one
+    // without a French voice is not.
+    void Reach()
+    {
+        if (speech || withoutFrench)
+            return;
+        auto reached = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+        if (reached->state() == QTextToSpeech::Error)
+            return;
+        if (SpeakFrench(*reached))
+            speech = std::move(reached);
+        else
+            withoutFrench = true;
+    }
+
     std::unique_ptr<QTextToSpeech> speech;
     bool withoutFrench = false;
 };
@@ -112,6 +124,15 @@ public:
     void Stop() override
     {
         QMetaObject::invokeMethod(voice, [voice = voice] { voice->Stop(); });
+    }
+    void Check(QObject* context, std::function<void(bool, bool)> answer) override
+    {
+        QMetaObject::invokeMethod(voice, [voice = voice, context = QPointer(context), answer] {
+            const auto [server, french] = voice->Check();
+            if (context)
+                QMetaObject::invokeMethod(
+                    context, [answer, server, french] { answer(server, french); });
+        });
     }
 
 private:
