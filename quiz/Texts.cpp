@@ -161,6 +161,13 @@ std::string UnreadableLinkMessage()
     return "Ce lien n'est pas un lien de Numora pour la classe : rien n'a changé.";
 }
 
+std::string LinkTakenNote(const ChosenTables& chosen)
+{
+    const std::string tables = TablesInWords(chosen);
+    return "Lien de la classe : " + (tables.empty() ? std::string("aucune table cochée") : tables)
+        + ".";
+}
+
 std::string OptionsNotKeptNote(std::string_view folder)
 {
     return "Ces options ne pourront pas être gardées : le dossier " + std::string(folder)

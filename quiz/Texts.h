@@ -78,6 +78,9 @@ std::string TooFewTablesMessage();
 std::string UnreadableLinkMessage();
 // What the teacher's dialog says where the options cannot be kept in the folder named.
 std::string OptionsNotKeptNote(std::string_view folder);
+// What a class link given or pasted on the desktop changed, said on the settings window:
+// "Lien de la classe : Tables de multiplication de 6, 7 et 8."
+std::string LinkTakenNote(const ChosenTables& chosen);
 // A class link whose tables were taken, but not its options, which could not be read.
 std::string UnreadableLinkOptionsMessage();
 

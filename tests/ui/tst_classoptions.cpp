@@ -382,6 +382,17 @@ private slots:
         QCOMPARE(restarted.Boxes(), Pattern(ChoiceOf(boxes)));
         QCOMPARE(OptionsFile(restarted), options);
         QCOMPARE(restarted.log.mid(logged), said.isEmpty() ? QStringList {} : QStringList { said });
+        // The settings window says what a link taken changed, in its line under the rest.
+        const QLabel* const line = Child<QLabel>(restarted.Form1(), "Label4");
+        QCOMPARE(line->isVisibleTo(restarted.Form1()) ? line->text() : QString(),
+            boxes == Ticked({ 6, 7, 8 }) ? Q(quiz::LinkTakenNote(ChosenOf({ 6, 7, 8 })))
+                    + (options == "<no file>" ? QString()
+                                              : " "
+                                + QString::fromStdString(quiz::OptionsNote(
+                                    settings::LoadOptions(restarted.SettingsFolder().toStdString())
+                                        .value())))
+                                         : "Options de la classe : Feuille à imprimer.");
+        QVERIFY(restarted.Form1()->rect().contains(line->geometry()));
         // Kept as a choice made by hand is kept.
         restarted.Form1()->close();
         QCOMPARE(restarted.SavedFile(), Lines(boxes));

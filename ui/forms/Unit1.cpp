@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 using settings::Operation;
 using settings::TableToggle;
 
@@ -32,6 +34,8 @@ namespace {
 constexpr int DesignedWidth = 509;
 constexpr int DesignedHeight = 375;
 constexpr int OptionsLineHeight = 38;
+constexpr int LineWidth = 477;
+constexpr int LineGap = 6;
 
 }
 
@@ -100,7 +104,7 @@ TForm1::TForm1(const ui::Pictures& pictures)
     connect(sheet, &QPushButton::clicked, this, &TForm1::SheetRequested);
     optionsLine = ui::MakeLabel(this, "Label4", QString(), 16, DesignedHeight + 2);
     optionsLine->setWordWrap(true);
-    optionsLine->setFixedSize(477, OptionsLineHeight - 6);
+    optionsLine->setFixedSize(LineWidth, OptionsLineHeight - LineGap);
     optionsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     optionsLine->hide();
     // A class link pasted anywhere in the window.
@@ -160,17 +164,23 @@ void TForm1::ShowChoice(const settings::Choice& choice)
     }
 }
 
-void TForm1::ShowClassOptions(bool sheetOffered, const QString& note)
+void TForm1::ShowClassOptions(bool sheetOffered, const QString& note, const QString& line)
 {
     sheet->setVisible(sheetOffered);
     classOptions->setAccessibleDescription(note);
     classOptions->setToolTip(note);
-    // The window as designed while no option is on; with some, a line under the rest says
-    // which, on screen and to a screen reader as the window appears.
-    optionsLine->setText(note);
-    optionsLine->setVisible(!note.isEmpty());
-    setAccessibleDescription(note);
-    resize(DesignedWidth, DesignedHeight + (note.isEmpty() ? 0 : OptionsLineHeight));
+    // The window as designed while no option is on and no link was given; otherwise a
+    // line under the rest says which, on screen and to a screen reader as the window
+    // appears.
+    optionsLine->setText(line);
+    optionsLine->setVisible(!line.isEmpty());
+    setAccessibleDescription(line);
+    const int height = line.isEmpty()
+        ? 0
+        : std::max(OptionsLineHeight, optionsLine->heightForWidth(LineWidth) + LineGap);
+    if (height > 0)
+        optionsLine->setFixedSize(LineWidth, height - LineGap);
+    resize(DesignedWidth, DesignedHeight + height);
 }
 
 void TForm1::FormShow() { emit Shown(); }

@@ -23,8 +23,9 @@ public:
     // Ticks the boxes as the choice has them.
     void ShowChoice(const settings::Choice& choice);
     // What the class's options add for the pupil: the sheet's button, and the options on,
-    // said with the teacher's button ("" for none).
-    void ShowClassOptions(bool sheetOffered, const QString& note);
+    // said with the teacher's button ("" for none); and the line under the rest, which says
+    // them with what a class link changed ("" for no line).
+    void ShowClassOptions(bool sheetOffered, const QString& note, const QString& line);
 
 signals:
     // The window is shown: the choice is to be loaded.

@@ -171,6 +171,8 @@ void Program::TakeLink(const QString& link)
     for (int k = 1; k <= settings::ToggleCount; ++k)
         settings.SetTicked(k, choice.IsTicked(k));
     form1->ShowChoice(settings.Chosen());
+    linkNote = Q(quiz::LinkTakenNote(settings::TablesOf(choice)));
+    ShowClassOptions();
     if (read == settings::FragmentRead::OptionsUnreadable) {
         screen.ShowMessage(quiz::UnreadableLinkOptionsMessage());
         return;
@@ -215,8 +217,9 @@ void Program::ShowTeacherDialog(bool checked)
 
 void Program::ShowClassOptions()
 {
-    form1->ShowClassOptions(quiz::SheetOffered(options),
-        QString::fromStdString(quiz::OptionsNote(quiz::DesktopPart(options))));
+    const QString note = QString::fromStdString(quiz::OptionsNote(quiz::DesktopPart(options)));
+    form1->ShowClassOptions(quiz::SheetOffered(options), note,
+        linkNote.isEmpty() || note.isEmpty() ? linkNote + note : linkNote + ' ' + note);
 }
 
 void Program::PrintSheet(QWidget* parent, quiz::SheetPrint print)

@@ -85,6 +85,8 @@ private:
     bool optionsRead = false;
     std::optional<quiz::Options> fixedOptions;
     bool optionsKept = true;
+    // What the last class link given or pasted changed, said on the settings window.
+    QString linkNote;
     Speech& speech;
     SpeechProblem speechProblem = SpeechProblem::None;
     QString linkAtStart;
