@@ -37,7 +37,8 @@ fi
 #   binary-has-unneeded-section       .comment, which the toolchain writes and CPack keeps
 #   hardening-no-fortify-functions    the program calls no function that could be fortified
 #   typo-in-manual-page               "exemple" is French, not a typo of "example"
-allowed='binary-has-unneeded-section|hardening-no-fortify-functions|typo-in-manual-page'
+#   spelling-error-in-binary gard     French "gardée", which lintian reads cut at its "é"
+allowed='binary-has-unneeded-section|hardening-no-fortify-functions|typo-in-manual-page|spelling-error-in-binary gard guard'
 # lintian itself must run to the end: --fail-on none leaves a non-zero status to its own
 # failures (missing, crashed), which fail the test.
 status=0
