@@ -37,8 +37,17 @@ suppress_atspi_leaks "$home"
 "$program_dir/numora" 2>/dev/null &
 app=$!
 form1=$(wait_window "$settings_title")
-# The settings window says which options the class has, as it appears.
-options_line=$(wait_said "Options de la classe : Montrer la bonne réponse, Revoir les erreurs\.")
+# The settings window says which options the class has with its teacher's button, last in
+# the order of Tab: Shift+Tab from the first box reaches it, Tab goes back. (Orca 43 says
+# them as the window appears too; Orca 48 says no window's description.)
+focus "$form1"
+wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
+press key shift+Tab
+options_on="Options de la classe : Montrer la bonne réponse, Revoir les erreurs."
+# Orca 48 says the button's description in the button's utterance, Orca 43 after it.
+options_line=$(wait_said "^Options pour la classe bouton")
+[[ "$options_line" == *"$options_on"* ]] || options_line=$(wait_said "^${options_on//./\\.}")
+press key Tab
 tick_the_path_by_ear "$form1"
 
 in_words() { sed -E "s/^Combien font ([0-9]+) ($operation_words) ([0-9]+) \?.*/\1 \2 \3/" <<<"$1"; }

@@ -212,11 +212,9 @@ private slots:
         const qsizetype rows = (starts.size() + 1) / 2;
         for (qsizetype i = 1; i < starts.size(); ++i) {
             const double first = starts[i < rows ? 0 : rows];
+            const QString where = QString("item %1 starts at %2, its column at %3");
             QVERIFY2(qAbs(starts[i] - first) < 0.5,
-                qPrintable(QString("item %1 starts at %2, its column at %3")
-                               .arg(i + 1)
-                               .arg(starts[i])
-                               .arg(first)));
+                qPrintable(where.arg(i + 1).arg(starts[i]).arg(first)));
         }
     }
 };

@@ -170,8 +170,9 @@ void TForm1::ShowClassOptions(bool sheetOffered, const QString& note, const QStr
     classOptions->setAccessibleDescription(note);
     classOptions->setToolTip(note);
     // The window as designed while no option is on and no link was given; otherwise a
-    // line under the rest says which, on screen and to a screen reader as the window
-    // appears.
+    // line under the rest says which, on screen, and to a screen reader as the window
+    // appears where it says a window's description (Orca 43; Orca 48 says it with the
+    // teacher's button).
     optionsLine->setText(line);
     optionsLine->setVisible(!line.isEmpty());
     setAccessibleDescription(line);
