@@ -128,10 +128,10 @@ public:
     void Check(QObject* context, std::function<void(bool, bool)> answer) override
     {
         QMetaObject::invokeMethod(voice, [voice = voice, context = QPointer(context), answer] {
-            const auto [server, french] = voice->Check();
+            const std::pair<bool, bool> heard = voice->Check();
             if (context)
                 QMetaObject::invokeMethod(
-                    context, [answer, server, french] { answer(server, french); });
+                    context, [answer, heard] { answer(heard.first, heard.second); });
         });
     }
 
