@@ -38,6 +38,12 @@ let tab = await browser.NewTab();
 
 const OptionsKey = `${Facts.SettingsFolderName}/options`;
 const SheetKey = `${Facts.SettingsFolderName}/feuille`;
+// Counts the page's calls to print from now on (window.printed), printing nothing.
+const countPrints = () =>
+    tab.Evaluate(() => {
+        window.printed = 0;
+        window.print = () => ++window.printed;
+    });
 // The page printed, as Chromium makes the PDF: its text, page by page.
 const printedPages = async (name) => {
     await tab.page.emulateMedia({ media: "print" });
@@ -244,10 +250,7 @@ try {
         const { note, pupilSheet } = await parts();
         assert.equal(note, `Options de la classe : ${Captions.join(", ")}.`);
         assert.ok(pupilSheet, "the sheet is offered to the pupil");
-        await tab.Evaluate(() => {
-            window.printed = 0;
-            window.print = () => ++window.printed;
-        });
+        await countPrints();
         await tab.Click("#sheet-pupil");
         assert.equal(await tab.Evaluate(() => window.printed), 1, "the pupil's sheet printed");
         assert.equal((await stored())[SheetKey], undefined, "the pupil's sheet is not kept");
@@ -397,10 +400,7 @@ try {
         await steps.Run(
             "the sheet on A4: 20 questions of the ticked tables, the answers next",
             async () => {
-                await tab.Evaluate(() => {
-                    window.printed = 0;
-                    window.print = () => ++window.printed;
-                });
+                await countPrints();
                 await openDialog();
                 await tab.Click("#sheet-teacher");
                 assert.equal(await tab.Evaluate(() => window.printed), 1);
@@ -442,10 +442,7 @@ try {
                 const kept = (await stored())[SheetKey];
                 assert.ok(kept, "the teacher's sheet is kept");
                 await tab.page.reload();
-                await tab.Evaluate(() => {
-                    window.printed = 0;
-                    window.print = () => ++window.printed;
-                });
+                await countPrints();
                 await openDialog();
                 await tab.Click("#sheet-answers");
                 assert.equal(await tab.Evaluate(() => window.printed), 1);
