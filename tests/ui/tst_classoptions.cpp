@@ -340,30 +340,41 @@ private slots:
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<QByteArray>("options");
         QTest::addColumn<QString>("said");
+        // The settings window's line under the rest: what a link taken changed, then the
+        // options on.
+        QTest::addColumn<QString>("line");
         const QString linked = Ticked({ 6, 7, 8 });
         const QString before = Ticked({ 2, 3, 4 });
         const QString unreadable = "message: " + Q(quiz::UnreadableLinkMessage());
-        QTest::newRow("a whole address")
-            << LinkWith("1010") << linked << QByteArray("10100\r\n") << QString();
-        QTest::newRow("escaped as in a message") << LinkWith("1010").replace("&", "%26") << linked
-                                                 << QByteArray("10100\r\n") << QString();
+        const QString taken = "Lien de la classe : Tables de multiplication de 6, 7 et 8.";
+        const QString sheetOn = "Options de la classe : Feuille à imprimer.";
+        const QString answerAndVoice
+            = "Options de la classe : Montrer la bonne réponse, Lire les questions à voix haute.";
+        QTest::newRow("a whole address") << LinkWith("1010") << linked << QByteArray("10100\r\n")
+                                         << QString() << taken + " " + answerAndVoice;
+        QTest::newRow("escaped as in a message")
+            << LinkWith("1010").replace("&", "%26") << linked << QByteArray("10100\r\n")
+            << QString() << taken + " " + answerAndVoice;
         QTest::newRow("the fragment alone")
-            << LinkWith("0100").section('#', 1) << linked << QByteArray("01000\r\n") << QString();
+            << LinkWith("0100").section('#', 1) << linked << QByteArray("01000\r\n") << QString()
+            << taken + " Options de la classe : Revoir les erreurs.";
         QTest::newRow("no option")
-            << LinkWith("") << linked << QByteArray("<no file>") << QString();
+            << LinkWith("") << linked << QByteArray("<no file>") << QString() << taken;
         QTest::newRow("a later version's") << LinkWith("0000011") + "&classe=CM1" << linked
-                                           << QByteArray("<no file>") << QString();
+                                           << QByteArray("<no file>") << QString() << taken;
         // Its tables, not its options, where those cannot be read: the options file
         // stays as the teacher left it.
         const QString optionsUnread = "message: " + Q(quiz::UnreadableLinkOptionsMessage());
-        QTest::newRow("options of letters")
-            << LinkWith("abc") << linked << QByteArray("0001\r\n") << optionsUnread;
+        QTest::newRow("options of letters") << LinkWith("abc") << linked << QByteArray("0001\r\n")
+                                            << optionsUnread << taken + " " + sheetOn;
         QTest::newRow("an empty options part")
-            << LinkWith("") + "&options=" << linked << QByteArray("0001\r\n") << optionsUnread;
+            << LinkWith("") + "&options=" << linked << QByteArray("0001\r\n") << optionsUnread
+            << taken + " " + sheetOn;
         QTest::newRow("cut short")
-            << LinkWith("").left(40) << before << QByteArray("0001\r\n") << unreadable;
-        QTest::newRow("some text") << "Bonjour" << before << QByteArray("0001\r\n") << unreadable;
-        QTest::newRow("nothing") << "" << before << QByteArray("0001\r\n") << unreadable;
+            << LinkWith("").left(40) << before << QByteArray("0001\r\n") << unreadable << sheetOn;
+        QTest::newRow("some text")
+            << "Bonjour" << before << QByteArray("0001\r\n") << unreadable << sheetOn;
+        QTest::newRow("nothing") << "" << before << QByteArray("0001\r\n") << unreadable << sheetOn;
     }
 
     void pastedLinks()
@@ -372,6 +383,7 @@ private slots:
         QFETCH(QString, boxes);
         QFETCH(QByteArray, options);
         QFETCH(QString, said);
+        QFETCH(QString, line);
         Numora restarted(QByteArray("0001"));
         restarted.Tick({ 2, 3, 4 });
         QGuiApplication::clipboard()->setText(pasted);
@@ -383,16 +395,9 @@ private slots:
         QCOMPARE(OptionsFile(restarted), options);
         QCOMPARE(restarted.log.mid(logged), said.isEmpty() ? QStringList {} : QStringList { said });
         // The settings window says what a link taken changed, in its line under the rest.
-        const QLabel* const line = Child<QLabel>(restarted.Form1(), "Label4");
-        QCOMPARE(line->isVisibleTo(restarted.Form1()) ? line->text() : QString(),
-            boxes == Ticked({ 6, 7, 8 }) ? Q(quiz::LinkTakenNote(ChosenOf({ 6, 7, 8 })))
-                    + (options == "<no file>" ? QString()
-                                              : " "
-                                + QString::fromStdString(quiz::OptionsNote(
-                                    settings::LoadOptions(restarted.SettingsFolder().toStdString())
-                                        .value())))
-                                         : "Options de la classe : Feuille à imprimer.");
-        QVERIFY(restarted.Form1()->rect().contains(line->geometry()));
+        const QLabel* const shown = Child<QLabel>(restarted.Form1(), "Label4");
+        QCOMPARE(shown->isVisibleTo(restarted.Form1()) ? shown->text() : QString(), line);
+        QVERIFY(restarted.Form1()->rect().contains(shown->geometry()));
         // Kept as a choice made by hand is kept.
         restarted.Form1()->close();
         QCOMPARE(restarted.SavedFile(), Lines(boxes));
