@@ -79,17 +79,37 @@ const stored = () =>
     });
 // What the page gives the browser's speech synthesis from now on, and which voices the
 // browser has.
+// With the question on screen as each was said (window.shownWhenSpoken).
 const listenToPage = () =>
     tab.Evaluate(() => {
+        const listening = "spokenByPage" in window;
         window.spokenByPage = [];
-        if (!("speechSynthesis" in window)) return;
+        window.shownWhenSpoken = [];
+        if (listening || !("speechSynthesis" in window)) return;
         const speak = speechSynthesis.speak.bind(speechSynthesis);
         speechSynthesis.speak = (utterance) => {
             window.spokenByPage.push(utterance.text);
+            window.shownWhenSpoken.push(document.getElementById("Label1").textContent);
             speak(utterance);
         };
     });
 const spokenByPage = () => tab.Evaluate(() => window.spokenByPage);
+// A question as the page reads it aloud: "7x8=" is "Combien font 7 fois 8 ?".
+const inWords = (q) => {
+    const [a, sign, b] = q.slice(0, 3);
+    return `Combien font ${a} ${{ x: "fois", "+": "plus", "-": "moins" }[sign]} ${b} ?`;
+};
+// A browser that lists its voices late: none listed until voicesCome() is called.
+const voicesLate = () =>
+    tab.Evaluate(() => {
+        const listed = speechSynthesis.getVoices.bind(speechSynthesis);
+        let late = true;
+        speechSynthesis.getVoices = () => (late ? [] : listed());
+        window.voicesCome = () => {
+            late = false;
+            speechSynthesis.dispatchEvent(new Event("voiceschanged"));
+        };
+    });
 const hasFrenchVoice = () =>
     tab.Evaluate(
         () =>
@@ -271,6 +291,7 @@ try {
             assert.equal(await tab.Evaluate(() => location.hash), "");
             assert.equal((await stored())[OptionsKey], "11110");
             await listenToPage();
+            const voicesAtStart = await hasFrenchVoice();
             await tab.Click("#BitBtn1");
             const wrongAt = [1, 7, 8, 20];
             const asked = await play([3, 14, 29], wrongAt, async ({ k, question, right }) => {
@@ -296,13 +317,14 @@ try {
             if (engine === "chromium") await Axe(tab, "the end view's list of mistakes");
             const spoken = await spokenByPage();
             if (await hasFrenchVoice()) {
-                assert.deepEqual(
-                    spoken,
-                    asked.map((q) => {
-                        const [a, sign, b] = q.slice(0, 3);
-                        return `Combien font ${a} ${{ x: "fois", "+": "plus", "-": "moins" }[sign]} ${b} ?`;
-                    }),
-                );
+                // Each question said is the one on screen as it is said; a browser that lists
+                // its voices late says those from the one on screen when they come, no earlier
+                // one; one that has them at the start says them all.
+                const shown = await tab.Evaluate(() => window.shownWhenSpoken);
+                assert.deepEqual(spoken, shown.map(inWords), "each question said is on screen");
+                assert.deepEqual(spoken, asked.slice(asked.length - spoken.length).map(inWords));
+                if (voicesAtStart) assert.equal(spoken.length, asked.length, "every question said");
+                else assert.ok(spoken.length > 0, "the questions said once the voices came");
             } else {
                 assert.deepEqual(spoken, [], "no French voice: nothing said, and the game went on");
             }
@@ -310,8 +332,22 @@ try {
     );
 
     await steps.Run("a replay asks the mistakes first, still 20 questions", async () => {
+        // The voices listed late, not before question 4 (later where the browser itself
+        // lists them later): each question said is the one on screen, in the order asked,
+        // none of those asked before the voices came.
+        await listenToPage();
+        await voicesLate();
         await tab.Press("Enter");
-        const asked = await play([3, 14, 29], []);
+        const asked = await play([3, 14, 29], [], async ({ k }) => {
+            if (k === 4) await tab.Evaluate(() => window.voicesCome());
+        });
+        if (await hasFrenchVoice()) {
+            const shown = await tab.Evaluate(() => window.shownWhenSpoken);
+            const spoken = await spokenByPage();
+            assert.deepEqual(spoken, shown.map(inWords), "each question said is on screen");
+            assert.ok(spoken.length > 0 && spoken.length <= asked.length - 3, spoken.join(" | "));
+            assert.deepEqual(spoken, asked.slice(asked.length - spoken.length).map(inWords));
+        }
         assert.deepEqual(
             [...asked.slice(0, missed.length)].sort(),
             [...missed].sort(),

@@ -30,19 +30,38 @@ function frenchVoice(): SpeechSynthesisVoice | undefined {
     return speechSynthesis.getVoices().find((voice) => voice.lang.toLowerCase().startsWith("fr"));
 }
 
-// Says the text in place of anything still being said; a browser that lists its voices
-// late is waited for once.
+function say(text: string): void {
+    const voice = frenchVoice();
+    if (!voice) return;
+    const utterance = new SpeechSynthesisUtterance(text);
+    utterance.voice = voice;
+    utterance.lang = voice.lang;
+    speechSynthesis.cancel();
+    speechSynthesis.speak(utterance);
+}
+
+// What waits for a browser that lists its voices late: the last text only, which is the
+// question on screen. Those asked before it are not said once the voices come, after the
+// pupil has moved on.
+let waiting: string | null = null;
+
+// Says the text in place of anything still being said.
 export function readAloud(text: string): void {
     if (!pointing || !("speechSynthesis" in window)) return;
-    const say = () => {
-        const voice = frenchVoice();
-        if (!voice) return;
-        const utterance = new SpeechSynthesisUtterance(text);
-        utterance.voice = voice;
-        utterance.lang = voice.lang;
-        speechSynthesis.cancel();
-        speechSynthesis.speak(utterance);
-    };
-    if (speechSynthesis.getVoices().length > 0) say();
-    else speechSynthesis.addEventListener("voiceschanged", say, { once: true });
+    if (speechSynthesis.getVoices().length > 0) {
+        waiting = null;
+        say(text);
+        return;
+    }
+    if (waiting === null) {
+        speechSynthesis.addEventListener(
+            "voiceschanged",
+            () => {
+                if (waiting !== null) say(waiting);
+                waiting = null;
+            },
+            { once: true },
+        );
+    }
+    waiting = text;
 }
