@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Bilan.h"
 
+#include "quiz/PupilName.h"
 #include "quiz/Rules.h"
 
 #include <algorithm>
@@ -9,158 +10,31 @@ namespace quiz {
 
 namespace {
 
-    constexpr std::string_view Digits
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    constexpr int Version = 1;
-    // The fields of version 1, in bits.
-    constexpr int VersionBits = 6;
-    constexpr int IdBits = 32;
-    constexpr int ScoreBits = 5;
-    constexpr int QuestionBits = 8;
-    constexpr int TypedBits = 11;
-    // A typed answer is three characters at most: -99 to 999, written from 0.
-    constexpr int LeastTyped = -99;
-    constexpr int MostTyped = 999;
-    constexpr int TablesPerOperation = LastTable - FirstTable + 1;
-    constexpr int QuestionsPerOperation = TablesPerOperation * TablesPerOperation;
-    static_assert(QuestionsPerGame < (1 << ScoreBits));
-    static_assert(QuestionsPerOperation * int(std::size(OperationTable)) <= (1 << QuestionBits));
-    static_assert(MostTyped - LeastTyped < (1 << TypedBits));
-
-    class BitWriter {
-    public:
-        void Put(std::uint32_t value, int bits)
-        {
-            for (int i = bits - 1; i >= 0; --i)
-                this->bits.push_back(((value >> i) & 1U) != 0);
-        }
-        std::string Text() const
-        {
-            std::string text;
-            for (std::size_t at = 0; at < bits.size(); at += 6) {
-                int digit = 0;
-                for (std::size_t i = at; i < at + 6; ++i)
-                    digit = digit * 2 + (i < bits.size() && bits[i] ? 1 : 0);
-                text += Digits[static_cast<std::size_t>(digit)];
-            }
-            return text;
-        }
-
-    private:
-        std::vector<bool> bits;
-    };
-
-    class BitReader {
-    public:
-        // False when the text holds a character that is no digit of the code.
-        bool Load(std::string_view text)
-        {
-            for (const char c : text) {
-                const std::size_t digit = Digits.find(c);
-                if (digit == std::string_view::npos)
-                    return false;
-                for (int i = 5; i >= 0; --i)
-                    bits.push_back(((digit >> i) & 1U) != 0);
-            }
-            return true;
-        }
-        // The next bits, or nothing past the end.
-        std::optional<std::uint32_t> Take(int count)
-        {
-            if (at + static_cast<std::size_t>(count) > bits.size())
-                return std::nullopt;
-            std::uint32_t value = 0;
-            for (int i = 0; i < count; ++i)
-                value = (value << 1) | (bits[at++] ? 1U : 0U);
-            return value;
-        }
-        // Bits left, and whether they are all 0 (the last character's padding).
-        std::size_t Left() const { return bits.size() - at; }
-        bool RestIsZero() const
-        {
-            return std::none_of(bits.begin() + static_cast<std::ptrdiff_t>(at), bits.end(),
-                [](bool bit) { return bit; });
-        }
-
-    private:
-        std::vector<bool> bits;
-        std::size_t at = 0;
-    };
-
-    int QuestionIndex(const QuestionParts& parts)
+    // The days before today that each choice counts back.
+    long DaysBack(BilanDays days, const LocalTime& today)
     {
-        return static_cast<int>(parts.Of) * QuestionsPerOperation
-            + (parts.Table - FirstTable) * TablesPerOperation + (parts.Operand - FirstTable);
-    }
-
-}
-
-std::string ResultCode(const GameResult& result)
-{
-    BitWriter writer;
-    writer.Put(Version, VersionBits);
-    writer.Put(result.Id, IdBits);
-    for (const Operation operation : Operations) {
-        for (int n = FirstTable; n <= LastTable; ++n)
-            writer.Put(result.Tables.Of(operation)[n] ? 1 : 0, 1);
-    }
-    writer.Put(static_cast<std::uint32_t>(result.Score), ScoreBits);
-    for (const Miss& miss : result.Mistakes) {
-        writer.Put(static_cast<std::uint32_t>(QuestionIndex(PartsOf(miss.Question).value())),
-            QuestionBits);
-        const int typed = std::clamp(miss.Typed, LeastTyped, MostTyped);
-        writer.Put(static_cast<std::uint32_t>(typed - LeastTyped), TypedBits);
-    }
-    return writer.Text();
-}
-
-std::optional<GameResult> ResultOfCode(std::string_view code)
-{
-    BitReader reader;
-    if (!reader.Load(code))
-        return std::nullopt;
-    const auto version = reader.Take(VersionBits);
-    const auto id = reader.Take(IdBits);
-    if (!version || *version < Version || !id)
-        return std::nullopt;
-    GameResult result;
-    result.Id = *id;
-    for (const Operation operation : Operations) {
-        for (int n = FirstTable; n <= LastTable; ++n) {
-            const auto ticked = reader.Take(1);
-            if (!ticked)
-                return std::nullopt;
-            result.Tables.Of(operation)[n] = *ticked == 1;
+        switch (days) {
+        case BilanDays::Today:
+            return 0;
+        case BilanDays::LastWeek:
+            return 6;
+        case BilanDays::SchoolYear:
+            break;
         }
+        return today.DayNumber() - SchoolYearStart(today);
     }
-    const auto score = reader.Take(ScoreBits);
-    if (!score || *score > QuestionsPerGame || !EnoughTables(result.Tables))
-        return std::nullopt;
-    result.Score = static_cast<int>(*score);
-    for (int k = result.Score; k < QuestionsPerGame; ++k) {
-        const auto index = reader.Take(QuestionBits);
-        const auto typed = reader.Take(TypedBits);
-        if (!index || !typed || *index >= QuestionsPerOperation * std::size(OperationTable)
-            || *typed > MostTyped - LeastTyped)
-            return std::nullopt;
-        const auto operation = static_cast<Operation>(*index / QuestionsPerOperation);
-        const int n
-            = FirstTable + static_cast<int>(*index % QuestionsPerOperation) / TablesPerOperation;
-        const int m = FirstTable + static_cast<int>(*index % TablesPerOperation);
-        const int given = static_cast<int>(*typed) + LeastTyped;
-        if (!result.Tables.Of(operation)[n] || given == FactsOf(operation).Result(n, m))
-            return std::nullopt;
-        result.Mistakes.push_back({ QuestionText(operation, n, m), given });
+
+    std::size_t LineSize(const ClassBilan::Entry& entry)
+    {
+        return entry.Time.size() + 1 + entry.Code.size() + 1;
     }
-    // This version's code ends with its last character's padding; a later one may go on.
-    if (*version == Version && (reader.Left() >= 6 || !reader.RestIsZero()))
-        return std::nullopt;
-    return result;
+
 }
 
-ClassBilan ClassBilan::FromText(std::string_view text)
+ClassBilan ClassBilan::FromText(std::string_view text, int utcOffsetMinutes)
 {
     ClassBilan bilan;
+    bilan.utcOffset = utcOffsetMinutes;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -178,19 +52,53 @@ ClassBilan ClassBilan::FromText(std::string_view text)
 std::string ClassBilan::Text() const
 {
     std::string text;
+    text.reserve(textSize);
     for (const Entry& entry : entries)
         text += entry.Time + " " + entry.Code + "\n";
     return text;
 }
 
-bool ClassBilan::Add(std::string_view time, std::string_view code, const GameResult& result)
+ClassBilan::Adding ClassBilan::Add(
+    std::string_view time, std::string_view code, const GameResult& result)
 {
     const bool known = std::any_of(entries.begin(), entries.end(),
         [&result](const Entry& entry) { return entry.Result.Id == result.Id; });
-    if (known || time.empty() || time.find_first_of(" \n") != std::string_view::npos)
-        return false;
-    entries.push_back({ std::string(time), std::string(code), result });
-    return true;
+    if (known)
+        return Adding::Known;
+    const auto when = ReadStamp(time, utcOffset);
+    if (!when || time.find_first_of(" \n") != std::string_view::npos)
+        return Adding::NoTime;
+    Entry entry { std::string(time), std::string(code), result, *when };
+    if (textSize + LineSize(entry) > BilanMaxSize)
+        return Adding::Full;
+    textSize += LineSize(entry);
+    entries.push_back(std::move(entry));
+    return Adding::Added;
+}
+
+std::size_t ClassBilan::RemoveBefore(long firstDay)
+{
+    return static_cast<std::size_t>(std::erase_if(entries, [&](const Entry& entry) {
+        const bool before = entry.When.DayNumber() < firstDay;
+        textSize -= before ? LineSize(entry) : 0;
+        return before;
+    }));
+}
+
+bool ClassBilan::Remove(std::uint32_t id)
+{
+    return std::erase_if(entries, [&](const Entry& entry) {
+        const bool that = entry.Result.Id == id;
+        textSize -= that ? LineSize(entry) : 0;
+        return that;
+    }) != 0;
+}
+
+ClassBilan ClassBilan::Within(BilanDays days, const LocalTime& today) const
+{
+    ClassBilan within = *this;
+    within.RemoveBefore(today.DayNumber() - DaysBack(days, today));
+    return within;
 }
 
 std::vector<ClassBilan::Row> ClassBilan::Grid() const
@@ -224,6 +132,41 @@ int ClassBilan::TotalScore() const
     for (const Entry& entry : entries)
         total += entry.Result.Score;
     return total;
+}
+
+std::vector<ClassBilan::Pupil> ClassBilan::Pupils() const
+{
+    std::vector<Pupil> pupils;
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GameResult& result = entries[i].Result;
+        const std::string key = PupilKey(result.Name);
+        const auto at
+            = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+        if (at == keys.size()) {
+            keys.push_back(key);
+            pupils.push_back({ result.Name, {}, {} });
+        }
+        Pupil& pupil = pupils[at];
+        pupil.Games.push_back(i);
+        for (const Miss& miss : result.Mistakes) {
+            auto question = std::find_if(pupil.Questions.begin(), pupil.Questions.end(),
+                [&miss](const Missed& missed) { return missed.Question == miss.Question; });
+            if (question == pupil.Questions.end())
+                question = pupil.Questions.insert(question, { miss.Question, {} });
+            question->Typed.push_back(miss.Typed);
+        }
+    }
+    for (Pupil& pupil : pupils) {
+        std::stable_sort(pupil.Questions.begin(), pupil.Questions.end(),
+            [](const Missed& a, const Missed& b) { return a.Typed.size() > b.Typed.size(); });
+    }
+    std::stable_sort(pupils.begin(), pupils.end(), [](const Pupil& a, const Pupil& b) {
+        if (a.Name.empty() || b.Name.empty())
+            return !a.Name.empty() && b.Name.empty();
+        return BeforeInFrenchOrder(a.Name, b.Name);
+    });
+    return pupils;
 }
 
 }

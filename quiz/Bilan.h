@@ -1,62 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quiz/QuestionLists.h"
+#include "quiz/ResultCode.h"
+#include "quiz/Stamp.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A game's result as a pupil's device hands it to the teacher's, through a QR code of the
-// page's address with "#bilan=" and the result's code; and the class bilan that the
-// teacher's device keeps of the results it was shown.
+// The class bilan that the teacher's device keeps of the results it was shown, for the
+// school year only.
 namespace quiz {
 
-// A question missed, with the answer the pupil gave: "7x8=" and 54.
-struct Miss {
-    std::string Question;
-    int Typed = 0;
-    bool operator==(const Miss&) const = default;
-};
+// The results the bilan counts: those shown today, in the last 7 days (today among them),
+// or since the school year began.
+enum class BilanDays { Today, LastWeek, SchoolYear };
+inline constexpr BilanDays AllBilanDays[]
+    = { BilanDays::Today, BilanDays::LastWeek, BilanDays::SchoolYear };
 
-struct GameResult {
-    // Drawn at random for each game: the same game shown twice counts once.
-    std::uint32_t Id = 0;
-    ChosenTables Tables;
-    int Score = 0;
-    // In the order they were asked; QuestionsPerGame less the score of them.
-    std::vector<Miss> Mistakes;
-};
+// The most characters the kept text may hold. A school year of a class, 600 named
+// results, takes about 110,000; a browser keeps some 5 million for a site.
+inline constexpr std::size_t BilanMaxSize = 512 * 1024;
 
-// The code of a result: a version, then the fields that version knows, as bits written in
-// the 64 characters of base64url (A-Z a-z 0-9 - _), which a URL carries as they are. A
-// result of 20 mistakes takes 75 characters.
-std::string ResultCode(const GameResult& result);
-
-// The result of a code, or nothing for a code cut short, foreign or inconsistent (a
-// question of a table not chosen, a right answer counted as missed, too many or too few
-// mistakes for the score). A later version is read as far as this one knows it: its first
-// fields are this version's, and what it adds after them is left.
-std::optional<GameResult> ResultOfCode(std::string_view code);
-
-// The class bilan, kept as a text on the teacher's device: one line per result, in the
-// order they were shown, "TIME CODE", where TIME is the page's own stamp (no space).
+// The bilan, kept as a text: one line per result, in the order they were shown, "TIME
+// CODE", where TIME is the device's stamp (Stamp.h).
 class ClassBilan {
 public:
     struct Entry {
         std::string Time;
         std::string Code;
         GameResult Result;
+        LocalTime When;
     };
 
-    // The bilan kept as that text; a line that is no result is left out.
-    static ClassBilan FromText(std::string_view text);
+    // The bilan kept as that text, its UTC stamps read at the device's offset now; a line
+    // that is no result, or has no time, is left out.
+    static ClassBilan FromText(std::string_view text, int utcOffsetMinutes = 0);
     std::string Text() const;
 
-    // Adds a result shown at that time; false when that game is already there.
-    bool Add(std::string_view time, std::string_view code, const GameResult& result);
+    // Adds a result shown at that time, unless that game is already there, the time is no
+    // stamp, or the bilan would be fuller than BilanMaxSize.
+    enum class Adding { Added, Known, Full, NoTime };
+    Adding Add(std::string_view time, std::string_view code, const GameResult& result);
+
+    // Takes out the results shown before that day; returns how many.
+    std::size_t RemoveBefore(long firstDay);
+    // Takes out the result of that game; false when it is not there.
+    bool Remove(std::uint32_t id);
+
+    // The results of those days, counted back from today.
+    ClassBilan Within(BilanDays days, const LocalTime& today) const;
 
     const std::vector<Entry>& Entries() const { return entries; }
 
@@ -77,8 +72,26 @@ public:
     // The results' scores added up, for the average.
     int TotalScore() const;
 
+    // The results of each pupil: the names that are the same but for case are one pupil,
+    // in French order, the results with no name last. Each has its games (their places
+    // in Entries(), in order) and the questions it missed, most missed first, with each
+    // answer typed.
+    struct Missed {
+        std::string Question;
+        std::vector<int> Typed;
+    };
+    struct Pupil {
+        // As first shown; empty for the results with no name.
+        std::string Name;
+        std::vector<std::size_t> Games;
+        std::vector<Missed> Questions;
+    };
+    std::vector<Pupil> Pupils() const;
+
 private:
     std::vector<Entry> entries;
+    std::size_t textSize = 0;
+    int utcOffset = 0;
 };
 
 }

@@ -29,6 +29,47 @@ inline constexpr std::string_view OpenBilanCaption = "Bilan de la classe";
 inline constexpr std::string_view BilanGridCaption = "Les questions manquées";
 inline constexpr std::string_view BilanResultsCaption
     = "Les résultats, dans l'ordre où ils ont été montrés";
+inline constexpr std::string_view BilanPupilsCaption = "Par élève";
+// The results with no name, grouped as one pupil.
+inline constexpr std::string_view NoNameCaption = "Sans prénom";
+// The days the bilan counts, and their group's name.
+inline constexpr std::string_view BilanDaysCaption = "Période";
+// A result's button that takes it out, and the file for a spreadsheet.
+inline constexpr std::string_view RemoveResultCaption = "Retirer";
+inline constexpr std::string_view ExportBilanCaption = "Exporter pour un tableur";
+
+// At the end, with the option on: the pupil's name, asked before the code is drawn.
+inline constexpr std::string_view PupilNameCaption = "Ton prénom ou ton numéro";
+inline constexpr std::string_view ShowCodeCaption = "Montrer mon code";
+// The QR code's name, for a screen reader.
+inline constexpr std::string_view ResultCodeName = "Code QR de ta partie, pour ton enseignant";
+// The desktop's end with no address of the class's page set: no code.
+inline constexpr std::string_view NoBilanAddressCaption
+    = "Pas de code : l'adresse de la page de la classe n'est pas réglée.";
+
+// A name that is none (PupilName.h): no code.
+std::string PupilNameMessage();
+// A result that would make the kept bilan fuller than it may be: nothing changes.
+std::string BilanFullMessage();
+
+// "Aujourd'hui", "7 derniers jours", "Année scolaire".
+std::string DaysCaption(BilanDays days);
+// "Ce bilan est gardé sur cet appareil jusqu'au 31 août 2027."
+std::string KeptUntilText(const LocalTime& today);
+// What opening the bilan took out of a school year before this one; empty for none.
+std::string RemovedOldMessage(std::size_t removed);
+
+// A result's name as the bilan shows it: the name, or "Sans prénom".
+std::string PupilShown(std::string_view name);
+// A pupil's games and their average: "3 parties, score moyen : 15,3 sur 20".
+std::string PupilSummary(int games, int totalScore);
+// A game: "04/01/2027 14:05" and "le 04/01/2027 à 14:05".
+Text WhenShown(const LocalTime& when);
+// A question a pupil missed, how often and each answer typed: "7x8 (2 fois) : 54, 56"
+// and "7 fois 8, manquée 2 fois, réponses 54 et 56".
+Text MissedOftenText(const ClassBilan::Missed& missed);
+// What "Retirer" asks first.
+std::string RemoveResultQuestion(const ClassBilan::Entry& entry);
 
 // The number of results and their average: "25 résultats, score moyen : 15,3 sur 20".
 std::string BilanSummary(int results, int totalScore);
