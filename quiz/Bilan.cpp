@@ -44,7 +44,7 @@ ClassBilan ClassBilan::FromText(std::string_view text, int utcOffsetMinutes)
             continue;
         const std::string_view code = line.substr(space + 1);
         if (const auto result = ResultOfCode(code))
-            bilan.Add(line.substr(0, space), code, *result);
+            bilan.Add(line.substr(0, space), code, *result, std::string_view::npos);
     }
     return bilan;
 }
@@ -61,6 +61,12 @@ std::string ClassBilan::Text() const
 ClassBilan::Adding ClassBilan::Add(
     std::string_view time, std::string_view code, const GameResult& result)
 {
+    return Add(time, code, result, BilanMaxSize);
+}
+
+ClassBilan::Adding ClassBilan::Add(
+    std::string_view time, std::string_view code, const GameResult& result, std::size_t most)
+{
     const bool known = std::any_of(entries.begin(), entries.end(),
         [&result](const Entry& entry) { return entry.Result.Id == result.Id; });
     if (known)
@@ -69,7 +75,7 @@ ClassBilan::Adding ClassBilan::Add(
     if (!when || time.find_first_of(" \n") != std::string_view::npos)
         return Adding::NoTime;
     Entry entry { std::string(time), std::string(code), result, *when };
-    if (textSize + LineSize(entry) > BilanMaxSize)
+    if (textSize + LineSize(entry) > most)
         return Adding::Full;
     textSize += LineSize(entry);
     entries.push_back(std::move(entry));

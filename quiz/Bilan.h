@@ -36,7 +36,8 @@ public:
     };
 
     // The bilan kept as that text, its UTC stamps read at the device's offset now; a line
-    // that is no result, or has no time, is left out.
+    // that is no result, or has no time, is left out. All it holds is read, even past
+    // BilanMaxSize: only a result added later is refused for it.
     static ClassBilan FromText(std::string_view text, int utcOffsetMinutes = 0);
     std::string Text() const;
 
@@ -89,6 +90,9 @@ public:
     std::vector<Pupil> Pupils() const;
 
 private:
+    Adding Add(std::string_view time, std::string_view code, const GameResult& result,
+        std::size_t most);
+
     std::vector<Entry> entries;
     std::size_t textSize = 0;
     int utcOffset = 0;

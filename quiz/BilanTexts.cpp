@@ -118,11 +118,16 @@ Text MissedOftenText(const ClassBilan::Missed& missed)
             + (many ? ", réponses " : ", réponse ") + Answers(missed.Typed, true) };
 }
 
-std::string RemoveResultQuestion(const ClassBilan::Entry& entry)
+std::string RemoveResultName(const ClassBilan::Entry& entry)
 {
     return "Retirer le résultat de " + PupilShown(entry.Result.Name) + " du "
         + DateShown(entry.When) + " à " + TimeShown(entry.When) + " ("
-        + ResultScore(entry.Result.Score).Shown + ") ? On ne pourra pas le retrouver.";
+        + ResultScore(entry.Result.Score).Shown + ")";
+}
+
+std::string RemoveResultQuestion(const ClassBilan::Entry& entry)
+{
+    return RemoveResultName(entry) + " ? On ne pourra pas le retrouver.";
 }
 
 std::string UnreadableResultMessage()

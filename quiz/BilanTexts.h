@@ -68,7 +68,9 @@ Text WhenShown(const LocalTime& when);
 // A question a pupil missed, how often and each answer typed: "7x8 (2 fois) : 54, 56"
 // and "7 fois 8, manquée 2 fois, réponses 54 et 56".
 Text MissedOftenText(const ClassBilan::Missed& missed);
-// What "Retirer" asks first.
+// A result's "Retirer", named for a screen reader: "Retirer le résultat de Léa du
+// 04/01/2027 à 14:05 (17/20)"; and what it asks first.
+std::string RemoveResultName(const ClassBilan::Entry& entry);
 std::string RemoveResultQuestion(const ClassBilan::Entry& entry);
 
 // The number of results and their average: "25 résultats, score moyen : 15,3 sur 20".

@@ -3,6 +3,8 @@
 
 #include "quiz/Texts.h"
 
+#include <utility>
+
 namespace quiz {
 
 Session::Session(GameWindow& gameWindow, RandomIndex& randomIndex)
@@ -24,8 +26,21 @@ bool Session::StartFirstGame(const ChosenTables& chosen, bool soundOn)
         return false;
     }
     BuildQuestionLists(chosen, lists);
+    played = chosen;
     StartGame(FirstGameShuffle);
     return true;
+}
+
+GameResult Session::Result(std::uint32_t id, std::string name) const
+{
+    GameResult result;
+    result.Id = id;
+    result.Tables = played;
+    result.Score = game.Score();
+    for (std::size_t i = 0; i < game.Mistakes().size(); ++i)
+        result.Mistakes.push_back({ game.Mistakes()[i].Question, game.MistakesTyped()[i] });
+    result.Name = std::move(name);
+    return result;
 }
 
 void Session::StartReplay(bool missedFirst)

@@ -3,6 +3,7 @@
 
 #include "quiz/Game.h"
 #include "quiz/QuestionLists.h"
+#include "quiz/ResultCode.h"
 #include "quiz/Rules.h"
 
 namespace quiz {
@@ -24,6 +25,10 @@ public:
     // missedFirst, the questions the last game missed are asked first, in a new order.
     void StartReplay(bool missedFirst = false);
 
+    // The game just played as a result for the teacher's bilan: its tables, score and
+    // mistakes with what was typed, the id drawn for it and the pupil's name.
+    GameResult Result(std::uint32_t id, std::string name) const;
+
     const QuestionLists& Lists() const { return lists; }
     Game& CurrentGame() { return game; }
     const Game& CurrentGame() const { return game; }
@@ -34,6 +39,7 @@ private:
     void StartGame(int shuffleFactor, std::vector<Fact> first = {});
 
     QuestionLists lists;
+    ChosenTables played;
     Game game;
     GameWindow& window;
     RandomIndex& random;

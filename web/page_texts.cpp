@@ -71,6 +71,12 @@ int main()
         { "OpenBilanCaption", quiz::OpenBilanCaption },
         { "BilanGridCaption", quiz::BilanGridCaption },
         { "BilanResultsCaption", quiz::BilanResultsCaption },
+        { "BilanPupilsCaption", quiz::BilanPupilsCaption },
+        { "BilanDaysCaption", quiz::BilanDaysCaption },
+        { "ExportBilanCaption", quiz::ExportBilanCaption },
+        { "PupilNameCaption", quiz::PupilNameCaption },
+        { "ShowCodeCaption", quiz::ShowCodeCaption },
+        { "ResultCodeName", quiz::ResultCodeName },
     };
     std::cout << "{";
     for (const auto& [name, text] : texts)

@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!games.insert(entry.Result.Id).second || !Consistent(entry.Result))
             std::abort();
     }
-    if (quiz::ClassBilan::FromText(bilan.Text()).Text() != bilan.Text()
-        || bilan.Text().size() > quiz::BilanMaxSize)
+    if (quiz::ClassBilan::FromText(bilan.Text()).Text() != bilan.Text())
         std::abort();
     (void)bilan.Pupils();
     const quiz::LocalTime today { 2027, 1, 4, 12, 0 };

@@ -451,6 +451,18 @@ private slots:
         // A year of a class fits many times over.
         QVERIFY(bilan.Entries().size() > 2000);
         QCOMPARE(ClassBilan::FromText(bilan.Text()).Entries().size(), bilan.Entries().size());
+        // A kept text already past the bound (a later version's, or one made by hand) is
+        // read whole: nothing of it is lost, and it takes no more.
+        std::string past = bilan.Text();
+        GameResult more = twenty;
+        for (int i = 0; i < 100; ++i) {
+            more.Id = ++id;
+            past += StampOf(5) + " " + ResultCode(more) + "\n";
+        }
+        ClassBilan read = ClassBilan::FromText(past);
+        QCOMPARE(read.Text(), past);
+        more.Id = ++id;
+        QCOMPARE(read.Add(StampOf(6), ResultCode(more), more), ClassBilan::Adding::Full);
     }
 };
 

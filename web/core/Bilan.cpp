@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class bilan for the page: a result's code added to the bilan kept on the teacher's
-// device, and the bilan as its view shows it. The kept text and the code come from
-// outside (the site's storage, a scanned address): both are read by the core alone, and
-// what the page gets back is text to show, never markup.
+// The class bilan for the page: an object that owns the bilan kept on the teacher's
+// device, adds a result's code to it, takes one out, and gives it as its view shows it
+// and as a file for a spreadsheet. The kept text and the code come from outside (the
+// site's storage, a scanned address): both are read by the core alone, and what the page
+// gets back is text to show, never markup. Each call is given the device's time now, as
+// a stamp with its offset ("2027-01-04T14:05:09+01:00").
 #include "web/core/Effects.h"
 
 #include "quiz/Bilan.h"
+#include "quiz/BilanExport.h"
 #include "quiz/BilanTexts.h"
 
 #include <emscripten/bind.h>
@@ -24,46 +27,23 @@ bool IsBilanLink(const std::string& fragment)
         .starts_with(BilanPart);
 }
 
-// The fragment's code added to the kept bilan at that time (the page's stamp): {outcome:
-// "added", "known" or "unreadable", kept: the bilan's text, message: what to say, or ""}.
-val AddToBilan(const std::string& kept, const std::string& fragment, const std::string& time)
+quiz::LocalTime Today(const std::string& now)
 {
-    quiz::ClassBilan bilan = quiz::ClassBilan::FromText(kept);
-    const std::string_view code
-        = std::string_view(fragment).substr((fragment.starts_with('#') ? 1 : 0) + BilanPart.size());
-    const auto result = IsBilanLink(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
-    std::string outcome = "unreadable";
-    std::string message = quiz::UnreadableResultMessage();
-    if (result && bilan.Add(time, code, *result)) {
-        outcome = "added";
-        message.clear();
-    } else if (result) {
-        outcome = "known";
-        message = quiz::KnownResultMessage();
-    }
-    val out = val::object();
-    out.set("outcome", outcome);
-    out.set("kept", bilan.Text());
-    out.set("message", message);
-    return out;
+    return quiz::ReadStamp(now, 0).value_or(quiz::LocalTime { 1970, 1, 1, 0, 0 });
 }
 
-// The bilan as its view shows it: {count, summary, clearQuestion, grids: [{caption,
-// columns: [text], rows: [{heading: text, cells: [{missed, count: text}]}]}], results:
-// [{time, score: text, tables, mistakes: [text]}]}, a grid per operation that the results
-// chose, the results in the order they were shown.
-val BilanOf(const std::string& kept)
+quiz::BilanDays DaysNumbered(int days)
 {
-    const quiz::ClassBilan bilan = quiz::ClassBilan::FromText(kept);
-    const int count = static_cast<int>(bilan.Entries().size());
-    val out = val::object();
-    out.set("count", count);
-    out.set("summary", quiz::BilanSummary(count, bilan.TotalScore()));
-    out.set("clearQuestion", quiz::ClearBilanQuestion(count));
+    return days >= 0 && days < static_cast<int>(std::size(quiz::AllBilanDays))
+        ? quiz::AllBilanDays[days]
+        : quiz::BilanDays::SchoolYear;
+}
+
+val GridsOf(const quiz::ClassBilan& bilan)
+{
     val grids = val::array();
     const std::vector<quiz::ClassBilan::Row> rows = bilan.Grid();
     for (const quiz::Operation operation : quiz::Operations) {
-        val grid = val::object();
         val gridRows = val::array();
         for (const quiz::ClassBilan::Row& row : rows) {
             if (row.Of != operation)
@@ -87,33 +67,187 @@ val BilanOf(const std::string& kept)
         std::vector<quiz::Text> columns;
         for (int m = quiz::FirstTable; m <= quiz::LastTable; ++m)
             columns.push_back(quiz::GridColumn(operation, m));
+        val grid = val::object();
         grid.set("caption", quiz::GroupName(operation));
         grid.set("columns", web::TextList(columns));
         grid.set("rows", gridRows);
         grids.call<void>("push", grid);
     }
-    out.set("grids", grids);
+    return grids;
+}
+
+val PupilsOf(const quiz::ClassBilan& bilan)
+{
+    val pupils = val::array();
+    for (const quiz::ClassBilan::Pupil& pupil : bilan.Pupils()) {
+        int total = 0;
+        val games = val::array();
+        for (const std::size_t at : pupil.Games) {
+            const quiz::ClassBilan::Entry& entry = bilan.Entries()[at];
+            total += entry.Result.Score;
+            val game = val::object();
+            game.set("when", web::TextOf(quiz::WhenShown(entry.When)));
+            game.set("score", web::TextOf(quiz::ResultScore(entry.Result.Score)));
+            games.call<void>("push", game);
+        }
+        std::vector<quiz::Text> missed;
+        for (const quiz::ClassBilan::Missed& question : pupil.Questions)
+            missed.push_back(quiz::MissedOftenText(question));
+        val shown = val::object();
+        shown.set("name", quiz::PupilShown(pupil.Name));
+        shown.set("summary",
+            quiz::PupilSummary(static_cast<int>(pupil.Games.size()), total));
+        shown.set("games", games);
+        shown.set("missed", web::TextList(missed));
+        pupils.call<void>("push", shown);
+    }
+    return pupils;
+}
+
+val ResultsOf(const quiz::ClassBilan& bilan)
+{
     val results = val::array();
     for (const quiz::ClassBilan::Entry& entry : bilan.Entries()) {
         val result = val::object();
+        result.set("id", entry.Result.Id);
         result.set("time", entry.Time);
+        result.set("when", web::TextOf(quiz::WhenShown(entry.When)));
+        result.set("name", quiz::PupilShown(entry.Result.Name));
         result.set("score", web::TextOf(quiz::ResultScore(entry.Result.Score)));
         result.set("tables", quiz::TablesInWords(entry.Result.Tables));
         std::vector<quiz::Text> mistakes;
         for (const quiz::Miss& miss : entry.Result.Mistakes)
             mistakes.push_back(quiz::MissText(miss));
         result.set("mistakes", web::TextList(mistakes));
+        result.set("removeName", quiz::RemoveResultName(entry));
+        result.set("removeQuestion", quiz::RemoveResultQuestion(entry));
         results.call<void>("push", result);
     }
-    out.set("results", results);
-    return out;
+    return results;
 }
+
+class TeacherBilan {
+public:
+    // The kept text, read at the device's offset now; what is older than the school year
+    // is taken out at once.
+    TeacherBilan(const std::string& kept, const std::string& now)
+        : bilan(quiz::ClassBilan::FromText(kept, quiz::OffsetOf(now)))
+        , removedOld(bilan.RemoveBefore(quiz::SchoolYearStart(Today(now))))
+        , changed(removedOld > 0 || bilan.Text() != kept)
+    {
+    }
+
+    // The text to keep, and whether it is not the one the bilan was made from.
+    std::string Text() const { return bilan.Text(); }
+    bool Changed() const { return changed; }
+
+    // What opening the bilan took out of past school years, to say once; "" for nothing.
+    std::string RemovedOldMessage() const { return quiz::RemovedOldMessage(removedOld); }
+
+    // The fragment's code added at that time: {outcome: "added", "known", "full" or
+    // "unreadable", message: what to say, or ""}.
+    val Add(const std::string& fragment, const std::string& now)
+    {
+        const std::string_view code = std::string_view(fragment).substr(
+            (fragment.starts_with('#') ? 1 : 0) + BilanPart.size());
+        const auto result = IsBilanLink(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
+        std::string outcome = "unreadable";
+        std::string message = quiz::UnreadableResultMessage();
+        if (result) {
+            switch (bilan.Add(now, code, *result)) {
+            case quiz::ClassBilan::Adding::Added:
+                outcome = "added";
+                message.clear();
+                changed = true;
+                break;
+            case quiz::ClassBilan::Adding::Known:
+                outcome = "known";
+                message = quiz::KnownResultMessage();
+                break;
+            case quiz::ClassBilan::Adding::Full:
+                outcome = "full";
+                message = quiz::BilanFullMessage();
+                break;
+            case quiz::ClassBilan::Adding::NoTime:
+                break;
+            }
+        }
+        val out = val::object();
+        out.set("outcome", outcome);
+        out.set("message", message);
+        return out;
+    }
+
+    bool Remove(unsigned id)
+    {
+        const bool removed = bilan.Remove(id);
+        changed = changed || removed;
+        return removed;
+    }
+
+    void Clear()
+    {
+        changed = changed || !bilan.Entries().empty();
+        bilan = quiz::ClassBilan::FromText("");
+    }
+
+    // The bilan of those days (facts' order: today, the last 7 days, the school year) as
+    // its view shows it: {count, summary, keptUntil, clearQuestion, days: [caption],
+    // grids: [{caption, columns: [text], rows: [{heading: text, cells: [{missed, count:
+    // text}]}]}], pupils: [{name, summary, games: [{when, score}], missed: [text]}],
+    // results: [{id, time, when, name, score, tables, mistakes: [text], removeName,
+    // removeQuestion}],
+    // fileName, removeCaption, clearCaption}: the last two, the confirming buttons'.
+    val View(int days, const std::string& now) const
+    {
+        const quiz::LocalTime today = Today(now);
+        const quiz::ClassBilan within = bilan.Within(DaysNumbered(days), today);
+        const int count = static_cast<int>(within.Entries().size());
+        val out = val::object();
+        out.set("count", count);
+        out.set("kept", static_cast<int>(bilan.Entries().size()));
+        out.set("summary", quiz::BilanSummary(count, within.TotalScore()));
+        out.set("keptUntil", quiz::KeptUntilText(today));
+        out.set("clearQuestion",
+            quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size())));
+        val captions = val::array();
+        for (const quiz::BilanDays choice : quiz::AllBilanDays)
+            captions.call<void>("push", quiz::DaysCaption(choice));
+        out.set("days", captions);
+        out.set("grids", GridsOf(within));
+        out.set("pupils", PupilsOf(within));
+        out.set("results", ResultsOf(within));
+        out.set("fileName", quiz::BilanCsvName(today));
+        out.set("removeCaption", std::string(quiz::RemoveResultCaption));
+        out.set("clearCaption", std::string(quiz::ClearConfirmCaption));
+        return out;
+    }
+
+    // The file for a spreadsheet, of the results of those days.
+    std::string Csv(int days, const std::string& now) const
+    {
+        return quiz::BilanCsv(bilan.Within(DaysNumbered(days), Today(now)));
+    }
+
+private:
+    quiz::ClassBilan bilan;
+    std::size_t removedOld = 0;
+    bool changed = false;
+};
 
 }
 
 EMSCRIPTEN_BINDINGS(numora_bilan)
 {
     emscripten::function("isBilanLink", &IsBilanLink);
-    emscripten::function("addToBilan", &AddToBilan);
-    emscripten::function("bilanOf", &BilanOf);
+    emscripten::class_<TeacherBilan>("TeacherBilan")
+        .constructor<const std::string&, const std::string&>()
+        .function("text", &TeacherBilan::Text)
+        .function("changed", &TeacherBilan::Changed)
+        .function("removedOldMessage", &TeacherBilan::RemovedOldMessage)
+        .function("add", &TeacherBilan::Add)
+        .function("remove", &TeacherBilan::Remove)
+        .function("clear", &TeacherBilan::Clear)
+        .function("view", &TeacherBilan::View)
+        .function("csv", &TeacherBilan::Csv);
 }

@@ -5,9 +5,10 @@
 // storage).
 #include "web/core/Effects.h"
 
-#include "quiz/Bilan.h"
+#include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
+#include "quiz/PupilName.h"
 #include "quiz/Random.h"
 #include "quiz/Rules.h"
 #include "quiz/Session.h"
@@ -121,17 +122,16 @@ public:
     bool BilanOffered() const { return quiz::BilanOffered(options); }
 
     // The game just ended as the fragment of the address that gives its result to the
-    // teacher's page: "bilan=" and the result's code, with the id the page drew for it.
-    std::string ResultFragment(unsigned id) const
+    // teacher's page, with the name the pupil typed and the id the page drew for it:
+    // {fragment: "bilan=" and the result's code, message: ""}, or, for a name that is
+    // none, {fragment: "", message: what to tell the pupil}.
+    val ResultFragment(unsigned id, const std::string& typedName) const
     {
-        const quiz::Game& game = session.CurrentGame();
-        quiz::GameResult result;
-        result.Id = id;
-        result.Tables = played;
-        result.Score = game.Score();
-        for (std::size_t i = 0; i < game.Mistakes().size(); ++i)
-            result.Mistakes.push_back({ game.Mistakes()[i].Question, game.MistakesTyped()[i] });
-        return "bilan=" + quiz::ResultCode(result);
+        val out = val::object();
+        const auto name = quiz::PupilName(typedName);
+        out.set("fragment", name ? "bilan=" + quiz::ResultCode(session.Result(id, *name)) : "");
+        out.set("message", name ? "" : quiz::PupilNameMessage());
+        return out;
     }
 
     // OK on the settings view: "started" says whether a game began, and the effects then
@@ -139,8 +139,8 @@ public:
     val Start()
     {
         effects.Begin();
-        played = settings::TablesOf(choice);
-        const bool started = session.StartFirstGame(played, choice.IsTicked(settings::SoundToggle));
+        const bool started = session.StartFirstGame(
+            settings::TablesOf(choice), choice.IsTicked(settings::SoundToggle));
         val result = val::object();
         result.set("started", started);
         result.set("effects", effects.Take());
@@ -217,8 +217,6 @@ public:
 
 private:
     settings::Choice choice;
-    // The tables of the games since the last OK.
-    quiz::ChosenTables played;
     quiz::Options options;
     web::Effects effects;
     quiz::ClockSeededRandom random;

@@ -2,18 +2,19 @@
 // The page's flow: the core plays the game; the controller moves between the views, one
 // move at a time, plays what the core did (core.ts, Effect), takes a class link's choice
 // and options, and saves the choice at OK and at "Arrêter".
+import { BilanController } from "./bilanController";
 import type { BilanView } from "./bilanView";
 import type { Core, CoreModule, Effect, Facts } from "./core";
 import { keepOptions, restoreOptions } from "./classDialog";
 import type { ClosedView } from "./closedView";
-import { askModal, nextFrame, showMessage, showVerdict } from "./dialogs";
+import { nextFrame, showMessage, showVerdict } from "./dialogs";
 import type { EndView } from "./endView";
 import type { GameView } from "./gameView";
 import type { SettingsView } from "./settingsView";
 import { printSheet } from "./sheet";
 import type { Sounds } from "./sounds";
 import { readAloud } from "./speech";
-import { forget, readStored, store } from "./storage";
+import { readStored, store } from "./storage";
 import { announce } from "./texts";
 import { isGoing, type ViewSwitch } from "./viewSwitch";
 
@@ -32,10 +33,13 @@ export class Controller {
     private busy = false;
     // What the options' line says of the last class link, until the next one.
     private linkNote = "";
+    // The id of the game just ended, drawn once for all the codes drawn of it.
+    private resultId = 0;
+    private readonly bilan: BilanController;
 
     // qrSource is where the QR code's module is, or null when the page holds it.
     constructor(
-        private readonly module: CoreModule,
+        module: CoreModule,
         private readonly core: Core,
         private readonly sounds: Sounds,
         private readonly views: Views,
@@ -50,26 +54,24 @@ export class Controller {
         game.bindEnter(this.once(() => this.submit()));
         end.describeChoices(module.choicePlace);
         end.bindOk(this.once((choice: number) => this.chooseAtEnd(choice)));
+        end.bindShowCode((name) => this.showResultCode(name));
         closed.bindAgain(() => this.showSettings());
-        settings.bindOpenBilan(this.once(async () => this.showBilan("")));
-        bilan.bindPrint(() => {
-            document.body.classList.add("print-bilan");
-            window.addEventListener(
-                "afterprint",
-                () => document.body.classList.remove("print-bilan"),
-                { once: true },
-            );
-            window.print();
-        });
-        bilan.bindClear(this.once(() => this.clearBilan()));
-        bilan.bindBack(this.once(() => this.showSettings()));
+        this.bilan = new BilanController(
+            module,
+            this.facts,
+            bilan,
+            (move) => this.once(move),
+            () => views.screen.show(bilan.element),
+            () => this.showSettings(),
+        );
+        settings.bindOpenBilan(this.once(() => this.bilan.open("")));
         window.addEventListener("hashchange", () => this.linkOpened());
     }
 
     // The first view: the bilan, for an address that brings a game's result to the
     // teacher's device; else the settings.
     async showFirst(): Promise<void> {
-        if (this.bilanLink()) await this.showBilan(this.takeResult());
+        if (this.bilan.isResultLink()) await this.bilan.open(this.bilan.takeResult());
         else await this.showSettings();
     }
 
@@ -90,7 +92,7 @@ export class Controller {
         const settings = this.views.settings;
         settings.showChoice((toggle) => this.core.isTicked(toggle));
         this.showOptions();
-        settings.showBilanKept(this.keptBilan() !== "");
+        settings.showBilanKept(this.bilan.isKept());
         this.views.screen.show(settings.element);
         settings.focusFirst();
     }
@@ -161,50 +163,6 @@ export class Controller {
         await this.play(effects);
     }
 
-    // The class bilan kept on this device, with a word on the code just shown.
-    private async showBilan(message: string): Promise<void> {
-        const bilan = this.views.bilan;
-        bilan.show(this.module.bilanOf(this.keptBilan()), message);
-        this.views.screen.show(bilan.element);
-        bilan.focus();
-    }
-
-    // Whether the address brings a game's result; one longer than any version writes is
-    // none, and the core is not handed it.
-    private bilanLink(): boolean {
-        return (
-            location.hash.length <= this.facts.linkMaxSize && this.module.isBilanLink(location.hash)
-        );
-    }
-
-    private keptBilan(): string {
-        return readStored(this.facts.bilanKey) ?? "";
-    }
-
-    // The result in the address added to the bilan, once; the address is left as the
-    // page's own. Returns what to say of it.
-    private takeResult(): string {
-        const added = this.module.addToBilan(
-            this.keptBilan(),
-            location.hash,
-            new Date().toISOString(),
-        );
-        if (added.outcome === "added") store(this.facts.bilanKey, added.kept);
-        history.replaceState(null, "", location.pathname + location.search);
-        return added.message;
-    }
-
-    // "Effacer le bilan" asks first.
-    private async clearBilan(): Promise<void> {
-        const dialog = document.getElementById("bilan-confirm") as HTMLDialogElement;
-        document.getElementById("bilan-confirm-text")!.textContent = this.module.bilanOf(
-            this.keptBilan(),
-        ).clearQuestion;
-        const cleared = await askModal(dialog);
-        if (cleared) forget(this.facts.bilanKey);
-        await this.showBilan("");
-    }
-
     // Plays what the core did, in order, waiting at each dialog for the pupil.
     private async play(effects: Effect[]): Promise<void> {
         const { game, end } = this.views;
@@ -249,22 +207,28 @@ export class Controller {
                             ? `${effect.finalScore.spoken}. ${review}`
                             : effect.finalScore.spoken,
                     );
-                    if (this.core.bilanOffered())
-                        await end.showResultCode(this.resultAddress(), this.qrSource);
+                    if (this.core.bilanOffered()) this.askName();
                     break;
                 }
             }
         }
     }
 
-    // The page's address with the game's result, for the teacher's phone; none for a page
-    // opened from a file, which a phone cannot reach. Each game's result has an id of its
-    // own, drawn by the browser's secure random numbers, so that two pupils' games never
-    // count as one.
-    private resultAddress(): string | null {
-        if (location.protocol === "file:") return null;
-        const [id] = crypto.getRandomValues(new Uint32Array(1));
-        return `${location.href.split("#")[0]}#${this.core.resultFragment(id)}`;
+    // The field for the pupil's name, before the code; none for a page opened from a file,
+    // which a phone cannot reach. Each game's result has an id of its own, drawn by the
+    // browser's secure random numbers, so that two pupils' games never count as one.
+    private askName(): void {
+        [this.resultId] = crypto.getRandomValues(new Uint32Array(1));
+        this.views.end.askName(location.protocol !== "file:");
+    }
+
+    // The game's result with the name typed, as a QR code of the page's address for the
+    // teacher's phone; or what to tell the pupil of a name that is none.
+    private async showResultCode(name: string): Promise<void> {
+        const { fragment, message } = this.core.resultFragment(this.resultId, name);
+        const end = this.views.end;
+        if (message !== "") end.showNameMessage(message);
+        else await end.showResultCode(`${location.href.split("#")[0]}#${fragment}`, this.qrSource);
     }
 
     // A class link's choice and options, when the address has one: the options are kept
@@ -294,9 +258,9 @@ export class Controller {
     // when it is on screen). In the middle of a move (a dialog open), the view comes when
     // the pupil next sees it.
     private async linkOpened(): Promise<void> {
-        if (this.bilanLink()) {
-            const message = this.takeResult();
-            if (!this.busy) await this.once(() => this.showBilan(message))();
+        if (this.bilan.isResultLink()) {
+            const message = this.bilan.takeResult();
+            if (!this.busy) await this.once(() => this.bilan.open(message))();
             return;
         }
         if (!this.takeLink()) return;

@@ -61,9 +61,10 @@ export interface Core {
     optionsNote(): string;
     sheetOffered(): boolean;
     // Whether the end shows the game's result as a QR code for the teacher, and the
-    // fragment of the address that carries it, with the game's id.
+    // fragment of the address that carries it, with the game's id and the name the pupil
+    // typed; or, for a name that is none, what to tell the pupil.
     bilanOffered(): boolean;
-    resultFragment(id: number): string;
+    resultFragment(id: number, name: string): { fragment: string; message: string };
     // The game's mistakes with their right answers, when they are reviewed, and all of
     // it as a screen reader says it.
     review(): { heading: string; corrected: Text[]; spoken: string } | null;
@@ -88,18 +89,56 @@ export interface Core {
     replay(): Effect[];
 }
 
-// The class bilan as its view shows it: a grid per operation the results chose, a row per
-// table, a cell per question with how many results missed it; then each result.
-export interface Bilan {
+// The class bilan of the days chosen as its view shows it: a part per pupil, a grid per
+// operation the results chose (a row per table, a cell per question with how many results
+// missed it), then each result.
+export interface BilanShown {
     count: number;
+    kept: number;
     summary: string;
+    keptUntil: string;
     clearQuestion: string;
+    days: string[];
+    pupils: { name: string; summary: string; games: { when: Text; score: Text }[]; missed: Text[] }[];
     grids: {
         caption: string;
         columns: Text[];
         rows: { heading: Text; cells: { missed: number; count: Text }[] }[];
     }[];
-    results: { time: string; score: Text; tables: string; mistakes: Text[] }[];
+    results: {
+        id: number;
+        time: string;
+        when: Text;
+        name: string;
+        score: Text;
+        tables: string;
+        mistakes: Text[];
+        // "Retirer" named for a screen reader, and what it asks first.
+        removeName: string;
+        removeQuestion: string;
+    }[];
+    fileName: string;
+    // What the question's button says to take out one result, and to clear the bilan.
+    removeCaption: string;
+    clearCaption: string;
+}
+
+// The bilan kept on the teacher's device, owned by the core; `now` is the device's time, as
+// a stamp with its offset. What is older than the school year is taken out as it is made.
+export interface TeacherBilan {
+    text(): string;
+    changed(): boolean;
+    removedOldMessage(): string;
+    add(
+        fragment: string,
+        now: string,
+    ): { outcome: "added" | "known" | "full" | "unreadable"; message: string };
+    remove(id: number): boolean;
+    clear(): void;
+    // The days by their place in BilanShown.days.
+    view(days: number, now: string): BilanShown;
+    csv(days: number, now: string): string;
+    delete(): void;
 }
 
 export interface CoreModule {
@@ -108,13 +147,7 @@ export interface CoreModule {
     choicePlace(index: number, count: number): string;
     // An address's fragment that carries a game's result, "#bilan=…".
     isBilanLink(fragment: string): boolean;
-    // The fragment's result added to the kept bilan, stamped with the time.
-    addToBilan(
-        kept: string,
-        fragment: string,
-        time: string,
-    ): { outcome: "added" | "known" | "unreadable"; kept: string; message: string };
-    bilanOf(kept: string): Bilan;
+    TeacherBilan: new (kept: string, now: string) => TeacherBilan;
     // A verdict sound's samples, from -1 to 1, at soundRate() samples a second.
     verdictSound(name: "exclamation" | "error"): Float32Array<ArrayBuffer>;
     soundRate(): number;

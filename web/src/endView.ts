@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end view: the final score and the three choices. The first choice is selected
-// the first time; the selection then stays as the pupil left it.
+// the first time; the selection then stays as the pupil left it. With the teacher's
+// bilan, the pupil's name is asked, then the game's result drawn as a QR code; the name is
+// kept nowhere (the field keeps no history) and is gone when the next game starts.
 import type { Core, Text } from "./core";
 import { drawQrCode } from "./qrCode";
 import { putSplit, splitText } from "./texts";
 
-// The end's code for the teacher: version 10 at most, 57 modules a side and the quiet
-// zone, so that a phone reads it from a tablet held at arm's length.
-const LargestResultVersion = 10;
+// The end's code for the teacher: version 13 at most, 69 modules a side and the quiet
+// zone, drawn at 4 CSS pixels a module, so that a phone reads it from a tablet held at
+// arm's length. It holds an address of 100 characters with a result of 20 mistakes and a
+// name of 24 accented letters.
+const LargestResultVersion = 13;
 
 export class EndView {
     readonly element = document.getElementById("end")!;
     // Counts the codes asked for and cleared, so that a late one is known.
     private resultShown = 0;
+    private readonly name = document.getElementById("pupil-name-field") as HTMLInputElement;
+    private readonly nameMessage = document.getElementById("pupil-name-message")!;
     private readonly choices = [
         ...this.element.querySelectorAll<HTMLInputElement>('input[name="choice"]'),
     ];
@@ -49,6 +55,18 @@ export class EndView {
         });
     }
 
+    // "Montrer mon code", or Enter in the name's field, with the name as typed.
+    bindShowCode(handler: (name: string) => void): void {
+        document
+            .getElementById("pupil-name-show")!
+            .addEventListener("click", () => handler(this.name.value));
+        this.name.addEventListener("keydown", (event) => {
+            if (event.key !== "Enter") return;
+            event.preventDefault();
+            handler(this.name.value);
+        });
+    }
+
     showFinalScore(score: Text): void {
         putSplit(document.getElementById("Label2-end")!, score);
     }
@@ -67,28 +85,48 @@ export class EndView {
         return review.spoken;
     }
 
-    // The game's result as a QR code of the address, for the teacher's phone; or, where no
-    // phone can reach the page (a file), a word that says so. An address too long for such
-    // a code (some 130 characters) shows none. A code drawn once the pupil has moved on is
-    // not kept.
-    async showResultCode(address: string | null, qrSource: string | null): Promise<void> {
+    // The field for the pupil's name, empty; or, where no phone can reach the page (a
+    // file), a word that says so.
+    askName(reachable: boolean): void {
+        this.clearResultCode();
+        document.getElementById("pupil-name")!.hidden = !reachable;
+        document.getElementById("bilan-file")!.hidden = reachable;
+    }
+
+    // Why the name typed gives no code; the code drawn before it is gone.
+    showNameMessage(message: string): void {
+        this.clearCode();
+        this.nameMessage.textContent = message;
+    }
+
+    // The game's result as a QR code of the address, for the teacher's phone. An address
+    // too long for such a code (beyond 100 characters with the longest result) shows none.
+    // A code drawn once the pupil has moved on is not kept.
+    async showResultCode(address: string, qrSource: string | null): Promise<void> {
         const shown = ++this.resultShown;
-        document.getElementById("bilan-file")!.hidden = address !== null;
-        if (address === null) return;
+        this.nameMessage.textContent = "";
         const qr = document.getElementById("bilan-qr") as unknown as SVGSVGElement;
         const drawn = await drawQrCode(qr, address, qrSource, LargestResultVersion);
-        if (shown !== this.resultShown) this.clearResultCode();
+        if (shown !== this.resultShown) this.clearCode();
         else document.getElementById("bilan-code")!.hidden = !drawn;
     }
 
-    // Nothing of the last game's result is left on the pupil's device.
+    // Nothing of the last game's result is left on the pupil's device: its code, and the
+    // name typed.
     clearResultCode(): void {
+        this.clearCode();
+        this.name.value = "";
+        this.nameMessage.textContent = "";
+        document.getElementById("pupil-name")!.hidden = true;
+        document.getElementById("bilan-file")!.hidden = true;
+    }
+
+    private clearCode(): void {
         ++this.resultShown;
         const qr = document.getElementById("bilan-qr")!;
         qr.replaceChildren();
         delete qr.dataset.text;
         document.getElementById("bilan-code")!.hidden = true;
-        document.getElementById("bilan-file")!.hidden = true;
     }
 
     private selected(): number {

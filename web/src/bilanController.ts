@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's bilan on the teacher's device: a result's address added to it, the days
+// it counts, a result taken out, the bilan printed, exported for a spreadsheet or cleared,
+// each asked first where nothing brings it back. The core's TeacherBilan owns the kept
+// text and every rule; this only keeps it in the site's storage and shows it.
+import type { BilanView } from "./bilanView";
+import type { CoreModule, Facts, TeacherBilan } from "./core";
+import { askModal } from "./dialogs";
+import { forget, readStored, store } from "./storage";
+
+// The school year, the days shown first (BilanShown.days' third).
+const SchoolYear = 2;
+
+export class BilanController {
+    private days = SchoolYear;
+    private bilan: TeacherBilan | null = null;
+
+    // `guard` makes a move the only one at a time, as the page's other moves; `show` puts
+    // the bilan's view on screen, and `back` leaves it.
+    constructor(
+        private readonly module: CoreModule,
+        private readonly facts: Facts,
+        private readonly view: BilanView,
+        guard: <A extends unknown[]>(move: (...args: A) => Promise<void>) => (...args: A) => Promise<void>,
+        private readonly showView: () => void,
+        back: () => Promise<void>,
+    ) {
+        view.bindDays((days) => {
+            this.days = days;
+            this.show("", false);
+        });
+        view.bindRemove(guard((id: number) => this.remove(id)));
+        view.bindPrint(() => this.print());
+        view.bindExport(() => this.export());
+        view.bindClear(guard(() => this.clear()));
+        view.bindBack(guard(back));
+    }
+
+    // Whether the address brings a game's result; one longer than any version writes is
+    // none, and the core is not handed it.
+    isResultLink(): boolean {
+        return (
+            location.hash.length <= this.facts.linkMaxSize && this.module.isBilanLink(location.hash)
+        );
+    }
+
+    // Whether this device keeps a bilan.
+    isKept(): boolean {
+        return (readStored(this.facts.bilanKey) ?? "") !== "";
+    }
+
+    // The result in the address added to the bilan, once; the address is left as the
+    // page's own. Returns what to say of it.
+    takeResult(): string {
+        const bilan = this.opened();
+        const added = bilan.add(location.hash, localStamp());
+        if (added.outcome === "added") this.keep();
+        history.replaceState(null, "", location.pathname + location.search);
+        return added.message;
+    }
+
+    // The bilan on screen, with a word on the code just shown; the focus on its summary.
+    async open(message: string): Promise<void> {
+        this.show(message, true);
+    }
+
+    private show(message: string, focus: boolean): void {
+        const bilan = this.opened();
+        const said = [message, bilan.removedOldMessage()].filter((t) => t !== "").join(" ");
+        this.view.show(bilan.view(this.days, localStamp()), this.days, said);
+        if (!focus) return;
+        this.showView();
+        this.view.focus();
+    }
+
+    // The bilan as kept now: made again from the storage each time the view opens, so
+    // that a bilan cleared or added to in another tab is the one shown. What the core
+    // took out as it read it (a past school year) is kept so at once.
+    private opened(): TeacherBilan {
+        this.bilan?.delete();
+        this.bilan = new this.module.TeacherBilan(
+            readStored(this.facts.bilanKey) ?? "",
+            localStamp(),
+        );
+        if (this.bilan.changed()) this.keep();
+        return this.bilan;
+    }
+
+    private keep(): void {
+        const text = this.bilan!.text();
+        if (text === "") forget(this.facts.bilanKey);
+        else store(this.facts.bilanKey, text);
+    }
+
+    // "Retirer" asks first, then takes out that result only.
+    private async remove(id: number): Promise<void> {
+        const shown = this.bilan!.view(this.days, localStamp());
+        const result = shown.results.find((r) => r.id === id);
+        if (!result) return;
+        if (await this.ask(result.removeQuestion, shown.removeCaption)) {
+            this.bilan!.remove(id);
+            this.keep();
+        }
+        this.show("", true);
+    }
+
+    // "Effacer le bilan" asks first.
+    private async clear(): Promise<void> {
+        const shown = this.bilan!.view(this.days, localStamp());
+        if (await this.ask(shown.clearQuestion, shown.clearCaption)) {
+            this.bilan!.clear();
+            forget(this.facts.bilanKey);
+        }
+        this.show("", true);
+    }
+
+    private ask(question: string, yes: string): Promise<boolean> {
+        document.getElementById("bilan-confirm-text")!.textContent = question;
+        document.getElementById("bilan-confirm-yes")!.textContent = yes;
+        return askModal(document.getElementById("bilan-confirm") as HTMLDialogElement);
+    }
+
+    private print(): void {
+        this.view.openAll();
+        document.body.classList.add("print-bilan");
+        window.addEventListener("afterprint", () => document.body.classList.remove("print-bilan"), {
+            once: true,
+        });
+        window.print();
+    }
+
+    // The results of the days shown, as a file for a spreadsheet, downloaded.
+    private export(): void {
+        const now = localStamp();
+        const file = new Blob([this.bilan!.csv(this.days, now)], { type: "text/csv;charset=utf-8" });
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(file);
+        link.download = this.bilan!.view(this.days, now).fileName;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    }
+}
+
+// The device's time now, as the core reads it: its local date and time, and its offset
+// from UTC, "2027-01-04T14:05:09+01:00".
+function localStamp(when = new Date()): string {
+    const two = (n: number) => String(n).padStart(2, "0");
+    const offset = -when.getTimezoneOffset();
+    const sign = offset < 0 ? "-" : "+";
+    const zone = `${sign}${two(Math.floor(Math.abs(offset) / 60))}:${two(Math.abs(offset) % 60)}`;
+    return (
+        `${when.getFullYear()}-${two(when.getMonth() + 1)}-${two(when.getDate())}` +
+        `T${two(when.getHours())}:${two(when.getMinutes())}:${two(when.getSeconds())}${zone}`
+    );
+}
