@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's bilan in one engine: with the option off, the end view is today's; with
-// it on, the end shows a QR code, read from a screenshot with zbarimg, whose address
-// opened in a second browser of its own (the teacher's phone, a fresh profile) adds that
-// game's result to the class bilan: the questions missed and what was typed. Three
-// pupils' codes, one shown twice, count three results; a foreign code changes nothing and
-// says so; "Effacer le bilan" asks first. In Chromium, axe-core's rules on the bilan, its
+// it on, the end asks the pupil's name (one that is none gets a word and no code), then
+// shows a QR code, read from a screenshot with zbarimg, whose address opened in a second
+// browser of its own (the teacher's phone, a fresh profile) adds that game's result to the
+// class bilan: the pupil, the questions missed and what was typed. Three pupils' codes,
+// one shown twice, count three results, two of them one pupil's; a code of the earlier
+// version opens with no name; a foreign code changes nothing and says so; the days chosen,
+// the school year's purge, "Retirer" and "Effacer le bilan", which ask first; the file for
+// a spreadsheet, read back as one reads it. In Chromium, axe-core's rules on the bilan, its
 // grid as the accessibility tree has it (a table with its column and row headers), the
-// bilan printed to PDF, and numora.html from a file, which shows no code.
+// bilan printed to PDF, and numora.html from a file, which shows no code. Nothing of a
+// name is left in the pupil's storage or address.
 // usage: node bilan.mjs chromium|firefox|webkit BUILD_WEB_DIR OUT_DIR
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { Axe } from "./axe.mjs";
@@ -57,10 +61,22 @@ const readBilan = (tab) =>
                 : document.getElementById("bilan-message").textContent,
             cells,
             results: [...document.querySelectorAll("#bilan-results > li")].map((item) => ({
+                name: item.querySelector(".bilan-pupil-name").textContent,
                 score: shown(item.querySelector(".bilan-score")),
-                tables: item.querySelector(".bilan-score + span").textContent,
+                tables: item.querySelector(".bilan-tables").textContent,
                 mistakes: [...item.querySelectorAll("ul li")].map(shown),
             })),
+            pupils: [...document.querySelectorAll(".bilan-pupil")].map((part) => ({
+                name: part.querySelector(".bilan-pupil-name").textContent,
+                summary: part.querySelector("summary").textContent,
+                games: part.querySelectorAll(".bilan-pupil-games li").length,
+                missed: [...part.querySelectorAll(".bilan-pupil-missed li")].map(shown),
+            })),
+            days: [...document.querySelectorAll("#bilan-days label")].map((label) => ({
+                caption: label.textContent,
+                checked: label.querySelector("input").checked,
+            })),
+            keptUntil: document.getElementById("bilan-kept").textContent,
             hash: location.hash,
             kept: localStorage.getItem("Numora KQ/bilan"),
         };
@@ -101,12 +117,50 @@ async function PlayGame(tab, wrongAt) {
     return missed;
 }
 
-// A pupil's game with the option on: the end's code, read back from a screenshot.
-async function PupilsCode(name, tables, wrongAt) {
+// The end's name field and the word under it.
+const readName = (tab) =>
+    tab.Evaluate(() => ({
+        asked: !document.getElementById("pupil-name").hidden,
+        label: document.querySelector('label[for="pupil-name-field"]').textContent,
+        typed: document.getElementById("pupil-name-field").value,
+        message: document.getElementById("pupil-name-message").textContent,
+        code: !document.getElementById("bilan-code").hidden,
+    }));
+
+// What the pupil's device keeps: its storage and its address.
+const keptOnTablet = (tab) =>
+    tab.Evaluate(() => [location.href, ...Object.values(localStorage)].join("\n"));
+
+// A pupil's game with the option on: the name typed (after `refused`, one that is none),
+// then the end's code, read back from a screenshot.
+async function PupilsCode(name, tables, wrongAt, pupil, refused = null) {
     const tab = tablet;
     await tab.Goto(linkOf(tables, TeacherBilan));
     await Shown(tab, "settings");
     const missed = await PlayGame(tab, wrongAt);
+    const asked = await readName(tab);
+    assert.deepEqual(asked, {
+        asked: true,
+        label: "Ton prénom ou ton numéro",
+        typed: "",
+        message: "",
+        code: false,
+    });
+    if (refused !== null) {
+        await tab.Click("#pupil-name-field");
+        await tab.Type(refused);
+        await tab.Click("#pupil-name-show");
+        const said = await WaitFor(tab, () => true, "the end");
+        const word = await readName(tab);
+        assert.equal(word.message, "Écris ton prénom avec des lettres, ou ton numéro.", said.view);
+        assert.equal(word.code, false, "no code for a name that is none");
+        await tab.Evaluate(() => {
+            document.getElementById("pupil-name-field").value = "";
+        });
+    }
+    await tab.Click("#pupil-name-field");
+    await tab.Type(pupil);
+    await tab.Press("Enter");
     // The code is drawn once its module has loaded, after the end view has come.
     const link = await tab.Evaluate(async () => {
         const qr = document.getElementById("bilan-qr");
@@ -122,8 +176,8 @@ async function PupilsCode(name, tables, wrongAt) {
         return { width: box.width, modules };
     });
     assert.ok(
-        code.modules <= 57 + 8,
-        `version 10 at most: ${code.modules} modules with the quiet zone`,
+        code.modules <= 69 + 8,
+        `version 13 at most: ${code.modules} modules with the quiet zone`,
     );
     assert.ok(code.width / code.modules >= 4, `${code.width / code.modules} CSS px a module`);
     const path = join(out, `${engine}-end-${name}.png`);
@@ -131,6 +185,8 @@ async function PupilsCode(name, tables, wrongAt) {
     const read = execFileSync("zbarimg", ["--quiet", "--raw", path], { encoding: "utf8" }).trim();
     assert.equal(read, link, "the code read from the screen is the page's address with the result");
     assert.match(read, /^http:\/\/127\.0\.0\.1:\d+\/#bilan=[A-Za-z0-9_-]+$/);
+    assert.equal((await readName(tab)).message, "");
+    assert.ok(!(await keptOnTablet(tab)).includes(pupil), "the name is kept nowhere on the tablet");
     return { link: read, missed };
 }
 
@@ -151,6 +207,7 @@ try {
                 drawn: document.getElementById("bilan-qr").childElementCount,
             }));
             assert.deepEqual(end, { code: true, file: true, drawn: 0 });
+            assert.equal((await readName(tab)).asked, false, "no name asked");
             assert.ok(
                 !server.served.some((path) => path.startsWith("/numora-qr")),
                 "no QR module fetched",
@@ -163,7 +220,10 @@ try {
     await steps.Run(
         "a pupil's game with the option: the end's code read from the screen",
         async () => {
-            first = { tables: [6, 7, 8], ...(await PupilsCode("first", [6, 7, 8], [2, 5, 9])) };
+            first = {
+                tables: [6, 7, 8],
+                ...(await PupilsCode("first", [6, 7, 8], [2, 5, 9], "Léa", "<b>Léa</b>")),
+            };
             assert.equal(first.missed.length, 3);
         },
     );
@@ -182,6 +242,18 @@ try {
         assert.deepEqual(shown.results[0].mistakes, first.missed);
         assert.equal(shown.results[0].score, "17/20");
         assert.equal(shown.results[0].tables, "Tables de multiplication de 6, 7 et 8");
+        assert.equal(shown.results[0].name, "Léa");
+        assert.deepEqual(
+            shown.pupils.map((p) => [p.name, p.games]),
+            [["Léa", 1]],
+        );
+        assert.deepEqual(shown.days, [
+            { caption: "Aujourd'hui", checked: false },
+            { caption: "7 derniers jours", checked: false },
+            { caption: "Année scolaire", checked: true },
+        ]);
+        const year = new Date().getMonth() >= 8 ? new Date().getFullYear() + 1 : new Date().getFullYear();
+        assert.equal(shown.keptUntil, `Ce bilan est gardé sur cet appareil jusqu'au 31 août ${year}.`);
         // The grid counts each missed question once.
         const expected = {};
         for (const miss of first.missed) {
@@ -194,8 +266,8 @@ try {
     await steps.Run(
         "three pupils' codes, one of them shown twice, count three results",
         async () => {
-            const second = await PupilsCode("second", [2, 3, 4], [1]);
-            const third = await PupilsCode("third", [6, 7, 8], [4, 20]);
+            const second = await PupilsCode("second", [2, 3, 4], [1], "Tom");
+            const third = await PupilsCode("third", [6, 7, 8], [4, 20], " LÉA ");
             for (const { link } of [second, third]) {
                 await phone.Goto(link);
                 await WaitFor(phone, (s) => s.ready && s.view === "bilan", "the bilan view");
@@ -212,6 +284,21 @@ try {
             assert.deepEqual(
                 shown.results.map((result) => result.mistakes),
                 [first.missed, second.missed, third.missed],
+            );
+            // Léa and LÉA are one pupil, named as first shown, before Tom.
+            assert.deepEqual(
+                shown.pupils.map((p) => [p.name, p.games]),
+                [
+                    ["Léa", 2],
+                    ["Tom", 1],
+                ],
+            );
+            assert.equal(shown.results[2].name, "LÉA");
+            const missedByLea = shown.pupils[0].missed.map((m) => m.split(" : ")[1]);
+            assert.deepEqual(
+                missedByLea.sort(),
+                [...first.missed, ...third.missed].map((m) => m.split(" : ")[1]).sort(),
+                "each answer Léa typed",
             );
             await phone.Screenshot(join(out, `${engine}-bilan-three.png`));
             if (engine === "chromium") {
@@ -236,9 +323,29 @@ try {
         },
     );
 
+    await steps.Run("a code of the earlier version opens, as a result with no name", async () => {
+        // 18/20 at the tables of 6, 7 and 8, drawn before names were asked.
+        await phone.Goto(`${server.url}#bilan=BEjRWeA4AAJFwmScTY`);
+        const shown = await BilanWhen(phone, (b) => b.results.length === 4, "a fourth result");
+        assert.equal(shown.message, "");
+        assert.deepEqual(shown.results[3], {
+            name: "Sans prénom",
+            score: "18/20",
+            tables: "Tables de multiplication de 6, 7 et 8",
+            mistakes: ["7x8 : 54", "6x9 : 56"],
+        });
+        assert.equal(shown.pupils.at(-1).name, "Sans prénom");
+    });
+
     await steps.Run("a foreign code changes nothing and says so", async () => {
         const before = (await readBilan(phone)).kept;
-        for (const code of ["Bonjour", "BAAAA", first.link.split("=")[1].slice(0, -3)]) {
+        // The last, a code of the new version whose name is markup.
+        for (const code of [
+            "Bonjour",
+            "BAAAA",
+            first.link.split("=")[1].slice(0, -3),
+            "CAAAQkg4AAKCzxiPkzDqWE8L2I-",
+        ]) {
             await phone.Goto(`${server.url}#bilan=${code}`);
             await WaitFor(phone, (s) => s.ready && s.view === "bilan", "the bilan view");
             const shown = await readBilan(phone);
@@ -247,6 +354,148 @@ try {
                 "Ce code n'est pas un résultat de Numora : le bilan n'a pas changé.",
             );
             assert.equal(shown.kept, before, code);
+        }
+    });
+
+    await steps.Run(
+        "the days chosen, and what is older than the school year taken out as it opens",
+        async () => {
+            const now = new Date();
+            const stamp = (daysAgo) => {
+                const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() - daysAgo, 12);
+                const two = (n) => String(n).padStart(2, "0");
+                return `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}T12:00:00Z`;
+            };
+            const yearStart = new Date(
+                now.getMonth() >= 8 ? now.getFullYear() : now.getFullYear() - 1,
+                8,
+                1,
+            );
+            const daysSinceStart = Math.round((now - yearStart) / 86400000);
+            // Perfect games of the tables of 2, 3 and 4 with no name: 6 days ago, 8 days ago,
+            // and on the last day of the school year before this one.
+            const games = { 6: "BAAACWeAAAKA", 8: "BAAADIuAAAKA", [daysSinceStart + 1]: "BAAAjK-AAAKA" };
+            await phone.Evaluate(
+                ({ key, lines }) => localStorage.setItem(key, localStorage.getItem(key) + lines),
+                {
+                    key: BilanKey,
+                    lines: Object.entries(games)
+                        .map(([ago, code]) => `${stamp(Number(ago))} ${code}\n`)
+                        .join(""),
+                },
+            );
+            await phone.Goto(server.url);
+            await Shown(phone, "settings");
+            await phone.Click("#bilan-open");
+            const year = await BilanWhen(phone, (b) => b.view === "bilan", "the bilan");
+            assert.equal(
+                year.message,
+                "Le résultat d'une année scolaire passée a été retiré de ce bilan.",
+            );
+            assert.ok(!year.kept.includes("BAAAjK-AAAKA"), "gone from the kept bilan");
+            const inYear = 4 + 1 + (daysSinceStart >= 8 ? 1 : 0);
+            assert.equal(year.results.length, inYear);
+            await phone.Click("#bilan-days label:nth-of-type(2) input");
+            const week = await BilanWhen(phone, (b) => b.days[1].checked, "the last 7 days");
+            assert.equal(week.results.length, daysSinceStart >= 6 ? 5 : 4);
+            await phone.Click("#bilan-days label:nth-of-type(1) input");
+            const today = await BilanWhen(phone, (b) => b.days[0].checked, "today");
+            assert.equal(today.results.length, 4);
+            assert.match(today.summary, /^4 résultats, score moyen : /);
+            await phone.Click("#bilan-days label:nth-of-type(3) input");
+            await BilanWhen(phone, (b) => b.days[2].checked, "the school year");
+        },
+    );
+
+    await steps.Run("Retirer asks first, then takes out that result only", async () => {
+        const before = await readBilan(phone);
+        const at = before.results.findIndex((r) => r.name === "Sans prénom" && r.score === "18/20");
+        const button = `#bilan-results > li:nth-child(${at + 1}) button`;
+        await phone.Click(button);
+        await WaitFor(phone, (s) => s.dialog === "bilan-confirm", "the question");
+        const question = await phone.Evaluate(
+            () => document.getElementById("bilan-confirm-text").textContent,
+        );
+        assert.match(question, /^Retirer le résultat de Sans prénom du .* \(18\/20\) \? /);
+        await phone.Press("Enter");
+        await WaitFor(phone, (s) => s.dialog === null, "the question closed");
+        assert.equal((await readBilan(phone)).results.length, before.results.length, "Annuler keeps it");
+        await phone.Click(button);
+        await WaitFor(phone, (s) => s.dialog === "bilan-confirm", "the question");
+        await phone.Click("#bilan-confirm-yes");
+        const after = await BilanWhen(
+            phone,
+            (b) => b.results.length === before.results.length - 1,
+            "one result fewer",
+        );
+        assert.deepEqual(
+            after.results,
+            before.results.filter((_, i) => i !== at),
+        );
+        assert.ok(!after.kept.includes("BEjRWeA4AAJFwmScTY"));
+    });
+
+    await steps.Run("the file for a spreadsheet, read back as a spreadsheet reads it", async () => {
+        let downloaded = null;
+        if (engine === "chromium") {
+            // Downloaded as a teacher downloads it, under the page's own rules.
+            const [download] = await Promise.all([
+                phone.page.waitForEvent("download"),
+                phone.Click("#bilan-export"),
+            ]);
+            downloaded = readFileSync(await download.path());
+        }
+        // The file the page hands the browser, and its name.
+        const file = await phone.Evaluate(
+            () =>
+                new Promise((resolve) => {
+                    const made = URL.createObjectURL;
+                    let blob = null;
+                    URL.createObjectURL = (object) => {
+                        blob = object;
+                        return made(object);
+                    };
+                    HTMLAnchorElement.prototype.click = async function () {
+                        const bytes = new Uint8Array(await blob.arrayBuffer());
+                        resolve({ name: this.download, bytes: [...bytes] });
+                    };
+                    document.getElementById("bilan-export").click();
+                }),
+        );
+        if (downloaded) assert.deepEqual([...downloaded], file.bytes, "the file downloaded");
+        const today = new Date();
+        const two = (n) => String(n).padStart(2, "0");
+        assert.equal(
+            file.name,
+            `bilan-${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}.csv`,
+        );
+        const bytes = Buffer.from(file.bytes);
+        assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], "a byte order mark");
+        const text = bytes.subarray(3).toString("utf8");
+        writeFileSync(join(out, `${engine}-bilan.csv`), bytes);
+        assert.ok(!text.startsWith("sep="));
+        assert.equal(text.split("\n").length, text.split("\r\n").length, "CRLF only");
+        const rows = text.trimEnd().split("\r\n").map((row) => row.split(";"));
+        assert.deepEqual(rows[0], [
+            "Date",
+            "Heure",
+            "Prénom",
+            "Score sur 20",
+            "Tables",
+            "Questions manquées : réponse donnée",
+        ]);
+        const shown = await readBilan(phone);
+        assert.equal(rows.length - 1, shown.results.length);
+        assert.deepEqual(
+            rows.slice(1).map((row) => [row[2], row[3]]),
+            shown.results.map((r) => [r.name, r.score.split("/")[0]]),
+        );
+        assert.equal(rows[1][5], first.missed.join(", "));
+        assert.match(rows[1][0], /^\d\d\/\d\d\/\d{4}$/);
+        assert.match(rows[1][1], /^\d\d:\d\d$/);
+        for (const row of rows) {
+            assert.equal(row.length, 6, row.join(";"));
+            for (const cell of row) assert.ok(!/^[=+\-@]/.test(cell), cell);
         }
     });
 
@@ -259,7 +508,9 @@ try {
             const pdf = join(out, "bilan.pdf");
             writeFileSync(pdf, await phone.page.pdf({ format: "A4", printBackground: true }));
             const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
-            assert.match(text, /3 résultats, score moyen : 18 sur 20/);
+            assert.match(text, /résultats, score moyen : /);
+            assert.match(text, /Par élève/);
+            assert.match(text, /Léa +2 parties, score moyen : /);
             assert.match(text, /Tables de multiplication/);
             for (const miss of first.missed) assert.ok(text.includes(miss), `${miss} printed`);
             assert.ok(!text.includes("Effacer le bilan"), "no button on paper");
@@ -277,10 +528,10 @@ try {
         assert.equal(asked.dialogTitle, Facts.BilanTitle);
         await phone.Press("Enter");
         await WaitFor(phone, (s) => s.dialog === null, "the question closed");
-        assert.equal((await readBilan(phone)).results.length, 3, "OK, Annuler, keeps the bilan");
+        assert.ok((await readBilan(phone)).results.length > 0, "OK, Annuler, keeps the bilan");
         await phone.Click("#bilan-clear");
         await WaitFor(phone, (s) => s.dialog === "bilan-confirm", "the question");
-        await phone.Click("#bilan-confirm-clear");
+        await phone.Click("#bilan-confirm-yes");
         await WaitFor(phone, (s) => s.dialog === null, "the question closed");
         const shown = await BilanWhen(phone, (b) => b.results.length === 0, "the bilan cleared");
         assert.equal(shown.summary, "Aucun résultat pour l'instant.");

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's view of the core (web/src/core.ts) and the core's binding (web/core/Core.cpp,
-# web/core/Bilan.cpp, web/core/Sounds.cpp, web/core/Effects.cpp) name the same things: the module's functions, the Core's methods,
-# the facts and their end choices, and the kinds of effect. A name on
+# web/core/Bilan.cpp, web/core/Sounds.cpp, web/core/Effects.cpp) name the same things: the
+# module's functions and classes, each class's methods (but the "delete" that every bound
+# object has), the facts and their end choices, and the kinds of effect. A name on
 # one side only fails, with the names that differ: a rename on one side would otherwise
 # build and fail in a browser test alone.
 # Usage: binding_agrees.py SOURCE_DIR
@@ -38,12 +39,19 @@ view_kinds = set()
 for kinds in re.findall(r'kind: ((?:"\w+"(?: \| )?)+)', view):
     view_kinds |= set(re.findall(r'"(\w+)"', kinds))
 
+classes = {
+    name: set(re.findall(r'\.function\("(\w+)"', chain))
+    for name, chain in re.findall(r'class_<\w+>\("(\w+)"\)(.*?);', binding, re.S)
+}
 pairs = {
     "the module's functions": (
-        set(re.findall(r'emscripten::function\("(\w+)"', binding)) | {"Core"},
+        set(re.findall(r'emscripten::function\("(\w+)"', binding)) | set(classes),
         interface("CoreModule"),
     ),
-    "the Core's methods": (set(re.findall(r'\.function\("(\w+)"', binding)), interface("Core")),
+    **{
+        f"the {name}'s methods": (methods, interface(name) - {"delete"})
+        for name, methods in classes.items()
+    },
     "the facts": (sets("Facts", "facts"), interface("Facts")),
     "the end's choices": (
         sets("Facts", "endChoices"),

@@ -223,10 +223,14 @@ public:
         return out;
     }
 
-    // The file for a spreadsheet, of the results of those days.
-    std::string Csv(int days, const std::string& now) const
+    // The file for a spreadsheet, of the results of those days, as its bytes: a string
+    // would lose its byte order mark on the way to the page.
+    val Csv(int days, const std::string& now) const
     {
-        return quiz::BilanCsv(bilan.Within(DaysNumbered(days), Today(now)));
+        const std::string file = quiz::BilanCsv(bilan.Within(DaysNumbered(days), Today(now)));
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(file.size(),
+                reinterpret_cast<const unsigned char*>(file.data())));
     }
 
 private:

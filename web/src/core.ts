@@ -137,7 +137,7 @@ export interface TeacherBilan {
     clear(): void;
     // The days by their place in BilanShown.days.
     view(days: number, now: string): BilanShown;
-    csv(days: number, now: string): string;
+    csv(days: number, now: string): Uint8Array<ArrayBuffer>;
     delete(): void;
 }
 

@@ -101,14 +101,20 @@ export class EndView {
 
     // The game's result as a QR code of the address, for the teacher's phone. An address
     // too long for such a code (beyond 100 characters with the longest result) shows none.
-    // A code drawn once the pupil has moved on is not kept.
+    // A code drawn once the pupil has moved on is not kept; one drawn is brought into sight.
     async showResultCode(address: string, qrSource: string | null): Promise<void> {
         const shown = ++this.resultShown;
         this.nameMessage.textContent = "";
         const qr = document.getElementById("bilan-qr") as unknown as SVGSVGElement;
         const drawn = await drawQrCode(qr, address, qrSource, LargestResultVersion);
-        if (shown !== this.resultShown) this.clearCode();
-        else document.getElementById("bilan-code")!.hidden = !drawn;
+        if (shown !== this.resultShown) {
+            this.clearCode();
+            return;
+        }
+        const code = document.getElementById("bilan-code")!;
+        code.hidden = !drawn;
+        // On a small screen, the code comes into sight under the name typed.
+        if (drawn) code.scrollIntoView({ block: "nearest" });
     }
 
     // Nothing of the last game's result is left on the pupil's device: its code, and the
