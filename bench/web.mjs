@@ -15,16 +15,20 @@
 //   verdict   navigation to the first verdict shown, the answer typed at once
 // each the median of RUNS fresh loads, for the served page and for numora.html from disk,
 // at full speed and with the CPU slowed 4 times, as on a school's cheapest tablet.
-// usage: node bench/web.mjs BUILD_WEB_DIR
+//   bilan     on the teacher's phone, with a school year of a class kept (600 results of
+//             25 pupils, from bench/bilan_year), a result's address opened: the code
+//             added and the bilan drawn again, to its frame; the median of RUNS.
+// usage: node bench/web.mjs BUILD_WEB_DIR BILAN_YEAR_TOOL
+import { execFileSync } from "node:child_process";
 import { gzipSync } from "node:zlib";
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
-import { RightAnswer, SettingsText, StorageKey } from "../tests/web/pupil.mjs";
+import { Facts, RightAnswer, SettingsText, StorageKey } from "../tests/web/pupil.mjs";
 import { Serve } from "../tests/web/server.mjs";
 
-const [folder] = process.argv.slice(2);
+const [folder, bilanYear] = process.argv.slice(2);
 const runs = Number(process.env.RUNS ?? 20);
 const floor = `<!doctype html><html lang="fr"><meta charset="utf-8"><title>Plancher</title>
 <p>Combien font 7 fois 8 ?</p><input id="answer" autofocus>
@@ -170,6 +174,44 @@ console.log(
 for (const rate of [1, 4]) {
     await Times("served page", server.url, rate);
     await Times("numora.html", pathToFileURL(resolve(folder, "numora.html")).href, rate);
+}
+// A school year of a class on the teacher's phone, and one more result's address opened.
+const today = new Date();
+const two = (n) => String(n).padStart(2, "0");
+const year = execFileSync(bilanYear, [
+    `${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}`,
+]).toString().trimEnd().split("\n");
+const code = year.pop();
+const kept = `${year.join("\n")}\n`;
+for (const rate of [1, 4]) {
+    const times = [];
+    for (let run = 0; run < runs; ++run) {
+        const { context, page } = await Open(rate, [
+            ({ key, text }) => localStorage.getItem(key) ?? localStorage.setItem(key, text),
+            { key: `${Facts.SettingsFolderName}/bilan`, text: kept },
+        ]);
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.body.dataset.ready === "true");
+        times.push(
+            await page.evaluate(
+                (hash) =>
+                    new Promise((done) => {
+                        const summary = document.getElementById("bilan-summary");
+                        const start = performance.now();
+                        new MutationObserver(() =>
+                            requestAnimationFrame(() => done(performance.now() - start)),
+                        ).observe(summary, { childList: true, characterData: true, subtree: true });
+                        location.hash = hash;
+                    }),
+                `#bilan=${code}`,
+            ),
+        );
+        await context.close();
+    }
+    const speed = rate === 1 ? "full speed" : `CPU slowed ${rate} times`;
+    console.log(
+        `Measured: ${speed}: a result added to a school year's bilan (${year.length} results) and the bilan drawn: ${median(times).toFixed(0)} ms (median of ${runs})`,
+    );
 }
 await browser.close();
 await server.close();

@@ -5,6 +5,7 @@
 #include "quiz/Rules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quiz {
 
@@ -22,6 +23,17 @@ namespace {
             break;
         }
         return today.DayNumber() - SchoolYearStart(today);
+    }
+
+    // Sorts the items so that none comes after one it is before, keeping the order of the
+    // others: an insertion sort, for the few pupils of a class and their questions.
+    template <typename Item, typename Before>
+    void SortStably(std::vector<Item>& items, Before before)
+    {
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            for (std::size_t j = i; j > 0 && before(items[j], items[j - 1]); --j)
+                std::swap(items[j], items[j - 1]);
+        }
     }
 
     std::size_t LineSize(const ClassBilan::Entry& entry)
@@ -164,10 +176,10 @@ std::vector<ClassBilan::Pupil> ClassBilan::Pupils() const
         }
     }
     for (Pupil& pupil : pupils) {
-        std::stable_sort(pupil.Questions.begin(), pupil.Questions.end(),
+        SortStably(pupil.Questions,
             [](const Missed& a, const Missed& b) { return a.Typed.size() > b.Typed.size(); });
     }
-    std::stable_sort(pupils.begin(), pupils.end(), [](const Pupil& a, const Pupil& b) {
+    SortStably(pupils, [](const Pupil& a, const Pupil& b) {
         if (a.Name.empty() || b.Name.empty())
             return !a.Name.empty() && b.Name.empty();
         return BeforeInFrenchOrder(a.Name, b.Name);

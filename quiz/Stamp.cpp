@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Stamp.h"
 
-#include <cstdio>
 
 namespace quiz {
 
@@ -93,14 +92,14 @@ namespace {
 
     std::string TwoDigits(int value)
     {
-        char text[4];
-        std::snprintf(text, sizeof text, "%02d", value % 100);
-        return text;
+        return { static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10) };
     }
 
 }
 
 long LocalTime::DayNumber() const { return DaysFromCivil(Year, Month, Day); }
+
+LocalTime DayNumbered(long dayNumber) { return CivilFromDays(dayNumber, 0); }
 
 std::optional<LocalTime> ReadStamp(std::string_view stamp, int utcOffsetMinutes)
 {

@@ -19,6 +19,9 @@ struct LocalTime {
     bool operator==(const LocalTime&) const = default;
 };
 
+// The day of that number, at midnight.
+LocalTime DayNumbered(long dayNumber);
+
 // The time a stamp says, "2027-01-04T14:05:09+01:00": the device's local time and its
 // offset from UTC, which the page writes (or none, for local time). A stamp of UTC ("…Z", as earlier pages wrote
 // them, seconds and milliseconds optional) is read at `utcOffsetMinutes`, the device's

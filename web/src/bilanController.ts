@@ -14,6 +14,10 @@ const SchoolYear = 2;
 export class BilanController {
     private days = SchoolYear;
     private bilan: TeacherBilan | null = null;
+    // The text the bilan was made from, or last kept.
+    private keptText: string | null = null;
+    // What the bilan took out of a past school year as it was read, to say once.
+    private removedOld = "";
 
     // `guard` makes a move the only one at a time, as the page's other moves; `show` puts
     // the bilan's view on screen, and `back` leaves it.
@@ -66,28 +70,32 @@ export class BilanController {
 
     private show(message: string, focus: boolean): void {
         const bilan = this.opened();
-        const said = [message, bilan.removedOldMessage()].filter((t) => t !== "").join(" ");
+        const said = [message, this.removedOld].filter((t) => t !== "").join(" ");
+        this.removedOld = "";
         this.view.show(bilan.view(this.days, localStamp()), this.days, said);
         if (!focus) return;
         this.showView();
         this.view.focus();
     }
 
-    // The bilan as kept now: made again from the storage each time the view opens, so
-    // that a bilan cleared or added to in another tab is the one shown. What the core
-    // took out as it read it (a past school year) is kept so at once.
+    // The bilan as kept now: made again from the storage when its text is not the one
+    // this page last read or kept, so that a bilan cleared or added to in another tab is
+    // the one shown. What the core took out as it read it (a past school year) is kept so
+    // at once.
     private opened(): TeacherBilan {
+        const stored = readStored(this.facts.bilanKey) ?? "";
+        if (this.bilan !== null && stored === this.keptText) return this.bilan;
         this.bilan?.delete();
-        this.bilan = new this.module.TeacherBilan(
-            readStored(this.facts.bilanKey) ?? "",
-            localStamp(),
-        );
+        this.bilan = new this.module.TeacherBilan(stored, localStamp());
+        this.keptText = stored;
+        this.removedOld = this.bilan.removedOldMessage();
         if (this.bilan.changed()) this.keep();
         return this.bilan;
     }
 
     private keep(): void {
         const text = this.bilan!.text();
+        this.keptText = text;
         if (text === "") forget(this.facts.bilanKey);
         else store(this.facts.bilanKey, text);
     }
@@ -109,7 +117,7 @@ export class BilanController {
         const shown = this.bilan!.view(this.days, localStamp());
         if (await this.ask(shown.clearQuestion, shown.clearCaption)) {
             this.bilan!.clear();
-            forget(this.facts.bilanKey);
+            this.keep();
         }
         this.show("", true);
     }
