@@ -117,8 +117,10 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-options $<TARGET_FILE:render_pictures> LABELS browser)
     set_tests_properties(web_options_${engine} PROPERTIES TIMEOUT 300)
 endforeach()
-# The teacher's bilan, in each engine: the end's code read from a screenshot and opened in a
-# second browser, three pupils' results and one twice, a foreign code, the bilan cleared;
+# The teacher's bilan, in each engine: the pupil's name, the end's code read from a
+# screenshot and opened in a second browser, three pupils' results and one twice, each
+# pupil's part, an earlier version's code, a foreign code, the days, the school year's
+# purge, a result taken out, the file for a spreadsheet, the bilan cleared;
 # in Chromium, axe-core and the accessibility tree on the bilan, the bilan printed to PDF,
 # and numora.html from a file.
 foreach(engine chromium firefox webkit)
