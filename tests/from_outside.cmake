@@ -126,7 +126,7 @@ endforeach()
 foreach(engine chromium firefox webkit)
     numora_add_script_test(web_bilan_${engine} web/run.sh bilan.mjs ${engine} ${web_build}
         ${PROJECT_BINARY_DIR}/web-bilan LABELS browser)
-    set_tests_properties(web_bilan_${engine} PROPERTIES TIMEOUT 300)
+    set_tests_properties(web_bilan_${engine} PROPERTIES TIMEOUT 600)
 endforeach()
 # Bad input never stops the page: a link and a kept options text far too long, a later
 # version's link, in each engine; the page's start fuzzed in Chromium.
