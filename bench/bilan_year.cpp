@@ -7,16 +7,16 @@
 #include "quiz/Bilan.h"
 #include "quiz/Rules.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 const char* const Names[] = { "Adam", "Alice", "Amir", "Anaïs", "Bastien", "Chloé", "Côme",
-    "Élodie", "Emma", "Enzo", "Gabriel", "Hugo", "Inès", "Jade", "Jules", "Léa", "Louis",
-    "Lucas", "Manon", "Maël", "Noé", "Rose", "Sacha", "Théo", "Zoé" };
+    "Élodie", "Emma", "Enzo", "Gabriel", "Hugo", "Inès", "Jade", "Jules", "Léa", "Louis", "Lucas",
+    "Manon", "Maël", "Noé", "Rose", "Sacha", "Théo", "Zoé" };
 constexpr int Pupils = std::size(Names);
 
 quiz::GameResult Game(std::uint32_t id, int pupil)

@@ -180,7 +180,10 @@ const today = new Date();
 const two = (n) => String(n).padStart(2, "0");
 const year = execFileSync(bilanYear, [
     `${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}`,
-]).toString().trimEnd().split("\n");
+])
+    .toString()
+    .trimEnd()
+    .split("\n");
 const code = year.pop();
 const kept = `${year.join("\n")}\n`;
 for (const rate of [1, 4]) {

@@ -90,8 +90,8 @@ public:
     std::vector<Pupil> Pupils() const;
 
 private:
-    Adding Add(std::string_view time, std::string_view code, const GameResult& result,
-        std::size_t most);
+    Adding Add(
+        std::string_view time, std::string_view code, const GameResult& result, std::size_t most);
 
     std::vector<Entry> entries;
     std::size_t textSize = 0;

@@ -84,9 +84,9 @@ std::string RemovedOldMessage(std::size_t removed)
 {
     if (removed == 0)
         return "";
-    const std::string what = removed == 1
-        ? "Le résultat d'une année scolaire passée a été retiré"
-        : "Les " + std::to_string(removed) + " résultats d'une année scolaire passée ont été retirés";
+    const std::string what = removed == 1 ? "Le résultat d'une année scolaire passée a été retiré"
+                                          : "Les " + std::to_string(removed)
+            + " résultats d'une année scolaire passée ont été retirés";
     return what + " de ce bilan.";
 }
 

@@ -150,8 +150,11 @@ namespace {
     std::u32string Base(char32_t c)
     {
         // U+00C0 to U+00FF, then U+0100 to U+017F; '*' where the letter is no plain one.
-        constexpr std::u32string_view Latin1 = U"aaaaaa*ceeeeiiii*nooooo*ouuuuy**aaaaaa*ceeeeiiii*nooooo*ouuuuy*y";
-        constexpr std::u32string_view ExtendedA = U"aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllllnnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+        constexpr std::u32string_view Latin1
+            = U"aaaaaa*ceeeeiiii*nooooo*ouuuuy**aaaaaa*ceeeeiiii*nooooo*ouuuuy*y";
+        constexpr std::u32string_view ExtendedA
+            = U"aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllllnnnnnnnnnoooooo*"
+              U"*rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
         static_assert(Latin1.size() == 64 && ExtendedA.size() == 128);
         if (c >= 0x0300 && c <= 0x036F)
             return {};

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Stamp.h"
 
-
 namespace quiz {
 
 namespace {
@@ -123,8 +122,7 @@ std::optional<LocalTime> ReadStamp(std::string_view stamp, int utcOffsetMinutes)
     LocalTime time { *year, *month, *day, *hour, *minute };
     if (zone != "Z")
         return time;
-    const long minutes = time.DayNumber() * MinutesPerDay + *hour * 60 + *minute
-        + utcOffsetMinutes;
+    const long minutes = time.DayNumber() * MinutesPerDay + *hour * 60 + *minute + utcOffsetMinutes;
     const long days = (minutes >= 0 ? minutes : minutes - MinutesPerDay + 1) / MinutesPerDay;
     return CivilFromDays(days, static_cast<int>(minutes - days * MinutesPerDay));
 }
@@ -136,8 +134,8 @@ int OffsetOf(std::string_view stamp)
 
 long SchoolYearStart(const LocalTime& day)
 {
-    return DaysFromCivil(day.Month >= SchoolYearMonth ? day.Year : day.Year - 1,
-        SchoolYearMonth, 1);
+    return DaysFromCivil(
+        day.Month >= SchoolYearMonth ? day.Year : day.Year - 1, SchoolYearMonth, 1);
 }
 
 std::string DateShown(const LocalTime& time)

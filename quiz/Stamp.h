@@ -23,9 +23,9 @@ struct LocalTime {
 LocalTime DayNumbered(long dayNumber);
 
 // The time a stamp says, "2027-01-04T14:05:09+01:00": the device's local time and its
-// offset from UTC, which the page writes (or none, for local time). A stamp of UTC ("…Z", as earlier pages wrote
-// them, seconds and milliseconds optional) is read at `utcOffsetMinutes`, the device's
-// offset now. Nothing for a stamp that is no date and time.
+// offset from UTC, which the page writes (or none, for local time). A stamp of UTC ("…Z", as
+// earlier pages wrote them, seconds and milliseconds optional) is read at `utcOffsetMinutes`, the
+// device's offset now. Nothing for a stamp that is no date and time.
 std::optional<LocalTime> ReadStamp(std::string_view stamp, int utcOffsetMinutes);
 
 // The device's offset from UTC that a stamp says, in minutes; 0 for a UTC one.

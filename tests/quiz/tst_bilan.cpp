@@ -47,8 +47,7 @@ GameResult Named(GameResult result, std::string name)
 std::string StampOf(int day, int month = 1, int year = 2027, std::string_view hour = "10:00")
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%.5s:00+01:00", year, month, day,
-        hour.data());
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%.5s:00+01:00", year, month, day, hour.data());
     return text;
 }
 
@@ -86,8 +85,8 @@ private slots:
             << ResultOf(0xFFFFFFFF, ChosenOf({}, {}, { 2, 3, 9 }), { { "2-9=", 7 } });
         QTest::newRow("twenty, at the ends of what a field holds")
             << ResultOf(123456789, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes());
-        QTest::newRow("a name with accents") << Named(
-            ResultOf(3, ChosenOf({ 2, 3, 4 }), { { "4x4=", 14 } }), "Zoé-Chloé N’Diaye");
+        QTest::newRow("a name with accents")
+            << Named(ResultOf(3, ChosenOf({ 2, 3, 4 }), { { "4x4=", 14 } }), "Zoé-Chloé N’Diaye");
         QTest::newRow("a number for a name") << Named(ResultOf(4, ChosenOf({ 2, 3, 4 }), {}), "17");
         QTest::newRow("a name in another alphabet")
             << Named(ResultOf(5, ChosenOf({ 2, 3, 4 }), {}), "Лев Ωμέγα 李");
@@ -161,15 +160,12 @@ private slots:
         QTest::newRow("fewer mistakes than the score leaves")
             << QString::fromStdString(ResultCode(missing));
         const GameResult game = ResultOf(7, ChosenOf({ 6, 7, 8 }), {});
-        for (const auto& [what, name] : std::vector<std::pair<const char*, std::string>> {
-                 { "a name of markup", "<b>Léa</b>" },
-                 { "a formula for a name", "=1+1" },
-                 { "a name with a line end", "Léa\nTom" },
-                 { "a name not trimmed", " Léa" },
-                 { "a name of 25 letters", std::string(25, 'a') },
-                 { "a name that is not UTF-8", "L\xE9" "a" },
-                 { "a name cut inside a letter", "L\xC3" },
-                 { "an emoji for a name", "Léa \xF0\x9F\x98\x80" } })
+        for (const auto& [what, name] :
+            std::vector<std::pair<const char*, std::string>> { { "a name of markup", "<b>Léa</b>" },
+                { "a formula for a name", "=1+1" }, { "a name with a line end", "Léa\nTom" },
+                { "a name not trimmed", " Léa" }, { "a name of 25 letters", std::string(25, 'a') },
+                { "a name that is not UTF-8", "L\351a" }, { "a name cut inside a letter", "L\xC3" },
+                { "an emoji for a name", "Léa \xF0\x9F\x98\x80" } })
             QTest::newRow(what) << QString::fromLatin1(ResultCode(Named(game, name)));
         const std::string named = ResultCode(Named(game, "Léa"));
         QTest::newRow("a name cut short")
@@ -270,8 +266,8 @@ private slots:
         const std::string t1 = StampOf(1), t2 = StampOf(2);
         const std::string text = t1 + " " + ResultCode(a) + "\nno result here\n\n" + t2 + " "
             + ResultCode(b) + "\n" + StampOf(3) + " " + ResultCode(a) + "\n" + StampOf(4) + " "
-            + ResultCode(b).substr(0, 10) + "\n2027-02-30T10:00:00+01:00 " + ResultCode(c)
-            + "\n" + StampOf(5);
+            + ResultCode(b).substr(0, 10) + "\n2027-02-30T10:00:00+01:00 " + ResultCode(c) + "\n"
+            + StampOf(5);
         const ClassBilan bilan = ClassBilan::FromText(text);
         QCOMPARE(bilan.Entries().size(), std::size_t(2));
         QCOMPARE(bilan.Text(), t1 + " " + ResultCode(a) + "\n" + t2 + " " + ResultCode(b) + "\n");
@@ -282,9 +278,10 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<QList<int>>("kept");
         QTest::newRow("today") << int(BilanDays::Today) << QList<int> { 4, 5, 6, 7 };
-        QTest::newRow("the last 7 days") << int(BilanDays::LastWeek) << QList<int> { 3, 4, 5, 6, 7 };
-        QTest::newRow("the school year") << int(BilanDays::SchoolYear)
-                                         << QList<int> { 1, 2, 3, 4, 5, 6, 7 };
+        QTest::newRow("the last 7 days")
+            << int(BilanDays::LastWeek) << QList<int> { 3, 4, 5, 6, 7 };
+        QTest::newRow("the school year")
+            << int(BilanDays::SchoolYear) << QList<int> { 1, 2, 3, 4, 5, 6, 7 };
     }
 
     void daysCounted()
@@ -302,8 +299,8 @@ private slots:
         ClassBilan bilan;
         std::string text;
         for (std::size_t i = 0; i < stamps.size(); ++i) {
-            const GameResult result = ResultOf(static_cast<std::uint32_t>(i + 1),
-                ChosenOf({ 2, 3, 4 }), {});
+            const GameResult result
+                = ResultOf(static_cast<std::uint32_t>(i + 1), ChosenOf({ 2, 3, 4 }), {});
             text += stamps[i] + " " + ResultCode(result) + "\n";
         }
         const LocalTime today = *ReadStamp(StampOf(4, 1, 2027, "16:30"), 60);
@@ -321,11 +318,20 @@ private slots:
         QTest::addColumn<QString>("today");
         QTest::addColumn<QString>("firstDay");
         QTest::addColumn<QString>("keptUntil");
-        QTest::newRow("in the autumn") << "2026-10-15" << "2026-09-01" << "31 août 2027";
-        QTest::newRow("in the spring") << "2027-04-02" << "2026-09-01" << "31 août 2027";
-        QTest::newRow("the last day") << "2027-08-31" << "2026-09-01" << "31 août 2027";
-        QTest::newRow("the first day") << "2027-09-01" << "2027-09-01" << "31 août 2028";
-        QTest::newRow("a leap year's February") << "2028-02-29" << "2027-09-01"
+        QTest::newRow("in the autumn") << "2026-10-15"
+                                       << "2026-09-01"
+                                       << "31 août 2027";
+        QTest::newRow("in the spring") << "2027-04-02"
+                                       << "2026-09-01"
+                                       << "31 août 2027";
+        QTest::newRow("the last day") << "2027-08-31"
+                                      << "2026-09-01"
+                                      << "31 août 2027";
+        QTest::newRow("the first day") << "2027-09-01"
+                                       << "2027-09-01"
+                                       << "31 août 2028";
+        QTest::newRow("a leap year's February") << "2028-02-29"
+                                                << "2027-09-01"
                                                 << "31 août 2028";
     }
 
@@ -335,7 +341,8 @@ private slots:
         QFETCH(QString, firstDay);
         QFETCH(QString, keptUntil);
         const LocalTime day = *ReadStamp(today.toStdString() + "T12:00:00+02:00", 0);
-        QCOMPARE(SchoolYearStart(day), ReadStamp(firstDay.toStdString() + "T00:00+02:00", 0)->DayNumber());
+        QCOMPARE(SchoolYearStart(day),
+            ReadStamp(firstDay.toStdString() + "T00:00+02:00", 0)->DayNumber());
         QCOMPARE(QString::fromStdString(SchoolYearEnd(day)), keptUntil);
 
         ClassBilan bilan;
@@ -391,10 +398,9 @@ private slots:
         };
         ClassBilan bilan;
         for (std::size_t i = 0; i < games.size(); ++i) {
-            const GameResult result
-                = Named(ResultOf(static_cast<std::uint32_t>(100 + i), ChosenOf({ 6, 7, 8 }),
-                            games[i].mistakes),
-                    games[i].name);
+            const GameResult result = Named(ResultOf(static_cast<std::uint32_t>(100 + i),
+                                                ChosenOf({ 6, 7, 8 }), games[i].mistakes),
+                games[i].name);
             QCOMPARE(bilan.Add(StampOf(4, 1, 2027, "09:0" + std::to_string(i)), ResultCode(result),
                          result),
                 ClassBilan::Adding::Added);
@@ -427,16 +433,17 @@ private slots:
         QCOMPARE(bilan.Entries().size(), std::size_t(2));
         QCOMPARE(bilan.Entries()[1].Result.Id, std::uint32_t(3));
         const std::size_t second = before.find('\n') + 1;
-        QCOMPARE(bilan.Text(),
-            before.substr(0, second) + before.substr(before.find('\n', second) + 1));
+        QCOMPARE(
+            bilan.Text(), before.substr(0, second) + before.substr(before.find('\n', second) + 1));
     }
 
     // A bilan as full as it may be refuses the next result, and keeps all it has.
     void fullBilanKeepsWhatItHas()
     {
         ClassBilan bilan;
-        const GameResult twenty = Named(ResultOf(0, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes()),
-            "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ");
+        const GameResult twenty
+            = Named(ResultOf(0, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes()),
+                "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ");
         std::uint32_t id = 0;
         ClassBilan::Adding added = ClassBilan::Adding::Added;
         while (added == ClassBilan::Adding::Added) {

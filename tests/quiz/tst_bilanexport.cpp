@@ -78,7 +78,8 @@ private slots:
         QVERIFY(file.starts_with("\xEF\xBB\xBF"));
         QVERIFY(!file.starts_with("\xEF\xBB\xBFsep="));
         // Every line ends with CRLF, and no line feed stands alone.
-        QCOMPARE(QByteArray::fromStdString(file).count("\n"), QByteArray::fromStdString(file).count("\r\n"));
+        QCOMPARE(QByteArray::fromStdString(file).count("\n"),
+            QByteArray::fromStdString(file).count("\r\n"));
         QVERIFY(file.ends_with("\r\n"));
         // Qt, as the spreadsheets do, takes the byte order mark for no character.
         const QList<QStringList> rows = Cells(QString::fromUtf8(file));

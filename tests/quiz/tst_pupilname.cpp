@@ -24,12 +24,12 @@ private slots:
         QTest::newRow("a number") << QByteArray("12") << QByteArray("12");
         QTest::newRow("hyphen and apostrophes, as a tablet types them")
             << QByteArray("Jo-Ann N’Diaye d'Arc") << QByteArray("Jo-Ann N’Diaye d'Arc");
-        QTest::newRow("accents typed apart") << QByteArray("Le\xCC\x81" "a")
-                                             << QByteArray("Le\xCC\x81" "a");
+        QTest::newRow("accents typed apart")
+            << QByteArray("Le\314\201a") << QByteArray("Le\314\201a");
         QTest::newRow("Greek, Cyrillic, Chinese, Arabic")
             << QByteArray("Ωμέγα Лев 李明 سارة") << QByteArray("Ωμέγα Лев 李明 سارة");
-        QTest::newRow("24 letters") << QByteArray("Éléonore-Anaïs Béréniceé")
-                                    << QByteArray("Éléonore-Anaïs Béréniceé");
+        QTest::newRow("24 letters")
+            << QByteArray("Éléonore-Anaïs Béréniceé") << QByteArray("Éléonore-Anaïs Béréniceé");
         QTest::newRow("25 letters") << QByteArray("Éléonore-Anaïs Bérénicees") << QByteArray();
         QTest::newRow("empty") << QByteArray("") << QByteArray();
         QTest::newRow("spaces only") << QByteArray("   ") << QByteArray();
@@ -44,13 +44,13 @@ private slots:
         QTest::newRow("a semicolon") << QByteArray("Léa;Tom") << QByteArray();
         QTest::newRow("a quote") << QByteArray("Léa \"T\"") << QByteArray();
         QTest::newRow("an emoji") << QByteArray("Léa \xF0\x9F\x98\x80") << QByteArray();
-        QTest::newRow("a heart") << QByteArray("L\xE2\x99\xA5" "a") << QByteArray();
-        QTest::newRow("a times sign") << QByteArray("L\xC3\x97" "a") << QByteArray();
-        QTest::newRow("a no-break space") << QByteArray("L\xC2\xA0" "a") << QByteArray();
-        QTest::newRow("a direction mark") << QByteArray("L\xE2\x80\x8F" "a") << QByteArray();
-        QTest::newRow("Latin-1, not UTF-8") << QByteArray("L\xE9" "a") << QByteArray();
-        QTest::newRow("an overlong slash") << QByteArray("L\xC0\xAF" "a") << QByteArray();
-        QTest::newRow("a surrogate") << QByteArray("L\xED\xA0\x80" "a") << QByteArray();
+        QTest::newRow("a heart") << QByteArray("L\342\231\245a") << QByteArray();
+        QTest::newRow("a times sign") << QByteArray("L\303\227a") << QByteArray();
+        QTest::newRow("a no-break space") << QByteArray("L\302\240a") << QByteArray();
+        QTest::newRow("a direction mark") << QByteArray("L\342\200\217a") << QByteArray();
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("L\351a") << QByteArray();
+        QTest::newRow("an overlong slash") << QByteArray("L\300\257a") << QByteArray();
+        QTest::newRow("a surrogate") << QByteArray("L\355\240\200a") << QByteArray();
         QTest::newRow("cut inside a letter") << QByteArray("L\xC3") << QByteArray();
         QTest::newRow("10,000 letters") << QByteArray(10000, 'a') << QByteArray();
     }
@@ -70,13 +70,20 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("case") << "Léa" << "LÉA" << true;
-        QTest::newRow("an accent") << "Léa" << "Lea" << false;
-        QTest::newRow("æ and œ") << "ÆLIS Œ" << "ælis œ" << true;
-        QTest::newRow("Latin Extended") << "ŁUKASZ ŠŤĚPÁN" << "łukasz šťěpán" << true;
-        QTest::newRow("Greek") << "ΩΜΈΓΑ" << "ωμέγα" << true;
-        QTest::newRow("Cyrillic") << "ЛЕВ ЁЖИК" << "лев ёжик" << true;
-        QTest::newRow("two names") << "Tom" << "Tim" << false;
+        QTest::newRow("case") << "Léa"
+                              << "LÉA" << true;
+        QTest::newRow("an accent") << "Léa"
+                                   << "Lea" << false;
+        QTest::newRow("æ and œ") << "ÆLIS Œ"
+                                 << "ælis œ" << true;
+        QTest::newRow("Latin Extended") << "ŁUKASZ ŠŤĚPÁN"
+                                        << "łukasz šťěpán" << true;
+        QTest::newRow("Greek") << "ΩΜΈΓΑ"
+                               << "ωμέγα" << true;
+        QTest::newRow("Cyrillic") << "ЛЕВ ЁЖИК"
+                                  << "лев ёжик" << true;
+        QTest::newRow("two names") << "Tom"
+                                   << "Tim" << false;
     }
 
     void samePupil()
@@ -89,12 +96,12 @@ private slots:
 
     void frenchOrder()
     {
-        std::vector<std::string> names { "Ωμέγα", "Zoé", "Olivier", "Léa", "Œdipe", "Leo",
-            "Ève", "Émile", "Adam", "Elsa", "Lea", "Élodie", "adam" };
+        std::vector<std::string> names { "Ωμέγα", "Zoé", "Olivier", "Léa", "Œdipe", "Leo", "Ève",
+            "Émile", "Adam", "Elsa", "Lea", "Élodie", "adam" };
         std::stable_sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return BeforeInFrenchOrder(a, b); });
-        std::vector<std::string> expected { "adam", "Adam", "Élodie", "Elsa", "Émile", "Ève",
-            "Lea", "Léa", "Leo", "Œdipe", "Olivier", "Zoé", "Ωμέγα" };
+        std::vector<std::string> expected { "adam", "Adam", "Élodie", "Elsa", "Émile", "Ève", "Lea",
+            "Léa", "Leo", "Œdipe", "Olivier", "Zoé", "Ωμέγα" };
         QCOMPARE(names, expected);
     }
 };

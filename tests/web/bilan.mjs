@@ -252,8 +252,12 @@ try {
             { caption: "7 derniers jours", checked: false },
             { caption: "Année scolaire", checked: true },
         ]);
-        const year = new Date().getMonth() >= 8 ? new Date().getFullYear() + 1 : new Date().getFullYear();
-        assert.equal(shown.keptUntil, `Ce bilan est gardé sur cet appareil jusqu'au 31 août ${year}.`);
+        const year =
+            new Date().getMonth() >= 8 ? new Date().getFullYear() + 1 : new Date().getFullYear();
+        assert.equal(
+            shown.keptUntil,
+            `Ce bilan est gardé sur cet appareil jusqu'au 31 août ${year}.`,
+        );
         // The grid counts each missed question once.
         const expected = {};
         for (const miss of first.missed) {
@@ -294,7 +298,10 @@ try {
                 ],
             );
             assert.equal(shown.results[2].name, "LÉA");
-            const missedByLea = shown.pupils[0].missed.map((m) => m.split(" : ")[1]);
+            // "7x8 (2 fois) : 54, 56": each answer typed, for each question.
+            const missedByLea = shown.pupils[0].missed.flatMap((m) =>
+                m.split(" : ")[1].split(", "),
+            );
             assert.deepEqual(
                 missedByLea.sort(),
                 [...first.missed, ...third.missed].map((m) => m.split(" : ")[1]).sort(),
@@ -362,7 +369,12 @@ try {
         async () => {
             const now = new Date();
             const stamp = (daysAgo) => {
-                const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() - daysAgo, 12);
+                const day = new Date(
+                    now.getFullYear(),
+                    now.getMonth(),
+                    now.getDate() - daysAgo,
+                    12,
+                );
                 const two = (n) => String(n).padStart(2, "0");
                 return `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}T12:00:00Z`;
             };
@@ -374,7 +386,11 @@ try {
             const daysSinceStart = Math.round((now - yearStart) / 86400000);
             // Perfect games of the tables of 2, 3 and 4 with no name: 6 days ago, 8 days ago,
             // and on the last day of the school year before this one.
-            const games = { 6: "BAAACWeAAAKA", 8: "BAAADIuAAAKA", [daysSinceStart + 1]: "BAAAjK-AAAKA" };
+            const games = {
+                6: "BAAACWeAAAKA",
+                8: "BAAADIuAAAKA",
+                [daysSinceStart + 1]: "BAAAjK-AAAKA",
+            };
             await phone.Evaluate(
                 ({ key, lines }) => localStorage.setItem(key, localStorage.getItem(key) + lines),
                 {
@@ -419,7 +435,11 @@ try {
         assert.match(question, /^Retirer le résultat de Sans prénom du .* \(18\/20\) \? /);
         await phone.Press("Enter");
         await WaitFor(phone, (s) => s.dialog === null, "the question closed");
-        assert.equal((await readBilan(phone)).results.length, before.results.length, "Annuler keeps it");
+        assert.equal(
+            (await readBilan(phone)).results.length,
+            before.results.length,
+            "Annuler keeps it",
+        );
         await phone.Click(button);
         await WaitFor(phone, (s) => s.dialog === "bilan-confirm", "the question");
         await phone.Click("#bilan-confirm-yes");
@@ -475,7 +495,10 @@ try {
         writeFileSync(join(out, `${engine}-bilan.csv`), bytes);
         assert.ok(!text.startsWith("sep="));
         assert.equal(text.split("\n").length, text.split("\r\n").length, "CRLF only");
-        const rows = text.trimEnd().split("\r\n").map((row) => row.split(";"));
+        const rows = text
+            .trimEnd()
+            .split("\r\n")
+            .map((row) => row.split(";"));
         assert.deepEqual(rows[0], [
             "Date",
             "Heure",

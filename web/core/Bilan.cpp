@@ -95,8 +95,7 @@ val PupilsOf(const quiz::ClassBilan& bilan)
             missed.push_back(quiz::MissedOftenText(question));
         val shown = val::object();
         shown.set("name", quiz::PupilShown(pupil.Name));
-        shown.set("summary",
-            quiz::PupilSummary(static_cast<int>(pupil.Games.size()), total));
+        shown.set("summary", quiz::PupilSummary(static_cast<int>(pupil.Games.size()), total));
         shown.set("games", games);
         shown.set("missed", web::TextList(missed));
         pupils.call<void>("push", shown);
@@ -208,8 +207,8 @@ public:
         out.set("kept", static_cast<int>(bilan.Entries().size()));
         out.set("summary", quiz::BilanSummary(count, within.TotalScore()));
         out.set("keptUntil", quiz::KeptUntilText(today));
-        out.set("clearQuestion",
-            quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size())));
+        out.set(
+            "clearQuestion", quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size())));
         val captions = val::array();
         for (const quiz::BilanDays choice : quiz::AllBilanDays)
             captions.call<void>("push", quiz::DaysCaption(choice));
@@ -229,8 +228,8 @@ public:
     {
         const std::string file = quiz::BilanCsv(bilan.Within(DaysNumbered(days), Today(now)));
         return val::global("Uint8Array")
-            .new_(emscripten::typed_memory_view(file.size(),
-                reinterpret_cast<const unsigned char*>(file.data())));
+            .new_(emscripten::typed_memory_view(
+                file.size(), reinterpret_cast<const unsigned char*>(file.data())));
     }
 
 private:

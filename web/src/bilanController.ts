@@ -25,7 +25,9 @@ export class BilanController {
         private readonly module: CoreModule,
         private readonly facts: Facts,
         private readonly view: BilanView,
-        guard: <A extends unknown[]>(move: (...args: A) => Promise<void>) => (...args: A) => Promise<void>,
+        guard: <A extends unknown[]>(
+            move: (...args: A) => Promise<void>,
+        ) => (...args: A) => Promise<void>,
         private readonly showView: () => void,
         back: () => Promise<void>,
     ) {
@@ -140,7 +142,9 @@ export class BilanController {
     // The results of the days shown, as a file for a spreadsheet, downloaded.
     private export(): void {
         const now = localStamp();
-        const file = new Blob([this.bilan!.csv(this.days, now)], { type: "text/csv;charset=utf-8" });
+        const file = new Blob([this.bilan!.csv(this.days, now)], {
+            type: "text/csv;charset=utf-8",
+        });
         const link = document.createElement("a");
         link.href = URL.createObjectURL(file);
         link.download = this.bilan!.view(this.days, now).fileName;

@@ -99,7 +99,12 @@ export interface BilanShown {
     keptUntil: string;
     clearQuestion: string;
     days: string[];
-    pupils: { name: string; summary: string; games: { when: Text; score: Text }[]; missed: Text[] }[];
+    pupils: {
+        name: string;
+        summary: string;
+        games: { when: Text; score: Text }[];
+        missed: Text[];
+    }[];
     grids: {
         caption: string;
         columns: Text[];
