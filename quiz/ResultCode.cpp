@@ -68,31 +68,35 @@ namespace {
                 const std::size_t digit = Digits.find(c);
                 if (digit == std::string_view::npos)
                     return false;
-                for (int i = 5; i >= 0; --i)
-                    bits.push_back(((digit >> i) & 1U) != 0);
+                digits.push_back(static_cast<unsigned char>(digit));
             }
             return true;
         }
         // The next bits, or nothing past the end.
         std::optional<std::uint32_t> Take(int count)
         {
-            if (at + static_cast<std::size_t>(count) > bits.size())
+            if (at + static_cast<std::size_t>(count) > 6 * digits.size())
                 return std::nullopt;
             std::uint32_t value = 0;
-            for (int i = 0; i < count; ++i)
-                value = (value << 1) | (bits[at++] ? 1U : 0U);
+            for (int i = 0; i < count; ++i, ++at)
+                value = (value << 1) | Bit(at);
             return value;
         }
         // Bits left, and whether they are all 0 (the last character's padding).
-        std::size_t Left() const { return bits.size() - at; }
+        std::size_t Left() const { return 6 * digits.size() - at; }
         bool RestIsZero() const
         {
-            return std::none_of(bits.begin() + static_cast<std::ptrdiff_t>(at), bits.end(),
-                [](bool bit) { return bit; });
+            for (std::size_t i = at; i < 6 * digits.size(); ++i) {
+                if (Bit(i) != 0)
+                    return false;
+            }
+            return true;
         }
 
     private:
-        std::vector<bool> bits;
+        std::uint32_t Bit(std::size_t i) const { return (digits[i / 6] >> (5 - i % 6)) & 1U; }
+
+        std::vector<unsigned char> digits;
         std::size_t at = 0;
     };
 

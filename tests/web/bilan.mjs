@@ -37,9 +37,12 @@ const digitsOf = (tables) => SettingsText(tables).replaceAll(Facts.LineEnd, "");
 const linkOf = (tables, options) => `${server.url}#choix=${digitsOf(tables)}&options=${options}`;
 const TeacherBilan = "00001";
 
-// The bilan view as the teacher sees it.
+// The bilan view as the teacher sees it, each pupil's part opened as the teacher opens it.
 const readBilan = (tab) =>
-    tab.Evaluate(() => {
+    tab.Evaluate(async () => {
+        const closed = [...document.querySelectorAll(".bilan-pupil:not([open]) summary")];
+        for (const summary of closed) summary.click();
+        if (closed.length > 0) await new Promise((done) => setTimeout(done, 50));
         const shown = (element) => element.querySelector('[aria-hidden="true"]').textContent;
         const cells = {};
         for (const grid of document.querySelectorAll(".bilan-grid")) {

@@ -74,10 +74,11 @@ export class BilanController {
         const bilan = this.opened();
         const said = [message, this.removedOld].filter((t) => t !== "").join(" ");
         this.removedOld = "";
+        // On screen first: the view that goes leaves the tab order before the bilan's
+        // hundreds of controls are drawn, not after.
+        if (focus) this.showView();
         this.view.show(bilan.view(this.days, localStamp()), this.days, said);
-        if (!focus) return;
-        this.showView();
-        this.view.focus();
+        if (focus) this.view.focus();
     }
 
     // The bilan as kept now: made again from the storage when its text is not the one
