@@ -42,13 +42,13 @@ namespace {
         { 0x10A0, 0x10FF },
         { 0x1E00, 0x1EFF },
         { 0x1F00, 0x1FBC },
+        { 0x1FC2, 0x1FFC },
         { 0x3041, 0x3096 },
         { 0x30A1, 0x30FA },
+        { 0x30FC, 0x30FC },
         { 0x3400, 0x4DBF },
         { 0x4E00, 0x9FFF },
         { 0xAC00, 0xD7A3 },
-        { 0x30FC, 0x30FC },
-        { 0x1FC2, 0x1FFC },
     } };
 
     // Hyphens and apostrophes, as keyboards type them: a tablet's keyboard gives "’".

@@ -34,8 +34,8 @@ int OffsetOf(std::string_view stamp);
 // The first day of the school year a day is in: the last 1 September, that day included.
 long SchoolYearStart(const LocalTime& day);
 
-// "04/01/2027" and "14:05"; "31 août 2027", the day a school year that starts in the
-// autumn of 2026 ends on, for SchoolYearEnd.
+// "04/01/2027" and "14:05"; and the last day of the school year a day is in, "31 août
+// 2027" for any day from 1 September 2026 to 31 August 2027.
 std::string DateShown(const LocalTime& time);
 std::string TimeShown(const LocalTime& time);
 std::string SchoolYearEnd(const LocalTime& day);

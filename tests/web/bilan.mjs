@@ -37,12 +37,9 @@ const digitsOf = (tables) => SettingsText(tables).replaceAll(Facts.LineEnd, "");
 const linkOf = (tables, options) => `${server.url}#choix=${digitsOf(tables)}&options=${options}`;
 const TeacherBilan = "00001";
 
-// The bilan view as the teacher sees it, each pupil's part opened as the teacher opens it.
+// The bilan view as the teacher sees it.
 const readBilan = (tab) =>
-    tab.Evaluate(async () => {
-        const closed = [...document.querySelectorAll(".bilan-pupil:not([open]) summary")];
-        for (const summary of closed) summary.click();
-        if (closed.length > 0) await new Promise((done) => setTimeout(done, 50));
+    tab.Evaluate(() => {
         const shown = (element) => element.querySelector('[aria-hidden="true"]').textContent;
         const cells = {};
         for (const grid of document.querySelectorAll(".bilan-grid")) {
@@ -430,6 +427,8 @@ try {
         const before = await readBilan(phone);
         const at = before.results.findIndex((r) => r.name === "Sans prénom" && r.score === "18/20");
         const button = `#bilan-results > li:nth-child(${at + 1}) button`;
+        // The results' part opened, as the teacher opens it.
+        await phone.Click("#bilan-results-part > summary");
         await phone.Click(button);
         await WaitFor(phone, (s) => s.dialog === "bilan-confirm", "the question");
         const question = await phone.Evaluate(

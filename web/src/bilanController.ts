@@ -4,7 +4,7 @@
 // each asked first where nothing brings it back. The core's TeacherBilan owns the kept
 // text and every rule; this only keeps it in the site's storage and shows it.
 import type { BilanView } from "./bilanView";
-import type { CoreModule, Facts, TeacherBilan } from "./core";
+import type { BilanShown, CoreModule, Facts, TeacherBilan } from "./core";
 import { askModal } from "./dialogs";
 import { forget, readStored, store } from "./storage";
 
@@ -16,6 +16,8 @@ export class BilanController {
     private bilan: TeacherBilan | null = null;
     // The text the bilan was made from, or last kept.
     private keptText: string | null = null;
+    // The bilan as last shown, which its buttons act on.
+    private shown: BilanShown | null = null;
     // What the bilan took out of a past school year as it was read, to say once.
     private removedOld = "";
 
@@ -77,7 +79,8 @@ export class BilanController {
         // On screen first: the view that goes leaves the tab order before the bilan's
         // hundreds of controls are drawn, not after.
         if (focus) this.showView();
-        this.view.show(bilan.view(this.days, localStamp()), this.days, said);
+        this.shown = bilan.view(this.days, localStamp());
+        this.view.show(this.shown, this.days, said);
         if (focus) this.view.focus();
     }
 
@@ -105,7 +108,7 @@ export class BilanController {
 
     // "Retirer" asks first, then takes out that result only.
     private async remove(id: number): Promise<void> {
-        const shown = this.bilan!.view(this.days, localStamp());
+        const shown = this.shown!;
         const result = shown.results.find((r) => r.id === id);
         if (!result) return;
         if (await this.ask(result.removeQuestion, shown.removeCaption)) {
@@ -117,7 +120,7 @@ export class BilanController {
 
     // "Effacer le bilan" asks first.
     private async clear(): Promise<void> {
-        const shown = this.bilan!.view(this.days, localStamp());
+        const shown = this.shown!;
         if (await this.ask(shown.clearQuestion, shown.clearCaption)) {
             this.bilan!.clear();
             this.keep();
@@ -142,13 +145,12 @@ export class BilanController {
 
     // The results of the days shown, as a file for a spreadsheet, downloaded.
     private export(): void {
-        const now = localStamp();
-        const file = new Blob([this.bilan!.csv(this.days, now)], {
+        const file = new Blob([this.bilan!.csv(this.days, localStamp())], {
             type: "text/csv;charset=utf-8",
         });
         const link = document.createElement("a");
         link.href = URL.createObjectURL(file);
-        link.download = this.bilan!.view(this.days, now).fileName;
+        link.download = this.shown!.fileName;
         document.body.append(link);
         link.click();
         link.remove();

@@ -88,12 +88,9 @@ export class BilanView {
         document.getElementById("bilan-export")!.hidden = bilan.count === 0;
     }
 
-    // Every pupil's part open and filled, as the bilan is printed.
+    // Every pupil's part open, as the bilan is printed.
     openAll(): void {
-        for (const part of this.element.querySelectorAll("details")) {
-            fillPupil(part);
-            part.open = true;
-        }
+        for (const part of this.element.querySelectorAll("details")) part.open = true;
     }
 
     focus(): void {
@@ -156,12 +153,8 @@ export class BilanView {
     }
 }
 
-// What each pupil's part shows once opened: a year of a class is some 600 games, which the
-// bilan does not draw until a part is opened.
-const pupilParts = new WeakMap<HTMLElement, BilanShown["pupils"][number]>();
-
-// A pupil's part: its name and games in the summary, then, once opened, each game and the
-// questions it missed most.
+// A pupil's part: its name and games in the summary, then each game and the questions it
+// missed most.
 function pupilPart(pupil: BilanShown["pupils"][number]): HTMLElement {
     const part = document.createElement("details");
     part.className = "bilan-pupil";
@@ -172,16 +165,6 @@ function pupilPart(pupil: BilanShown["pupils"][number]): HTMLElement {
     const games = document.createElement("span");
     games.textContent = pupil.summary;
     summary.append(name, " ", games);
-    part.append(summary);
-    pupilParts.set(part, pupil);
-    part.addEventListener("toggle", () => fillPupil(part));
-    return part;
-}
-
-function fillPupil(part: HTMLElement): void {
-    const pupil = pupilParts.get(part);
-    if (!pupil) return;
-    pupilParts.delete(part);
     const played = document.createElement("ul");
     played.className = "bilan-pupil-games";
     played.append(
@@ -193,13 +176,14 @@ function fillPupil(part: HTMLElement): void {
             return item;
         }),
     );
-    part.append(played);
+    part.append(summary, played);
     if (pupil.missed.length > 0) {
         const missed = document.createElement("ul");
         missed.className = "bilan-pupil-missed";
         missed.append(...pupil.missed.map((miss) => splitText("li", miss)));
         part.append(missed);
     }
+    return part;
 }
 
 function header(text: Text, scope: "col" | "row"): HTMLElement {
