@@ -43,6 +43,11 @@ inline constexpr std::string_view PupilNameCaption = "Ton prénom ou ton numéro
 inline constexpr std::string_view ShowCodeCaption = "Montrer mon code";
 // The QR code's name, for a screen reader.
 inline constexpr std::string_view ResultCodeName = "Code QR de ta partie, pour ton enseignant";
+// The end of a page whose address is too long for the end's code (more than 100
+// characters): no code.
+inline constexpr std::string_view AddressTooLongCaption
+    = "Pas de code : l'adresse de la page de la classe est trop longue pour un code. Elle "
+      "doit tenir en 100 caractères.";
 // The desktop's end with no address of the class's page set: no code.
 inline constexpr std::string_view NoBilanAddressCaption
     = "Pas de code : l'adresse de la page de la classe n'est pas réglée.";

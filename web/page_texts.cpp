@@ -63,6 +63,7 @@ int main()
         { "BilanTitle", ui::BilanTitle },
         { "ShowToTeacherCaption", quiz::ShowToTeacherCaption },
         { "BilanFromFileCaption", quiz::BilanFromFileCaption },
+        { "AddressTooLongCaption", quiz::AddressTooLongCaption },
         { "PrintBilanCaption", quiz::PrintBilanCaption },
         { "ClearBilanCaption", quiz::ClearBilanCaption },
         { "ClearConfirmCaption", quiz::ClearConfirmCaption },

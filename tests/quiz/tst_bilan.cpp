@@ -2,6 +2,7 @@
 // A game's result through its code, and the class bilan of the results shown: the days it
 // counts, its school year, each pupil's part.
 #include "quiz/Bilan.h"
+#include "quiz/QrCode.h"
 #include "quiz/Rules.h"
 #include "tests/quiz/Chosen.h"
 
@@ -470,6 +471,29 @@ private slots:
         QCOMPARE(read.Text(), past);
         more.Id = ++id;
         QCOMPARE(read.Add(StampOf(6), ResultCode(more), more), ClassBilan::Adding::Full);
+    }
+    // The end's QR code, at most version 13 at level M, holds the school's address of up
+    // to 100 characters with the longest result: 20 mistakes and a name of 24 accented
+    // letters, or of 24 letters of three bytes each (Chinese).
+    void longestAddressFitsTheEndsCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("version");
+        QTest::newRow("24 accented letters") << QString(24, QChar(0xC9)) << 11;
+        QTest::newRow("24 Chinese letters") << QString(24, QChar(0x674E)) << 12;
+    }
+
+    void longestAddressFitsTheEndsCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, version);
+        const std::string address = "https://ecole.example.fr/" + std::string(100 - 25, 'n');
+        QCOMPARE(address.size(), std::size_t(100));
+        const GameResult result = Named(
+            ResultOf(0xFFFFFFFF, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes()), name.toStdString());
+        QVERIFY(ResultOfCode(ResultCode(result)));
+        const QrCode code = QrCode::Encode(address + "#bilan=" + ResultCode(result), 13);
+        QCOMPARE(code.Version(), version);
     }
 };
 

@@ -566,6 +566,38 @@ try {
 
     if (engine === "chromium") {
         await steps.Run(
+            "an address too long for the end's code says so to the teacher, with no code",
+            async () => {
+                const tab = await pupils.NewTab();
+                // More than any code of version 13 holds, even with a game of no mistake.
+                const long = `${server.url}?${"classe".repeat(70)}`;
+                await tab.Goto(`${long}#choix=${digitsOf([2, 3, 4])}&options=${TeacherBilan}`);
+                await Shown(tab, "settings");
+                await PlayGame(tab, []);
+                await tab.Click("#pupil-name-field");
+                await tab.Type("Léa");
+                await tab.Press("Enter");
+                const end = await tab.Evaluate(async () => {
+                    const word = document.getElementById("bilan-too-long");
+                    const until = Date.now() + 10000;
+                    while (word.hidden && Date.now() < until)
+                        await new Promise((done) => setTimeout(done, 25));
+                    return {
+                        word: word.textContent,
+                        code: document.getElementById("bilan-code").hidden,
+                    };
+                });
+                assert.deepEqual(end, {
+                    word: "Pas de code : l'adresse de la page de la classe est trop longue pour un code. Elle doit tenir en 100 caractères.",
+                    code: true,
+                });
+                await tab.Close();
+            },
+        );
+    }
+
+    if (engine === "chromium") {
+        await steps.Run(
             "numora.html from a file says that no phone can reach it, with no code",
             async () => {
                 const tab = await pupils.NewTab();

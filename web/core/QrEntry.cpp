@@ -2,7 +2,7 @@
 // The QR codes of the page, as a module of its own, loaded when the first code is drawn:
 // the class link's, in the teacher's dialog, and the game's result, at the end of a game
 // when the class has the teacher's bilan.
-#include "web/core/QrCode.h"
+#include "quiz/QrCode.h"
 
 #include <emscripten/emscripten.h>
 
@@ -13,8 +13,8 @@
 // its size, or 0 when the text is too long for such a code.
 extern "C" EMSCRIPTEN_KEEPALIVE int numora_qr(const char* text, unsigned char* modules, int largest)
 {
-    const web::QrCode code
-        = web::QrCode::Encode(std::string_view(text, std::strlen(text)), largest);
+    const quiz::QrCode code
+        = quiz::QrCode::Encode(std::string_view(text, std::strlen(text)), largest);
     for (int y = 0; y < code.Size(); ++y) {
         for (int x = 0; x < code.Size(); ++x)
             modules[y * code.Size() + x] = code.IsDark(x, y) ? 1 : 0;

@@ -100,7 +100,8 @@ export class EndView {
     }
 
     // The game's result as a QR code of the address, for the teacher's phone. An address
-    // too long for such a code (beyond 100 characters with the longest result) shows none.
+    // too long for such a code (beyond 100 characters with the longest result) shows none,
+    // and a word for the teacher that says so.
     // A code drawn once the pupil has moved on is not kept; one drawn is brought into sight.
     async showResultCode(address: string, qrSource: string | null): Promise<void> {
         const shown = ++this.resultShown;
@@ -113,6 +114,7 @@ export class EndView {
         }
         const code = document.getElementById("bilan-code")!;
         code.hidden = !drawn;
+        document.getElementById("bilan-too-long")!.hidden = drawn;
         // On a small screen, the code comes into sight under the name typed.
         if (drawn) code.scrollIntoView({ block: "nearest" });
     }
@@ -133,6 +135,7 @@ export class EndView {
         qr.replaceChildren();
         delete qr.dataset.text;
         document.getElementById("bilan-code")!.hidden = true;
+        document.getElementById("bilan-too-long")!.hidden = true;
     }
 
     private selected(): number {

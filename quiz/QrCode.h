@@ -6,8 +6,9 @@
 
 // A QR code of a text, as a phone's camera reads it (ISO/IEC 18004): the text's bytes in
 // byte mode, at error correction level M (15 % of the code may be lost), in the smallest
-// version that holds it, with the mask that scores best. The class link is drawn with it.
-namespace web {
+// version that holds it, with the mask that scores best. The class link and a game's result
+// for the teacher are drawn with it.
+namespace quiz {
 
 class QrCode {
 public:

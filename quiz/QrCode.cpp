@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/core/QrCode.h"
+#include "quiz/QrCode.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
-namespace web {
+namespace quiz {
 
 namespace {
 
