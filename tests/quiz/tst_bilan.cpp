@@ -489,8 +489,8 @@ private slots:
         QFETCH(int, version);
         const std::string address = "https://ecole.example.fr/" + std::string(100 - 25, 'n');
         QCOMPARE(address.size(), std::size_t(100));
-        const GameResult result = Named(
-            ResultOf(0xFFFFFFFF, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes()), name.toStdString());
+        GameResult result = ResultOf(0xFFFFFFFF, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes());
+        result.Name = name.toStdString();
         QVERIFY(ResultOfCode(ResultCode(result)));
         const QrCode code = QrCode::Encode(address + "#bilan=" + ResultCode(result), 13);
         QCOMPARE(code.Version(), version);
