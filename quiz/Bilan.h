@@ -21,7 +21,8 @@ inline constexpr BilanDays AllBilanDays[]
     = { BilanDays::Today, BilanDays::LastWeek, BilanDays::SchoolYear };
 
 // The most characters the kept text may hold. A school year of a class, 600 named
-// results, takes about 110,000; a browser keeps some 5 million for a site.
+// results, takes 30,000 to 75,000 (a line of 50 to 125 characters each, from no mistake
+// to twenty); a browser keeps some 5 million for a site.
 inline constexpr std::size_t BilanMaxSize = 512 * 1024;
 
 // The bilan, kept as a text: one line per result, in the order they were shown, "TIME
