@@ -19,6 +19,8 @@ namespace quiz {
 enum class BilanDays { Today, LastWeek, SchoolYear };
 inline constexpr BilanDays AllBilanDays[]
     = { BilanDays::Today, BilanDays::LastWeek, BilanDays::SchoolYear };
+// What the bilan counts when it opens.
+inline constexpr BilanDays FirstBilanDays = BilanDays::SchoolYear;
 
 // The most characters the kept text may hold. A school year of a class, 600 named
 // results, takes 30,000 to 75,000 (a line of 50 to 125 characters each, from no mistake

@@ -32,11 +32,12 @@ quiz::LocalTime Today(const std::string& now)
     return quiz::ReadStamp(now, 0).value_or(quiz::LocalTime { 1970, 1, 1, 0, 0 });
 }
 
+// The days by their place in AllBilanDays; any other number, those the bilan opens with.
 quiz::BilanDays DaysNumbered(int days)
 {
     return days >= 0 && days < static_cast<int>(std::size(quiz::AllBilanDays))
         ? quiz::AllBilanDays[days]
-        : quiz::BilanDays::SchoolYear;
+        : quiz::FirstBilanDays;
 }
 
 val GridsOf(const quiz::ClassBilan& bilan)
@@ -190,8 +191,9 @@ public:
         bilan = quiz::ClassBilan::FromText("");
     }
 
-    // The bilan of those days (facts' order: today, the last 7 days, the school year) as
-    // its view shows it: {count, summary, keptUntil, clearQuestion, days: [caption],
+    // The bilan of those days (by their place in days: today, the last 7 days, the school
+    // year; -1 for those it opens with) as its view shows it: {count, summary, keptUntil,
+    // clearQuestion, days: [caption], chosen: the place of those shown,
     // grids: [{caption, columns: [text], rows: [{heading: text, cells: [{missed, count:
     // text}]}]}], pupils: [{name, summary, games: [{when, score}], missed: [text]}],
     // results: [{id, time, when, name, score, tables, mistakes: [text], removeName,
@@ -210,8 +212,11 @@ public:
         out.set(
             "clearQuestion", quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size())));
         val captions = val::array();
-        for (const quiz::BilanDays choice : quiz::AllBilanDays)
+        for (const quiz::BilanDays choice : quiz::AllBilanDays) {
+            if (choice == DaysNumbered(days))
+                out.set("chosen", captions["length"].as<int>());
             captions.call<void>("push", quiz::DaysCaption(choice));
+        }
         out.set("days", captions);
         out.set("grids", GridsOf(within));
         out.set("pupils", PupilsOf(within));

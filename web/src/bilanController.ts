@@ -8,11 +8,10 @@ import type { BilanShown, CoreModule, Facts, TeacherBilan } from "./core";
 import { askModal } from "./dialogs";
 import { forget, readStored, store } from "./storage";
 
-// The school year, the days shown first (BilanShown.days' third).
-const SchoolYear = 2;
-
 export class BilanController {
-    private days = SchoolYear;
+    // The days shown, by their place; -1 until the teacher chooses, for those the core
+    // opens the bilan with.
+    private days = -1;
     private bilan: TeacherBilan | null = null;
     // The text the bilan was made from, or last kept.
     private keptText: string | null = null;
@@ -80,7 +79,7 @@ export class BilanController {
         // hundreds of controls are drawn, not after.
         if (focus) this.showView();
         this.shown = bilan.view(this.days, localStamp());
-        this.view.show(this.shown, this.days, said);
+        this.view.show(this.shown, said);
         if (focus) this.view.focus();
     }
 

@@ -47,13 +47,13 @@ export class BilanView {
 
     // The bilan of the days chosen, with a word on the code just shown when there is one
     // to say.
-    show(bilan: BilanShown, days: number, message: string): void {
+    show(bilan: BilanShown, message: string): void {
         this.summary.textContent = bilan.summary;
         document.getElementById("bilan-kept")!.textContent = bilan.keptUntil;
         const said = document.getElementById("bilan-message")!;
         said.textContent = message;
         said.hidden = message === "";
-        this.showDays(bilan.days, days);
+        this.showDays(bilan.days, bilan.chosen);
         document.getElementById("bilan-pupils")!.replaceChildren(...bilan.pupils.map(pupilPart));
         this.showGrids(bilan);
         document.getElementById("bilan-results")!.replaceChildren(

@@ -99,6 +99,8 @@ export interface BilanShown {
     keptUntil: string;
     clearQuestion: string;
     days: string[];
+    // The place in days of those shown.
+    chosen: number;
     pupils: {
         name: string;
         summary: string;
@@ -140,7 +142,7 @@ export interface TeacherBilan {
     ): { outcome: "added" | "known" | "full" | "unreadable"; message: string };
     remove(id: number): boolean;
     clear(): void;
-    // The days by their place in BilanShown.days.
+    // The days by their place in BilanShown.days; -1 for those the bilan opens with.
     view(days: number, now: string): BilanShown;
     csv(days: number, now: string): Uint8Array<ArrayBuffer>;
     delete(): void;
