@@ -27,6 +27,21 @@ wait_gone() {
     return 1
 }
 
+# Waits until the window stays where it is for a fifth of a second (up to 5 seconds): a
+# window is centred once more when it first appears, and a click aimed before that lands
+# where the button is no longer.
+wait_settled() {
+    local was= now
+    for _ in $(seq 25); do
+        now=$(client_origin "$1")
+        [ "$now" = "$was" ] && return 0
+        was=$now
+        sleep 0.2
+    done
+    echo "window '$(xdotool getwindowname "$1" 2>/dev/null)' kept moving" >&2
+    return 1
+}
+
 # Gives the window the keyboard focus (there is no window manager to do it).
 focus() { xdotool windowfocus --sync "$1"; }
 

@@ -53,8 +53,9 @@ start_installed_and_tick() {
     (wine 'C:\Program Files\Numora\numora.exe' >/dev/null 2>&1) &
     app=$!
     form1=$(wait_window "$settings_title") || fail "the installed program did not start"
-    click_at "$form1" $(at_table 0 2)
     focus "$form1"
+    wait_settled "$form1" || fail "the installed program's window did not settle"
+    click_at "$form1" $(at_table 0 2)
     xdotool key alt+F4
     wait "$app" || fail "the installed program ended with status $?"
 }

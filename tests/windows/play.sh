@@ -250,6 +250,8 @@ computer_room_with_options() {
     (wine 'C:\Program Files\Numora\numora.exe' >/dev/null 2>&1) &
     app=$!
     form1=$(wait_window "$settings_title") || fail "the installed program did not start"
+    focus "$form1"
+    wait_settled "$form1" || fail "the installed program's window did not settle"
     click_at "$form1" $(into Form1 Button1)
     dialog=$(wait_window "^$ClassOptionsTitle\$")
     note=$(read_screen "$dialog" "$(crop Form6 Label2 0)" 200%)
