@@ -48,6 +48,8 @@ inline constexpr std::string_view ResultCodeName = "Code QR de ta partie, pour t
 inline constexpr std::string_view AddressTooLongCaption
     = "Pas de code : l'adresse de la page de la classe est trop longue pour un code. Elle "
       "doit tenir en 100 caractères.";
+// The teacher's dialog on the desktop, with the option on: where the end's codes lead.
+inline constexpr std::string_view BilanAddressCaption = "Adresse de la page de la classe";
 // The desktop's end with no address of the class's page set: no code.
 inline constexpr std::string_view NoBilanAddressCaption
     = "Pas de code : l'adresse de la page de la classe n'est pas réglée.";

@@ -17,23 +17,13 @@ enum class Option {
     ReadAloud = 2,
     // The pupil's settings offer the sheet of the chosen tables to print.
     PrintSheet = 3,
-    // The end shows a QR code that hands the game's result to the teacher's phone, whose
-    // page adds it to the class bilan (Bilan.h). The browser version's only.
+    // The end asks the pupil's name, then shows a QR code that hands the game's result to
+    // the teacher's phone, whose page adds it to the class bilan (Bilan.h).
     TeacherBilan = 4,
 };
 constexpr Option AllOptions[] = { Option::ShowAnswer, Option::ReviewMistakes, Option::ReadAloud,
     Option::PrintSheet, Option::TeacherBilan };
 constexpr std::size_t OptionCount = std::size(AllOptions);
-
-// The options the desktop program has; it keeps the others as the class link or the
-// options file gave them.
-constexpr bool OnDesktop(Option option) { return option != Option::TeacherBilan; }
-constexpr std::size_t DesktopOptionCount = [] {
-    std::size_t count = 0;
-    for (const Option option : AllOptions)
-        count += OnDesktop(option) ? 1 : 0;
-    return count;
-}();
 
 class Options {
 public:
@@ -53,15 +43,5 @@ private:
     static std::size_t Index(Option option) { return static_cast<std::size_t>(option); }
     std::array<bool, OptionCount> on {};
 };
-
-// The options as the desktop program acts on them: the others off.
-inline Options DesktopPart(Options options)
-{
-    for (const Option option : AllOptions) {
-        if (!OnDesktop(option))
-            options.Set(option, false);
-    }
-    return options;
-}
 
 }

@@ -128,6 +128,10 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-bilan LABELS browser)
     set_tests_properties(web_bilan_${engine} PROPERTIES TIMEOUT 600)
 endforeach()
+# The desktop's end code for the teacher, read from a screenshot under X and opened by the
+# browser version of this build in Chromium, which names the pupil with the score.
+numora_add_script_test(end_code e2e/end_code.sh $<TARGET_FILE:numora> ${web_build}
+    ${PROJECT_BINARY_DIR}/desktop-screenshots LABELS x11 browser)
 # Bad input never stops the page: a link and a kept options text far too long, a later
 # version's link, in each engine; the page's start fuzzed in Chromium.
 foreach(engine chromium firefox webkit)

@@ -2,6 +2,7 @@
 // A game's result through its code, and the class bilan of the results shown: the days it
 // counts, its school year, each pupil's part.
 #include "quiz/Bilan.h"
+#include "quiz/BilanAddress.h"
 #include "quiz/QrCode.h"
 #include "quiz/Rules.h"
 #include "tests/quiz/Chosen.h"
@@ -487,13 +488,57 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, version);
-        const std::string address = "https://ecole.example.fr/" + std::string(100 - 25, 'n');
-        QCOMPARE(address.size(), std::size_t(100));
+        const std::string typed = "https://ecole.example.fr/" + std::string(100 - 25, 'n');
+        const auto address = BilanAddress(typed);
+        QVERIFY(address);
+        QCOMPARE(address->size(), BilanAddressMaxSize);
         GameResult result = ResultOf(0xFFFFFFFF, ChosenOf({ 7 }, { 3 }, { 2 }), TwentyMistakes());
         result.Name = name.toStdString();
         QVERIFY(ResultOfCode(ResultCode(result)));
-        const QrCode code = QrCode::Encode(address + "#bilan=" + ResultCode(result), 13);
+        const std::string link = ResultLink(*address, result);
+        QCOMPARE(link, typed + "#bilan=" + ResultCode(result));
+        const QrCode code = QrCode::Encode(link, LargestResultVersion);
         QCOMPARE(code.Version(), version);
+    }
+
+    // The class page's address a teacher gives the desktop program: taken as the school's
+    // site is written, without the spaces around it; anything a phone could not open, or
+    // that an end code could not hold, is none.
+    void pageAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("taken");
+        const QByteArray longest = "https://ecole.fr/" + QByteArray(100 - 17, 'a');
+        QTest::newRow("https") << QByteArray("https://ecole.fr/numora/")
+                               << QByteArray("https://ecole.fr/numora/");
+        QTest::newRow("http, a port and a query") << QByteArray("http://10.0.0.2:8080/n.html?c=2")
+                                                  << QByteArray("http://10.0.0.2:8080/n.html?c=2");
+        QTest::newRow("capitals, spaces around")
+            << QByteArray("  HTTPS://Ecole.fr/ \r\n") << QByteArray("HTTPS://Ecole.fr/");
+        QTest::newRow("100 characters") << longest << longest;
+        QTest::newRow("101 characters") << longest + "a" << QByteArray();
+        QTest::newRow("100,000 characters")
+            << "https://e.fr/" + QByteArray(100000, 'a') << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("no scheme") << QByteArray("ecole.fr/numora") << QByteArray();
+        QTest::newRow("a file") << QByteArray("file:///home/prof/numora.html") << QByteArray();
+        QTest::newRow("script") << QByteArray("javascript:alert(1)") << QByteArray();
+        QTest::newRow("no host") << QByteArray("https://") << QByteArray();
+        QTest::newRow("no host, a path") << QByteArray("https:///numora") << QByteArray();
+        QTest::newRow("a fragment") << QByteArray("https://ecole.fr/#choix=1") << QByteArray();
+        QTest::newRow("a space inside") << QByteArray("https://ecole.fr/ma page") << QByteArray();
+        QTest::newRow("a tab inside") << QByteArray("https://ecole.fr/\tx") << QByteArray();
+        QTest::newRow("a control character") << QByteArray("https://ecole.fr/\x01") << QByteArray();
+    }
+
+    void pageAddresses()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, taken);
+        const auto address = BilanAddress(std::string_view(typed.constData(), typed.size()));
+        QCOMPARE(address.has_value(), !taken.isEmpty());
+        if (address)
+            QCOMPARE(QByteArray::fromStdString(*address), taken);
     }
 };
 

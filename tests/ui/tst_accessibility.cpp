@@ -71,6 +71,9 @@ private slots:
                  << "Form3.RadioItem1: Recommencer en changeant les paramètres"
                  << "Form3.RadioItem2: Arrêter"
                  << "Form3.BitBtn1: OK"
+                 << "Form3.Edit2: Ton prénom ou ton numéro"
+                 << "Form3.Button1: Montrer mon code"
+                 << "Form3.Image1: Code QR de ta partie, pour ton enseignant"
                  << "Form4.BitBtn1: OK"
                  << "Form5.BitBtn1: OK";
         named.sort();

@@ -3,6 +3,7 @@
 // windows as a pupil and a teacher meet them; the class link given on the command line
 // or pasted; the options kept in options.txt across a restart, the settings file
 // untouched by them.
+#include "quiz/BilanAddress.h"
 #include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
 #include "settings/ClassLink.h"
@@ -162,7 +163,7 @@ private slots:
         const QByteArray settingsBefore = n.SavedFile();
         TForm6* const dialog = n.program.Form6();
         QCOMPARE(dialog->windowTitle(), Q(ui::ClassOptionsTitle));
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= 5; ++i)
             QCOMPARE(Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i))->text(),
                 Q(quiz::OptionCaptions[static_cast<std::size_t>(i - 1)]));
         Child<QCheckBox>(dialog, "CheckBox4")->click();
@@ -231,25 +232,28 @@ private slots:
             if (!folder.isEmpty())
                 dialog->grab().save(folder + '/' + name + ".png");
         };
-        quiz::Options options;
-        options.Set(quiz::Option::ShowAnswer, true);
-        dialog->ShowOptions(options, false, QString());
+        TForm6::Shown shown;
+        shown.Options.Set(quiz::Option::ShowAnswer, true);
+        dialog->ShowOptions(shown);
         const QLabel* const line = Child<QLabel>(dialog, "Label2");
         QVERIFY(!line->isVisibleTo(dialog));
         QVERIFY(Child<QCheckBox>(dialog, "CheckBox2")->isEnabled());
         QVERIFY(Child<QLabel>(dialog, "Label1")->text() == Q(quiz::ClassOptionsHelp));
         shot("dialog-ordinary");
-        dialog->ShowOptions(options, true, QString());
+        shown.Fixed = true;
+        dialog->ShowOptions(shown);
         QVERIFY(line->isVisibleTo(dialog));
         QCOMPARE(line->text(), Q(quiz::OptionsFixedNote));
         QCOMPARE(dialog->accessibleDescription(), Q(quiz::OptionsFixedNote));
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 5; ++i) {
             const QCheckBox* box = Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i));
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->isChecked(), i == 1);
         }
         shot("dialog-fixed");
-        dialog->ShowOptions(options, false, Q(quiz::OptionsNotKeptNote("/media/école/Numora KQ")));
+        shown.Fixed = false;
+        shown.Problem = Q(quiz::OptionsNotKeptNote("/media/école/Numora KQ"));
+        dialog->ShowOptions(shown);
         QVERIFY(line->isVisibleTo(dialog));
         QVERIFY(Child<QCheckBox>(dialog, "CheckBox2")->isEnabled());
         // The buttons go under the line, inside the window.
@@ -360,6 +364,20 @@ private slots:
             << taken + " Options de la classe : Revoir les erreurs.";
         QTest::newRow("no option")
             << LinkWith("") << linked << QByteArray("<no file>") << QString() << taken;
+        // With the teacher's bilan, the part before "#" is the class page's address, kept
+        // as options.txt's second line; a part that is no such address is not taken, and
+        // the teacher is told.
+        const QString bilanOn = "Options de la classe : Bilan pour l'enseignant.";
+        const QString noAddress = "message: " + Q(quiz::BilanAddressMessage());
+        QTest::newRow("with the bilan")
+            << LinkWith("00001") << linked << QByteArray("00001\r\nhttps://numora.fr/classe/\r\n")
+            << QString() << taken + " " + bilanOn;
+        QTest::newRow("with the bilan, from a file")
+            << "file:///home/prof/numora.html#" + LinkWith("00001").section('#', 1) << linked
+            << QByteArray("00001\r\n") << noAddress << taken + " " + bilanOn;
+        QTest::newRow("with the bilan, an address of 100,000 characters")
+            << "https://ecole.fr/" + QString(100000, 'a') + "#" + LinkWith("00001").section('#', 1)
+            << linked << QByteArray("00001\r\n") << noAddress << taken + " " + bilanOn;
         QTest::newRow("a later version's") << LinkWith("0000011") + "&classe=CM1" << linked
                                            << QByteArray("<no file>") << QString() << taken;
         // Its tables, not its options, where those cannot be read: the options file

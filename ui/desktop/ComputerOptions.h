@@ -4,6 +4,7 @@
 #include "quiz/Options.h"
 
 #include <optional>
+#include <string>
 
 namespace ui {
 
@@ -14,5 +15,10 @@ namespace ui {
 // there is no such value. Linux has no such place: a computer room's options are the
 // settings folder's options.txt.
 std::optional<quiz::Options> ComputerOptions();
+
+// The address of the class's page that the school gave the computer with its options, for
+// the end's code (quiz/BilanAddress.h): on Windows, the MSI's BILAN, kept as the value
+// Bilan beside Options. Nothing where there is none, or where it is no such address.
+std::optional<std::string> ComputerBilanAddress();
 
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/ComputerOptions.h"
 
+#include "quiz/BilanAddress.h"
 #include "settings/ClassLink.h"
 
 #include <windows.h>
@@ -9,21 +10,40 @@
 
 namespace ui {
 
+namespace {
+
+    // The value under HKEY_LOCAL_MACHINE\Software\Numora, its characters beyond ASCII as
+    // '?'; nothing where there is none, or where it is longer than any version writes.
+    std::optional<std::string> MachineValue(const wchar_t* name)
+    {
+        wchar_t value[settings::ClassLinkMaxSize + 1];
+        DWORD size = sizeof value;
+        if (RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Numora", name,
+                RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value, &size)
+            != ERROR_SUCCESS)
+            return std::nullopt;
+        std::string text;
+        for (const wchar_t* c = value; *c; ++c)
+            text += *c < 0x80 ? static_cast<char>(*c) : '?';
+        return text;
+    }
+
+}
+
 std::optional<quiz::Options> ComputerOptions()
 {
-    // A value longer than any version writes is none, as in a class link.
-    wchar_t value[settings::ClassLinkMaxSize + 1];
-    DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Numora", L"Options",
-            RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value, &size)
-        != ERROR_SUCCESS)
+    const auto digits = MachineValue(L"Options");
+    if (!digits)
         return std::nullopt;
-    std::string digits;
-    for (const wchar_t* c = value; *c; ++c)
-        digits += *c < 0x80 ? static_cast<char>(*c) : '?';
     quiz::Options options;
-    settings::ApplyOptionsText(digits, options);
+    settings::ApplyOptionsText(*digits, options);
     return options;
+}
+
+std::optional<std::string> ComputerBilanAddress()
+{
+    const auto text = MachineValue(L"Bilan");
+    return text ? quiz::BilanAddress(*text) : std::nullopt;
 }
 
 }

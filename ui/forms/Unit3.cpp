@@ -3,6 +3,7 @@
 
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
+#include "ui/forms/EndCode.h"
 #include "ui/forms/Look.h"
 #include "ui/forms/Pictures.h"
 
@@ -82,6 +83,12 @@ TForm3::TForm3(const ui::Pictures& pictures)
     setTabOrder(items->button(0), ok);
 
     connect(ok, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+
+    // Right of the designed window, shown with the teacher's bilan only.
+    code = new ui::EndCode(this);
+    code->move(DesignedClient.width(), 0);
+    code->hide();
+    connect(code, &ui::EndCode::CodeRequested, this, &TForm3::CodeRequested);
 }
 
 int TForm3::ItemIndex() const { return items->checkedId(); }
@@ -89,6 +96,12 @@ int TForm3::ItemIndex() const { return items->checkedId(); }
 void TForm3::SetFinalScore(const quiz::Text& score) { finalScore = score; }
 
 void TForm3::SetReview(const std::optional<quiz::Review>& shown) { review = shown; }
+
+void TForm3::SetBilan(const std::optional<QString>& note) { bilan = note; }
+
+void TForm3::ShowResultCode(const quiz::QrCode& drawn) { code->ShowCode(drawn); }
+
+void TForm3::ShowResultNote(const QString& note) { code->ShowMessage(note); }
 
 void TForm3::FormShow()
 {
@@ -120,7 +133,9 @@ void TForm3::FormShow()
         ListBox1->setVisible(review.has_value());
         mistakes->clear();
     }
-    resize(DesignedClient + QSize(0, review ? ReviewHeight : 0));
+    code->setVisible(bilan.has_value());
+    code->Reset(bilan.value_or(QString()));
+    resize(DesignedClient + QSize(bilan ? ui::EndCode::Width : 0, review ? ReviewHeight : 0));
     if (review) {
         const QString heading = QString::fromStdString(review->Heading);
         Label3->setText(heading);

@@ -14,6 +14,14 @@ class QLabel;
 class QListView;
 class QStandardItemModel;
 
+namespace quiz {
+class QrCode;
+}
+
+namespace ui {
+class EndCode;
+}
+
 // The end window: the final score, and play again, change the tables or stop.
 class TForm3 final : public ui::Form {
     Q_OBJECT
@@ -28,12 +36,21 @@ public:
     // The game's mistakes listed under the choices, or none: without them the window is
     // as designed.
     void SetReview(const std::optional<quiz::Review>& review);
+    // The part for the teacher's bilan, right of the choices, or none (nothing: the window
+    // is as designed): the pupil's name asked (an empty note), or the note alone that
+    // says why there is no code.
+    void SetBilan(const std::optional<QString>& note);
+    // The game's result drawn, or a note in its place.
+    void ShowResultCode(const quiz::QrCode& code);
+    void ShowResultNote(const QString& note);
 
 signals:
     void ChoiceMade(quiz::EndChoice choice);
     // OK with no item selected: the program is to say that a choice is needed.
     void ChoiceMissing();
     void CloseRequested();
+    // "Montrer mon code", or Enter in the name's field, with the name as typed.
+    void CodeRequested(const QString& typedName);
 
 private:
     void FormShow() override;
@@ -48,4 +65,6 @@ private:
     QLabel* Label3 = nullptr;
     QListView* ListBox1 = nullptr;
     QStandardItemModel* mistakes = nullptr;
+    std::optional<QString> bilan;
+    ui::EndCode* code;
 };

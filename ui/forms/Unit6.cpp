@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/Unit6.h"
 
+#include "quiz/BilanAddress.h"
+#include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "ui/Facts.h"
 #include "ui/forms/Look.h"
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -18,23 +21,20 @@
 
 namespace {
 
-// One line of help above the group; one row of the group per option the desktop has;
-// a line under it when the options are fixed or cannot be kept; the buttons under all.
+// One line of help above the group; one row of the group per option; with the teacher's
+// bilan, the class page's address under it; a line when the options are fixed or cannot
+// be kept; the buttons under all.
 constexpr int Width = 360;
 constexpr int TextWidth = 328;
 constexpr int HelpHeight = 30;
 constexpr int GroupTop = 12 + HelpHeight + 6;
 constexpr int RowHeight = 26;
-constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::DesktopOptionCount);
-constexpr int NoteTop = GroupTop + GroupHeight + 8;
+constexpr int GroupHeight = 32 + RowHeight * static_cast<int>(quiz::OptionCount);
+constexpr int AddressTop = GroupTop + GroupHeight + 8;
+constexpr int AddressHeight = 20 + 26 + 4;
 constexpr int NoteHeight = 30;
 // The answers' button, under the sheet's.
 constexpr int AnswersRow = 36;
-
-int ButtonsTop(int noteHeight)
-{
-    return noteHeight > 0 ? NoteTop + noteHeight + 10 : GroupTop + GroupHeight + 16;
-}
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, int top, int height)
 {
@@ -61,19 +61,27 @@ TForm6::TForm6(const ui::Pictures& pictures)
     auto* const group = new QGroupBox(ui::Q(quiz::ClassOptionsCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(16, GroupTop, TextWidth, GroupHeight);
-    int row = 0;
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
         const quiz::Option option = quiz::AllOptions[i];
-        if (!quiz::OnDesktop(option))
-            continue;
         auto* const box = new QCheckBox(ui::Q(quiz::OptionCaptions[i]), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        box->setGeometry(16, 24 + RowHeight * row++, 296, 20);
+        box->setGeometry(16, 24 + RowHeight * static_cast<int>(i), 296, 20);
         connect(box, &QCheckBox::toggled, this,
             [this, option](bool on) { emit OptionToggled(option, on); });
         boxes[i] = box;
     }
-    note = WrappedLabel(this, "Label2", NoteTop, NoteHeight);
+    addressLabel = ui::MakeLabel(this, "Label3", ui::Q(quiz::BilanAddressCaption), 16, AddressTop);
+    address = new QLineEdit(this);
+    address->setObjectName(QStringLiteral("Edit1"));
+    address->setGeometry(16, AddressTop + 20, TextWidth, 26);
+    address->setPlaceholderText(QStringLiteral("https://"));
+    // Room for one address too long, so that the teacher is told rather than cut short.
+    address->setMaxLength(static_cast<int>(quiz::BilanAddressMaxSize) + 1);
+    address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
+    addressLabel->setBuddy(address);
+    connect(address, &QLineEdit::editingFinished, this,
+        [this] { emit AddressEntered(address->text()); });
+    note = WrappedLabel(this, "Label2", 0, NoteHeight);
     note->hide();
     print = new QPushButton(ui::Q(quiz::PrintSheetCaption), this);
     print->setObjectName(QStringLiteral("Button1"));
@@ -85,31 +93,46 @@ TForm6::TForm6(const ui::Pictures& pictures)
     connect(answers, &QPushButton::clicked, this, &TForm6::AnswersRequested);
     ok = ui::MakeOkButton(this, pictures, 269, 0, 75, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // A class link pasted here, as on the settings window.
-    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
-        [this] { emit LinkPasted(QGuiApplication::clipboard()->text()); });
-    PlaceButtons(0);
+    // A class link pasted here, as on the settings window; in the address's field, Ctrl+V
+    // pastes into the field.
+    auto* const paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, [this] {
+        if (address->hasFocus())
+            address->paste();
+        else
+            emit LinkPasted(QGuiApplication::clipboard()->text());
+    });
+    setTabOrder(boxes.back(), address);
+    Place(false, 0);
 }
 
-void TForm6::PlaceButtons(int noteHeight)
+void TForm6::Place(bool withAddress, int noteHeight)
 {
-    const int top = ButtonsTop(noteHeight);
+    addressLabel->setVisible(withAddress);
+    address->setVisible(withAddress);
+    int top = withAddress ? AddressTop + AddressHeight : AddressTop;
+    note->move(16, top);
+    if (noteHeight > 0)
+        top += noteHeight + 2;
+    top += 8;
     print->setGeometry(16, top, 180, 28);
     answers->setGeometry(16, top + AnswersRow, 180, 28);
     ok->move(269, top);
     setFixedSize(Width, top + AnswersRow + 44);
 }
 
-void TForm6::ShowOptions(const quiz::Options& options, bool fixed, const QString& problem)
+void TForm6::ShowOptions(const Shown& shown)
 {
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
-        if (!boxes[i])
-            continue;
         const QSignalBlocker quiet(boxes[i]);
-        boxes[i]->setChecked(options.IsOn(quiz::AllOptions[i]));
-        boxes[i]->setEnabled(!fixed);
+        boxes[i]->setChecked(shown.Options.IsOn(quiz::AllOptions[i]));
+        boxes[i]->setEnabled(!shown.Fixed);
     }
-    const QString said = fixed ? ui::Q(quiz::OptionsFixedNote) : problem;
+    addressRefused = shown.AddressRefused;
+    if (!addressRefused)
+        address->setText(shown.BilanAddress);
+    address->setEnabled(!shown.Fixed);
+    const QString said = shown.Fixed ? ui::Q(quiz::OptionsFixedNote) : shown.Problem;
     note->setText(said);
     note->setVisible(!said.isEmpty());
     // Read with the dialog as it opens, and as it appears.
@@ -117,5 +140,13 @@ void TForm6::ShowOptions(const quiz::Options& options, bool fixed, const QString
     const int height = said.isEmpty() ? 0 : std::max(NoteHeight, note->heightForWidth(TextWidth));
     if (height > 0)
         note->setFixedSize(TextWidth, height);
-    PlaceButtons(height);
+    Place(shown.Options.IsOn(quiz::Option::TeacherBilan), height);
+}
+
+void TForm6::done(int result)
+{
+    // OK with an address refused stays, the note saying why; Escape and the close box leave.
+    if (result == Accepted && addressRefused)
+        return;
+    QDialog::done(result);
 }

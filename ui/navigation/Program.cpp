@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/navigation/Program.h"
 
+#include "quiz/BilanAddress.h"
+#include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
+#include "quiz/PupilName.h"
+#include "quiz/QrCode.h"
 #include "settings/ChosenTables.h"
 #include "settings/ClassLink.h"
 #include "settings/OptionsFile.h"
@@ -20,6 +24,7 @@
 #include "ui/forms/Unit6.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QUrl>
 
 namespace ui {
@@ -64,8 +69,11 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
         if (!optionsRead) {
             optionsRead = true;
             fixedOptions = ComputerOptions();
-            options = fixedOptions ? *fixedOptions
-                                   : settings::LoadOptions(folder).value_or(quiz::Options {});
+            const settings::KeptOptions kept = fixedOptions
+                ? settings::KeptOptions { *fixedOptions, ComputerBilanAddress().value_or("") }
+                : settings::LoadOptions(folder).value_or(settings::KeptOptions {});
+            options = kept.Options;
+            bilanAddress = kept.BilanAddress;
             ShowClassOptions();
             if (!linkAtStart.isEmpty())
                 TakeLink(linkAtStart);
@@ -74,6 +82,7 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
     QObject::connect(
         window, &TForm1::LinkPasted, window, [this](const QString& text) { TakeLink(text); });
     QObject::connect(window, &TForm1::ClassOptionsRequested, window, [this] {
+        addressRefused.clear();
         ShowTeacherDialog();
         Form6()->exec();
     });
@@ -94,6 +103,10 @@ Program::Program(std::filesystem::path settingsFolder, Sounds& sounds, Speech& s
     QObject::connect(&screen, &GameScreen::Ended, window, [this](const quiz::Text& finalScore) {
         Form3()->SetFinalScore(finalScore);
         Form3()->SetReview(quiz::EndReview(options, session.CurrentGame().Mistakes()));
+        resultId = QRandomGenerator::system()->generate();
+        Form3()->SetBilan(!quiz::BilanOffered(options) ? std::nullopt
+                : bilanAddress.empty() ? std::optional(Q(quiz::NoBilanAddressCaption))
+                                       : std::optional(QString()));
         ShowOnly(Form3());
     });
 }
@@ -122,6 +135,8 @@ TForm3* Program::Form3()
                     break;
                 }
             });
+        QObject::connect(form3.get(), &TForm3::CodeRequested, form3.get(),
+            [this](const QString& typedName) { ShowResultCode(typedName); });
         QObject::connect(form3.get(), &TForm3::ChoiceMissing, form3.get(),
             [this] { screen.ShowMessage(quiz::NoEndChoiceMessage()); });
         QObject::connect(
@@ -139,6 +154,21 @@ TForm6* Program::Form6()
             form6.get(), &TForm6::OptionToggled, form6.get(), [this](quiz::Option option, bool on) {
                 options.Set(option, on);
                 OptionsChanged();
+            });
+        QObject::connect(
+            form6.get(), &TForm6::AddressEntered, form6.get(), [this](const QString& text) {
+                if (fixedOptions)
+                    return;
+                const auto address = text.trimmed().isEmpty()
+                    ? std::optional<std::string>("")
+                    : quiz::BilanAddress(text.toStdString());
+                addressRefused = address ? QString() : text;
+                if (address && *address != bilanAddress) {
+                    bilanAddress = *address;
+                    OptionsChanged();
+                } else {
+                    ShowTeacherDialog();
+                }
             });
         QObject::connect(form6.get(), &TForm6::PrintRequested, form6.get(),
             [this] { PrintSheet(form6.get(), quiz::SheetPrint::Teacher); });
@@ -181,12 +211,43 @@ void Program::TakeLink(const QString& link)
     if (fixedOptions)
         return;
     options = linked;
+    if (hash > 0 && quiz::BilanOffered(options))
+        TakeLinkAddress(link.left(hash));
     OptionsChanged();
+}
+
+void Program::TakeLinkAddress(const QString& part)
+{
+    // A page address, as the link was copied from the class's page; a longer text is no
+    // address, and is not converted to be looked at.
+    const auto address = part.size() > static_cast<qsizetype>(2 * quiz::BilanAddressMaxSize)
+        ? std::nullopt
+        : quiz::BilanAddress(part.toStdString());
+    if (address)
+        bilanAddress = *address;
+    else
+        screen.ShowMessage(quiz::BilanAddressMessage());
+}
+
+void Program::ShowResultCode(const QString& typedName)
+{
+    const auto name = quiz::PupilName(typedName.toStdString());
+    if (!name) {
+        screen.ShowMessage(quiz::PupilNameMessage());
+        return;
+    }
+    const quiz::QrCode code
+        = quiz::QrCode::Encode(quiz::ResultLink(bilanAddress, session.Result(resultId, *name)),
+            quiz::LargestResultVersion);
+    if (code.Size() == 0)
+        Form3()->ShowResultNote(Q(quiz::AddressTooLongCaption));
+    else
+        Form3()->ShowResultCode(code);
 }
 
 void Program::OptionsChanged()
 {
-    optionsKept = settings::SaveOptions(folder, options);
+    optionsKept = settings::SaveOptions(folder, options, bilanAddress);
     ShowClassOptions();
     if (form6)
         ShowTeacherDialog();
@@ -212,12 +273,18 @@ void Program::ShowTeacherDialog(bool checked)
                 : speechProblem == SpeechProblem::NoServer  ? quiz::SpeechNoServerNote
                                                             : quiz::SpeechNoFrenchNote);
     }
-    Form6()->ShowOptions(options, fixedOptions.has_value(), notes.join(QLatin1Char('\n')));
+    if (!addressRefused.isEmpty())
+        notes << QString::fromStdString(quiz::BilanAddressMessage());
+    Form6()->ShowOptions({ .Options = options,
+        .BilanAddress = QString::fromStdString(bilanAddress),
+        .Fixed = fixedOptions.has_value(),
+        .Problem = notes.join(QLatin1Char('\n')),
+        .AddressRefused = !addressRefused.isEmpty() });
 }
 
 void Program::ShowClassOptions()
 {
-    const QString note = QString::fromStdString(quiz::OptionsNote(quiz::DesktopPart(options)));
+    const QString note = QString::fromStdString(quiz::OptionsNote(options));
     form1->ShowClassOptions(quiz::SheetOffered(options), note,
         linkNote.isEmpty() || note.isEmpty() ? linkNote + note : linkNote + ' ' + note);
 }

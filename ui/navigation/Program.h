@@ -10,9 +10,11 @@
 #include "ui/forms/Pictures.h"
 #include "ui/navigation/GameScreen.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -66,6 +68,12 @@ private:
     void TakeLink(const QString& link);
     // The class's options changed: kept, and shown.
     void OptionsChanged();
+    // The address part of a class link with the teacher's bilan, before its "#": taken as
+    // the class page's; a part that is no address leaves it, and says so.
+    void TakeLinkAddress(const QString& part);
+    // The end's code for the teacher of the game just ended, with the name typed; or why
+    // there is none.
+    void ShowResultCode(const QString& typedName);
     // The teacher's dialog as the options stand: fixed, or not kept, and why the questions
     // read aloud would not be heard, which is checked again first unless `checked`.
     void ShowTeacherDialog(bool checked = false);
@@ -85,6 +93,13 @@ private:
     bool optionsRead = false;
     std::optional<quiz::Options> fixedOptions;
     bool optionsKept = true;
+    // The address of the class's page, which the end's codes for the teacher open; empty
+    // while none is set. Kept with the options, or fixed with them for the computer.
+    std::string bilanAddress;
+    // What the teacher typed last in the dialog's address field, when it is no address.
+    QString addressRefused;
+    // The id of the game just ended, for its result's code.
+    std::uint32_t resultId = 0;
     // What the last class link given or pasted changed, said on the settings window.
     QString linkNote;
     Speech& speech;

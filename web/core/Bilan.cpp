@@ -8,6 +8,7 @@
 #include "web/core/Effects.h"
 
 #include "quiz/Bilan.h"
+#include "quiz/BilanAddress.h"
 #include "quiz/BilanExport.h"
 #include "quiz/BilanTexts.h"
 
@@ -17,15 +18,8 @@ using emscripten::val;
 
 namespace {
 
-constexpr std::string_view BilanPart = "bilan=";
-
 // True for a fragment that carries a result's code: "#bilan=…".
-bool IsBilanLink(const std::string& fragment)
-{
-    return std::string_view(fragment)
-        .substr(fragment.starts_with('#') ? 1 : 0)
-        .starts_with(BilanPart);
-}
+bool IsBilanLink(const std::string& fragment) { return quiz::IsResultFragment(fragment); }
 
 quiz::LocalTime Today(const std::string& now)
 {
@@ -149,7 +143,7 @@ public:
     val Add(const std::string& fragment, const std::string& now)
     {
         const std::string_view code = std::string_view(fragment).substr(
-            (fragment.starts_with('#') ? 1 : 0) + BilanPart.size());
+            (fragment.starts_with('#') ? 1 : 0) + quiz::ResultPart.size());
         const auto result = IsBilanLink(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
         std::string outcome = "unreadable";
         std::string message = quiz::UnreadableResultMessage();

@@ -5,6 +5,7 @@
 // storage).
 #include "web/core/Effects.h"
 
+#include "quiz/BilanAddress.h"
 #include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/OptionRules.h"
@@ -42,6 +43,7 @@ val Facts()
     facts.set("sheetKey", std::string(settings::SettingsFolderName) + "/feuille");
     // A class link or a kept options text longer than this is none: it is not handed in.
     facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
+    facts.set("largestResultVersion", quiz::LargestResultVersion);
     val options = val::array();
     for (const std::string_view caption : quiz::OptionCaptions)
         options.call<void>("push", std::string(caption));
@@ -129,7 +131,7 @@ public:
     {
         val out = val::object();
         const auto name = quiz::PupilName(typedName);
-        out.set("fragment", name ? "bilan=" + quiz::ResultCode(session.Result(id, *name)) : "");
+        out.set("fragment", name ? quiz::ResultFragment(session.Result(id, *name)) : "");
         out.set("message", name ? "" : quiz::PupilNameMessage());
         return out;
     }

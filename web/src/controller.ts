@@ -228,7 +228,12 @@ export class Controller {
         const { fragment, message } = this.core.resultFragment(this.resultId, name);
         const end = this.views.end;
         if (message !== "") end.showNameMessage(message);
-        else await end.showResultCode(`${location.href.split("#")[0]}#${fragment}`, this.qrSource);
+        else
+            await end.showResultCode(
+                `${location.href.split("#")[0]}#${fragment}`,
+                this.qrSource,
+                this.facts.largestResultVersion,
+            );
     }
 
     // A class link's choice and options, when the address has one: the options are kept

@@ -14,6 +14,8 @@ export interface Facts {
     options: string[];
     // A class link or kept options text longer than this is none, and is not handed in.
     linkMaxSize: number;
+    // The end's code for the teacher is of this QR version at most.
+    largestResultVersion: number;
     noEndChoice: string;
     // Where the teacher's device keeps the class bilan, and the teacher's last sheet.
     bilanKey: string;

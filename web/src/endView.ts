@@ -7,12 +7,6 @@ import type { Core, Text } from "./core";
 import { drawQrCode } from "./qrCode";
 import { putSplit, splitText } from "./texts";
 
-// The end's code for the teacher: version 13 at most, 69 modules a side and the quiet
-// zone, drawn at 4 CSS pixels a module, so that a phone reads it from a tablet held at
-// arm's length. It holds an address of 100 characters with a result of 20 mistakes and a
-// name of 24 accented letters.
-const LargestResultVersion = 13;
-
 export class EndView {
     readonly element = document.getElementById("end")!;
     // Counts the codes asked for and cleared, so that a late one is known.
@@ -103,11 +97,14 @@ export class EndView {
     // too long for such a code (beyond 100 characters with the longest result) shows none,
     // and a word for the teacher that says so.
     // A code drawn once the pupil has moved on is not kept; one drawn is brought into sight.
-    async showResultCode(address: string, qrSource: string | null): Promise<void> {
+    // The code is of the core's largest version at most (13: 69 modules a side and the
+    // quiet zone), drawn at 4 CSS pixels a module, so that a phone reads it from a tablet
+    // held at arm's length.
+    async showResultCode(address: string, qrSource: string | null, largest: number): Promise<void> {
         const shown = ++this.resultShown;
         this.nameMessage.textContent = "";
         const qr = document.getElementById("bilan-qr") as unknown as SVGSVGElement;
-        const drawn = await drawQrCode(qr, address, qrSource, LargestResultVersion);
+        const drawn = await drawQrCode(qr, address, qrSource, largest);
         if (shown !== this.resultShown) {
             this.clearCode();
             return;
