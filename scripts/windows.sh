@@ -58,12 +58,16 @@ for shared in 0 1; do
     msiinfo tables "$msi" | grep -qx Condition ||
         query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
     query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('SharedSettings', 0, 'NOT SHAREDSETTINGS = 1 AND NOT SHAREDSETTINGSBEFORE = 1 AND NOT Installed')"
-    # The class's options: written only when given, or kept from the Numora replaced (a
-    # property set from another, type 51, in both sequences, after AppSearch).
-    query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('ClassOptions', 0, 'NOT OPTIONS AND NOT Installed')"
-    query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('KeepClassOptions', 51, 'OPTIONS', '[OPTIONSBEFORE]')"
-    for sequence in InstallExecuteSequence InstallUISequence; do
-        query "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('KeepClassOptions', 'NOT OPTIONS AND OPTIONSBEFORE', 51)"
+    # The class's options and its page's address: each written only when given, or kept
+    # from the Numora replaced (a property set from another, type 51, in both sequences,
+    # after AppSearch).
+    for kept in ClassOptions:OPTIONS ClassPage:BILAN; do
+        feature=${kept%:*} property=${kept#*:}
+        query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('$feature', 0, 'NOT $property AND NOT Installed')"
+        query "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('Keep$feature', 51, '$property', '[${property}BEFORE]')"
+        for sequence in InstallExecuteSequence InstallUISequence; do
+            query "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('Keep$feature', 'NOT $property AND ${property}BEFORE', 51)"
+        done
     done
     # Every account of the computer (the Users group) may write in the shared folder:
     # icacls, run in that folder, deferred, as the installer (type 34 + 0x40 + 0x400 + 0x800).
@@ -74,7 +78,7 @@ for shared in 0 1; do
     # A managed install (a group policy, a deployment tool) passes only the properties
     # listed here to the installer's service.
     secure=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "SecureCustomProperties" { print $2 }')
-    query "UPDATE \`Property\` SET \`Value\` = '$secure;SHAREDSETTINGS;OPTIONS' WHERE \`Property\` = 'SecureCustomProperties'"
+    query "UPDATE \`Property\` SET \`Value\` = '$secure;SHAREDSETTINGS;OPTIONS;BILAN' WHERE \`Property\` = 'SecureCustomProperties'"
     msis+=("$msi")
 done
 ls -1 "$out/numora.exe" "$zip" "${msis[@]}"

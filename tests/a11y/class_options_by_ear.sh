@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The class's right answers and review, by ear: under Orca, in French, a pupil who
+# The class's right answers, review and bilan, by ear: under Orca, in French, a pupil who
 # cannot see answers the first two questions wrong and hears each wrong verdict with the
 # right answer in words; at the end, the final score, then the mistakes reviewed; Tab
-# reaches the list of mistakes, which Orca reads as a list, item by item; the same tables
-# again ask a missed question first. Every question heard is the one the game window
+# reaches the list of mistakes, which Orca reads as a list, item by item, then the field
+# for the pupil's name, heard by its label, and once a name is typed, the code for the
+# teacher, heard by its name; the same tables again ask a missed question first. Every question heard is the one the game window
 # shows, read from the screen: the windows' texts change while they are hidden (the next
 # correction, the next game's first question), and the pupil must hear the new ones. The
 # class's options are the teacher's, in the settings folder; the questions are not read
@@ -29,7 +30,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ! command -v orca >/dev
 fi
 
 program_with_settings_folder "$(dirname "$binary")"
-printf '1100%s' "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
+printf '11001%shttps://ecole.fr/numora/%s' "$LineEnd" "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
 home=$(mktemp -d)
 on_exit rm -rf "$home"
 start_screen_reader_session "$home"
@@ -43,7 +44,7 @@ form1=$(wait_window "$settings_title")
 focus "$form1"
 wait_said "^$(box_name "${path_boxes[0]}") case à cocher non cochée" >/dev/null
 press key shift+Tab
-options_on="Options de la classe : Montrer la bonne réponse, Revoir les erreurs."
+options_on="Options de la classe : Montrer la bonne réponse, Revoir les erreurs, Bilan pour l'enseignant."
 # Orca 48 says the button's description in the button's utterance, Orca 43 after it.
 options_line=$(wait_said "^Options pour la classe bouton")
 [[ "$options_line" == *"$options_on"* ]] || options_line=$(wait_said "^${options_on//./\\.}")
@@ -112,6 +113,19 @@ press key Down
 item2=$(wait_said "^${corrections[1]}")
 press key Up
 item1=$(wait_said "^${corrections[0]}")
+# Then the name, and the code once the name is given; back to the list.
+press key Tab
+name_field=$(wait_said "^Ton prénom ou ton numéro")
+press type Noa
+press key Return
+code=$(wait_said "^Code QR de ta partie, pour ton enseignant")
+[[ "$code" == *image* ]] || fail "Orca does not say the code is an image: $code"
+press key shift+Tab
+wait_said "^Montrer mon code bouton" >/dev/null
+press key shift+Tab
+wait_said "^Ton prénom ou ton numéro" >/dev/null
+press key shift+Tab
+wait_said "^Tes 2 erreurs, avec les bonnes réponses :" >/dev/null
 # Back to the choices, the first ticked: the same tables, a missed question first. The
 # game window was hidden while it took its new question.
 press key shift+Tab
@@ -129,4 +143,5 @@ wait_exit "$app"
 printf 'Measured: Orca, the settings window: %s\n' "$options_line"
 printf 'Measured: Orca, the wrong verdict: %s\n' "$heard_verdict"
 printf 'Measured: Orca, the end window: %s | %s | %s | %s\n' "$final" "$listed" "$item2" "$item1"
+printf 'Measured: Orca, the end for the teacher: %s | %s\n' "$name_field" "$code"
 printf 'Measured: Orca, the same tables again: %s, as the game window shows it\n' "$replayed"

@@ -9,6 +9,7 @@
 #include "ui/forms/EndCode.h"
 #include "ui/forms/Unit6.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QImage>
 
@@ -98,7 +99,9 @@ private slots:
         else
             QTest::mouseClick(Child<QPushButton>(n.Form3(), "Button1"), Qt::LeftButton);
         QVERIFY(Code(n)->isVisible());
-        QCOMPARE(Code(n)->accessibleName(), Q(quiz::ResultCodeName));
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(Code(n));
+        QCOMPARE(read->role(), QAccessible::Graphic);
+        QCOMPARE(read->text(QAccessible::Name), Q(quiz::ResultCodeName));
         QVERIFY(DarkPixels(Code(n)) > 0);
         QVERIFY(n.Form3()->isVisible());
         QCOMPARE(chosen.count(), 0);

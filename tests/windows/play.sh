@@ -9,7 +9,9 @@
 # is read from the screen and each system sound counted as a bell (screen.sh). Then the
 # MSIs, silently (msi.sh): installed, started and uninstalled; a newer one replacing an
 # older one with the school's choice kept; an older one refused; the shared folder made
-# by the "partage" one without a property. The steps are played in order at the end.
+# by the "partage" one without a property; a computer room given the class's options and
+# the teacher's bilan, whose end code opens in the browser version (end_code.sh). The
+# steps are played in order at the end.
 # Usage: play.sh SOURCE_DIR BELLS_LISTENER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -313,5 +315,7 @@ school_computer_with_the_shared_folder
 install_without_the_shared_folder
 group_policy_with_the_partage_msi
 computer_room_with_options
+source "$here/end_code.sh"
+computer_room_with_the_bilan
 echo "the MSIs install, upgrade, refuse a downgrade, run and uninstall silently; OPTIONS is kept"
 echo "Measured: msiexec runs tried again under wine: $msiexec_tried_again"

@@ -60,7 +60,7 @@ std::string ControlType(IUIAutomationElement* element)
         { UIA_PaneControlTypeId, "Pane" }, { UIA_RadioButtonControlTypeId, "RadioButton" },
         { UIA_TextControlTypeId, "Text" }, { UIA_WindowControlTypeId, "Window" },
         { UIA_TitleBarControlTypeId, "TitleBar" }, { UIA_ListControlTypeId, "List" },
-        { UIA_ListItemControlTypeId, "ListItem" } };
+        { UIA_ListItemControlTypeId, "ListItem" }, { UIA_ImageControlTypeId, "Image" } };
     for (const auto& type : types)
         if (id == std::to_string(type.id))
             return type.name;

@@ -179,11 +179,11 @@ grep -qP "^[0-9]+\tText\t$(final_name "$score")" <<<"$end_tree" ||
 keys_in "$end_title" key Return
 wait_exit "$app"
 
-# A class link on the command line, with the right answer and the review: the teacher's
-# dialog and its options, the wrong verdict with the question and its answer, the end's
-# list of mistakes.
+# A class link on the command line, with the right answer, the review and the teacher's
+# bilan: the teacher's dialog and its options, the wrong verdict with the question and its
+# answer, the end's list of mistakes, the field for the pupil's name and the code.
 choice=$(printf '%s' "$(settings_file 6 7 8)" | tr -d '\r\n')
-wine /numora/numora.exe "https://numora.fr/classe/#choix=$choice&options=1100" >/dev/null 2>&1 &
+wine /numora/numora.exe "https://numora.fr/classe/#choix=$choice&options=11001" >/dev/null 2>&1 &
 app=$!
 form1=$(wait_window "$settings_title")
 wine_focus "$form1"
@@ -192,7 +192,7 @@ grep -qP "^[0-9]+\tButton\tOptions pour la classe\t" <<<"$(tree "$(xdotool getwi
     fail "the settings window has no button for the class's options"
 click_at "$form1" $(into Form1 Button1)
 dialog_tree=$(tree "$ClassOptionsTitle")
-for caption in "Montrer la bonne réponse" "Revoir les erreurs" "Lire les questions à voix haute" "Feuille à imprimer"; do
+for caption in "Montrer la bonne réponse" "Revoir les erreurs" "Lire les questions à voix haute" "Feuille à imprimer" "Bilan pour l'enseignant"; do
     grep -qP "^[0-9]+\tCheckBox\t\Q$caption\E\t" <<<"$dialog_tree" ||
         fail "the teacher's dialog has no box '$caption': $dialog_tree"
 done
@@ -234,9 +234,22 @@ grep -qP "^[0-9]+\tList\tTon erreur, avec la bonne réponse :\t" <<<"$review_tre
     fail "the end window has no list of mistakes: $review_tree"
 grep -qP "^[0-9]+\tListItem\t\Q$correction\E\t" <<<"$review_tree" ||
     fail "the end window's list does not hold $correction: $review_tree; the focus: $(tail -n 30 "$work/focus" | tr '\t\n' '| ')"
-keys_in "$end_title" key Down Down Return
+grep -qP "^[0-9]+\tEdit\tTon prénom ou ton numéro\t" <<<"$review_tree" ||
+    fail "the end window has no field named for the pupil's name: $review_tree"
+end=$(wait_window "$end_title")
+click_at "$end" $(into Form3 Edit2)
+skip_to_focus Edit "Ton prénom ou ton numéro"
+keys_in "$end_title" type Noa
+keys_in "$end_title" key Return
+skip_to_focus Image "Code QR de ta partie, pour ton enseignant"
+code_tree=$(tree "$EndTitle")
+grep -qP "^[0-9]+\tImage\tCode QR de ta partie, pour ton enseignant\t" <<<"$code_tree" ||
+    fail "the end window's code is no image with a name: $code_tree"
+click_at "$end" $(at_end_row 2)
+click_at "$end" $(at_end_ok)
 wait_exit "$app"
 echo "Measured: UI Automation under wine 10, the class's wrong verdict: $(grep -P '^1\tText\tFaux ! [0-9]' <<<"$wrong_tree" | cut -f 3)"
 echo "Measured: UI Automation under wine 10, the class's end window: $(grep -P '^[0-9]+\t(List|ListItem)\t' <<<"$review_tree" | cut -f 2,3 | tr '\t\n' ': ')"
+echo "Measured: UI Automation under wine 10, the end's code: $(grep -P '^[0-9]+\t(Edit|Image)\t' <<<"$code_tree" | cut -f 2,3 | tr '\t\n' ': ')"
 echo "Measured: UI Automation under wine 10, question 1: $excerpt"
 echo "Measured: UI Automation under wine 10, end window: $(grep -P '^[0-9]+\tText\tTon score' <<<"$end_tree" | cut -f 3)"

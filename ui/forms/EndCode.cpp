@@ -4,6 +4,7 @@
 #include "quiz/BilanTexts.h"
 #include "quiz/QrCode.h"
 #include "ui/forms/Look.h"
+#include "ui/forms/Spoken.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,7 @@ EndCode::EndCode(QWidget* parent)
     picture->setGeometry(Left, CodeTop, CodeSide, CodeSide);
     picture->setFixedSize(CodeSide, CodeSide);
     picture->setAccessibleName(Q(quiz::ResultCodeName));
+    MarkAsPicture(picture);
     // Taken by the focus once drawn, so that a screen reader says that it is there.
     picture->setFocusPolicy(Qt::StrongFocus);
     caption

@@ -14,6 +14,7 @@ namespace ui {
 namespace {
 
     constexpr const char* GroupProperty = "accessibleGroup";
+    constexpr const char* PictureProperty = "accessiblePicture";
 
     // A choice of a framed group. Qt labels it with the group's caption, and a screen
     // reader that cannot tell the choices are one group (Qt 6.4 exposes no member-of
@@ -55,6 +56,8 @@ namespace {
         auto* frame = qobject_cast<QFrame*>(object);
         if (frame && frame->property(GroupProperty).toBool())
             return new QAccessibleWidget(frame, QAccessible::Grouping);
+        if (frame && frame->property(PictureProperty).toBool())
+            return new QAccessibleWidget(frame, QAccessible::Graphic);
         return nullptr;
     }
 
@@ -69,14 +72,22 @@ void InstallAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-void MarkAsGroup(QFrame* frame)
-{
-    frame->setProperty(GroupProperty, true);
-    // An interface made while the frame was being created, before the mark, is dropped:
-    // the next one comes from the factory above.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frame);
-    if (face && face->role() != QAccessible::Grouping)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+namespace {
+
+    void Mark(QFrame* frame, const char* property, QAccessible::Role role)
+    {
+        frame->setProperty(property, true);
+        // An interface made while the frame was being created, before the mark, is
+        // dropped: the next one comes from the factory above.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frame);
+        if (face && face->role() != role)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+
 }
+
+void MarkAsGroup(QFrame* frame) { Mark(frame, GroupProperty, QAccessible::Grouping); }
+
+void MarkAsPicture(QFrame* picture) { Mark(picture, PictureProperty, QAccessible::Graphic); }
 
 }

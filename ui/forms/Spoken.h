@@ -8,7 +8,7 @@ class QFrame;
 namespace ui {
 
 // The roles that let a screen reader follow the windows: each top-level window is a
-// window, and a frame marked as a group is a group. Installed once per run, before any
+// window, a frame marked as a group is a group, and one marked as a picture an image. Installed once per run, before any
 // window is made.
 void InstallAccessibleRoles();
 
@@ -16,5 +16,9 @@ void InstallAccessibleRoles();
 // a window of its own, and a screen reader then drops the focus and state of what is
 // inside.
 void MarkAsGroup(QFrame* frame);
+
+// Marks a label that shows a picture (a QR code) as an image, read by its name: Qt reads a
+// label as text whatever it shows.
+void MarkAsPicture(QFrame* picture);
 
 }

@@ -127,6 +127,8 @@ void TForm3::FormShow()
         ListBox1->setSpacing(2);
         mistakes = new QStandardItemModel(ListBox1);
         ListBox1->setModel(mistakes);
+        // Under the choices, it comes after their OK, before the part on the right.
+        setTabOrder(defaultButton, ListBox1);
     }
     if (ListBox1) {
         Label3->setVisible(review.has_value());
