@@ -44,7 +44,9 @@ computer_room_with_the_bilan() {
     end=$(wait_window "$end_title")
     focus "$end"
     click_at "$end" $(into Form3 Edit2)
-    xdotool type --delay 20 'Léa'
+    # A name xdotool can type under wine: wine does not see the keys that xdotool maps for
+    # the moment of a letter the keyboard lacks (é), and drops them.
+    xdotool type --delay 20 'Noa'
     xdotool key Return
     mkdir -p "$(dirname "$shot")"
     link=
@@ -61,16 +63,16 @@ computer_room_with_the_bilan() {
         [ "$line" = -- ] && break
         bilan+="$line"$'\n'
     done
-    grep -qxP "Léa\tLéa 1 partie, score : $score sur 20\t1" <<<"$bilan" ||
-        fail "the teacher's bilan does not name Léa with $score out of 20 from the Windows program: $bilan"
+    grep -qxP "Noa\tNoa 1 partie, score : $score sur 20\t1" <<<"$bilan" ||
+        fail "the teacher's bilan does not name Noa with $score out of 20 from the Windows program: $bilan"
     click_at "$end" $(at_end_row 2 200)
     click_at "$end" $(at_end_ok)
     wait "$app" || fail "the installed program ended with status $? on Arrêter"
-    ! grep -rq "Léa" "$c/$SettingsFolderName" || fail "the pupil's name was kept in C:\\$SettingsFolderName"
+    ! grep -rq "Noa" "$c/$SettingsFolderName" || fail "the pupil's name was kept in C:\\$SettingsFolderName"
 
     run_msiexec "the upgrade to $next_version without BILAN" /i "$next_msi"
     [ "$(computer_bilan)" = "$page" ] || fail "the upgrade lost the class page's address: '$(computer_bilan)'"
     run_msiexec "the uninstall of $next_version" /x "$next_msi"
     [ -z "$(computer_bilan)" ] || fail "uninstalling left the class page's address"
-    echo "under wine, the end's code names Léa with $score/$QuestionsPerGame in the browser version's bilan"
+    echo "under wine, the end's code names Noa with $score/$QuestionsPerGame in the browser version's bilan"
 }

@@ -8,8 +8,8 @@ class QFrame;
 namespace ui {
 
 // The roles that let a screen reader follow the windows: each top-level window is a
-// window, a frame marked as a group is a group, and one marked as a picture an image. Installed once per run, before any
-// window is made.
+// window, a frame marked as a group is a group, and one marked as a picture an image. Installed
+// once per run, before any window is made.
 void InstallAccessibleRoles();
 
 // Marks a frame as a group of controls for assistive technology: a plain frame reads as
