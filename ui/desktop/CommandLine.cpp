@@ -26,8 +26,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& classLink)
         "Les options de la classe (choisies par « Options pour la classe », ou par le lien)\n"
         "sont gardées dans « Numora KQ/options.txt », à côté de « parametres.qdv » : une\n"
         "ligne de chiffres 0 ou 1, un par option (10100 : la bonne réponse et la lecture à\n"
-        "voix haute). Sous Windows, « msiexec /i numora.msi SHAREDSETTINGS=1 OPTIONS=10100 »\n"
-        "fixe ces options pour l'ordinateur : un lien n'y coche plus que ses tables."));
+        "voix haute) ; avec le bilan (00001), une deuxième ligne : l'adresse de la page de la\n"
+        "classe. Sous Windows, « msiexec /i numora.msi SHAREDSETTINGS=1 OPTIONS=10100 »\n"
+        "fixe ces options pour l'ordinateur (et BILAN=https://… l'adresse) : un lien n'y\n"
+        "coche plus que ses tables."));
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Affiche cette aide."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
