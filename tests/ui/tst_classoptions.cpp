@@ -442,6 +442,22 @@ private slots:
         program.Form1()->show();
         QVERIFY(!Child<QCheckBox>(program.Form1(), "CheckBox7")->isChecked());
     }
+
+    // A link on the command line whose address part is 100,000 characters long: its
+    // tables and options are taken, its address is not, and the teacher is told.
+    void longAddressAtStart()
+    {
+        Numora n(QByteArray("00001\r\nhttps://ecole.fr/numora/"));
+        n.Form1()->close();
+        ui::Program program(n.SettingsFolder().toStdString(), n.fakeSounds, n.fakeSpeech);
+        program.OpenAtStart(
+            "https://ecole.fr/" + QString(100000, 'a') + "#" + LinkWith("00011").section('#', 1));
+        program.Form1()->show();
+        QVERIFY(program.ClassOptions().IsOn(quiz::Option::PrintSheet));
+        QCOMPARE(n.log, QStringList { "message: " + Q(quiz::BilanAddressMessage()) });
+        QCOMPARE(OptionsFile(n), QByteArray("00011\r\nhttps://ecole.fr/numora/\r\n"));
+        program.Form1()->close();
+    }
 };
 
 QTEST_MAIN(TestClassOptions)
