@@ -44,7 +44,10 @@ void Game::StartGame()
     score = 0;
     mistakes.clear();
     typed.clear();
+    answers.clear();
 }
+
+bool Answered::Right() const { return ParseWholeNumber(Asked.Answer) == Typed; }
 
 void Game::ShowNextQuestion()
 {
@@ -72,6 +75,8 @@ void Game::SubmitAnswer()
         window.ShowError(NotAWholeNumberMessage(text));
         return;
     }
+    const auto position = static_cast<std::size_t>(questionNo);
+    answers.push_back({ { lists.Questions.at(position), lists.Answers.at(position) }, *value });
     if (*value == expectedAnswer)
         AnswerRight();
     else

@@ -53,6 +53,13 @@ char AcceptAnswerKey(char key);
 constexpr char KeyBackspace = 8;
 constexpr char KeyEnter = 13;
 
+// A question answered: the fact asked and the whole number typed.
+struct Answered {
+    Fact Asked;
+    int Typed = 0;
+    bool Right() const;
+};
+
 // One game of QuestionsPerGame questions at a time, played again and again over the same
 // lists; one instance lives for the whole run.
 class Game {
@@ -71,6 +78,8 @@ public:
     const std::vector<Fact>& Mistakes() const { return mistakes; }
     // The answers given to them, in step.
     const std::vector<int>& MistakesTyped() const { return typed; }
+    // Every question of this game answered so far, right or wrong, in the order asked.
+    const std::vector<Answered>& Answers() const { return answers; }
 
     void StartGame();
     void ShowNextQuestion();
@@ -87,6 +96,7 @@ private:
     int expectedAnswer = 0;
     std::vector<Fact> mistakes;
     std::vector<int> typed;
+    std::vector<Answered> answers;
     bool soundOn = false;
     const QuestionLists& lists;
     GameWindow& window;
