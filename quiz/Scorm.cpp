@@ -7,7 +7,6 @@
 #include "quiz/Texts.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quiz {
 
@@ -30,17 +29,20 @@ namespace {
         return id;
     }
 
+    // At least two digits: 7 as "07".
+    std::string TwoDigits(long long number)
+    {
+        return (number < 10 ? "0" : "") + std::to_string(number);
+    }
+
 }
 
 std::string ScormTime(long long milliseconds)
 {
     constexpr long long longest = (9999LL * 3600 + 59 * 60 + 59) * 1000 + 990;
-    const long long ms = std::clamp(milliseconds, 0LL, longest);
-    const long long centiseconds = ms / 10;
-    char text[24];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%02lld", centiseconds / 360000,
-        centiseconds / 6000 % 60, centiseconds / 100 % 60, centiseconds % 100);
-    return text;
+    const long long centiseconds = std::clamp(milliseconds, 0LL, longest) / 10;
+    return TwoDigits(centiseconds / 360000) + ":" + TwoDigits(centiseconds / 6000 % 60) + ":"
+        + TwoDigits(centiseconds / 100 % 60) + "." + TwoDigits(centiseconds % 100);
 }
 
 std::string ScormScore(int score)
@@ -50,9 +52,8 @@ std::string ScormScore(int score)
 
 std::string ScormInteractionId(int gameNumber, int questionNo, const Fact& asked)
 {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", questionNo);
-    return "g" + std::to_string(gameNumber) + "-q" + number + "-" + QuestionInId(asked.Question);
+    return "g" + std::to_string(gameNumber) + "-q" + TwoDigits(questionNo) + "-"
+        + QuestionInId(asked.Question);
 }
 
 std::vector<ScormValue> ScormGameValues(int gameNumber, int firstInteraction,
@@ -99,6 +100,22 @@ std::string ScormTitle(const ChosenTables& chosen)
         return "Numora";
     tables[0] = 't';
     return "Numora – " + tables;
+}
+
+std::string ScormPackageName(const ChosenTables& chosen)
+{
+    std::string name = "numora";
+    for (const Operation operation : Operations) {
+        const TableFlags& flags = chosen.Of(operation);
+        if (flags.Count() == 0)
+            continue;
+        name += "-" + std::string(FactsOf(operation).Word);
+        for (int n = FirstTable; n <= LastTable; ++n) {
+            if (flags[n])
+                name += "-" + std::to_string(n);
+        }
+    }
+    return (name == "numora" ? std::string("numora-scorm") : name) + ".zip";
 }
 
 }

@@ -49,5 +49,7 @@ std::string ScormFirstName(std::string_view studentName);
 // The package's title: "Numora – tables de multiplication de 6, 7 et 9"; "Numora" for a
 // package with no table chosen, whose pupils choose.
 std::string ScormTitle(const ChosenTables& chosen);
+// And its file's name: "numora-fois-6-7-9.zip", "numora-scorm.zip" with no table chosen.
+std::string ScormPackageName(const ChosenTables& chosen);
 
 }

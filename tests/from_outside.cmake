@@ -128,6 +128,15 @@ foreach(engine chromium firefox webkit)
         ${PROJECT_BINARY_DIR}/web-bilan LABELS browser)
     set_tests_properties(web_bilan_${engine} PROPERTIES TIMEOUT 600)
 endforeach()
+# The package for a school's platform, in each engine, inside a test platform that serves
+# it as Moodle does, with scorm-again's API: a game's score and interactions, LMSFinish
+# once, an API that refuses everything, no platform at all, the name from the platform's;
+# in Chromium, the class dialog's package checked and played.
+foreach(engine chromium firefox webkit)
+    numora_add_script_test(web_scorm_${engine} web/run.sh scorm.mjs ${engine} ${web_build}
+        ${PROJECT_BINARY_DIR}/web-scorm LABELS browser)
+    set_tests_properties(web_scorm_${engine} PROPERTIES TIMEOUT 600)
+endforeach()
 # The desktop's end code for the teacher, read from a screenshot under X and opened by the
 # browser version of this build in Chromium, which names the pupil with the score.
 numora_add_script_test(end_code e2e/end_code.sh $<TARGET_FILE:numora> ${web_build}

@@ -39,6 +39,8 @@ const bundle = async (entry, define = {}) =>
 const sha256 = (text, encoding = "base64") => createHash("sha256").update(text).digest(encoding);
 
 const app = await bundle(join(web, "src", "main.ts"));
+// The maker of the package for a school's platform, loaded by the teacher's dialog.
+const packageMaker = await bundle(join(web, "package", "entry.ts"));
 // The core's JavaScript as emscripten writes it, minified: half its size, and less to
 // parse before the first question.
 const coreScript = async (name) =>
@@ -160,6 +162,7 @@ const files = {
     "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
     "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
     "numora.js": Buffer.from(app),
+    "numora-scorm.js": Buffer.from(packageMaker),
     "numora.svg": read(join(icons, "numora.svg")),
     ...homeIconFiles,
     "manifest.webmanifest": Buffer.from(
@@ -193,6 +196,13 @@ const files = {
         ) + "\n",
     ),
 };
+// What the package for a school's platform holds: the served page's files, but for the
+// home-screen icons, which a platform's frame never uses, and the service worker, which
+// cannot keep a platform's page (index.html is added below).
+const packageFiles = [
+    "index.html",
+    ...Object.keys(files).filter((name) => !(name in homeIconFiles)),
+];
 const servedCsp = [
     "default-src 'self'",
     `script-src 'self' 'sha256-${sha256(servedEarly)}' 'wasm-unsafe-eval'`,
@@ -221,6 +231,7 @@ files["index.html"] = Buffer.from(
             assets({
                 serviceWorker: "sw.js",
                 qr: "numora-qr.js",
+                scormPackage: { script: "numora-scorm.js", files: packageFiles },
             }),
             // Both fetched at once while the page is read, run after its first paint.
             '<link rel="preload" href="numora-core.js" as="script">',
@@ -234,7 +245,8 @@ files["index.html"] = Buffer.from(
 // The home-screen icons are not among them: the browser fetches them itself when the page
 // is put on the home screen, and a game offline needs none of them. The QR code's module
 // is kept once a code has been drawn: a pupil's device fetches it only for the teacher's
-// bilan.
+// bilan. The package's maker is kept with the page, which never runs it unless the teacher
+// asks for a package: so that a package can be made offline.
 // The page itself is kept once, as "./": offline, the worker answers every visit to the
 // page with it, index.html included, which would otherwise be fetched a second time.
 const onDemandFiles = ["numora-qr.js", "numora-qr.wasm"];
@@ -255,6 +267,30 @@ files["sw.js"] = Buffer.from(
     }),
 );
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(out, name), bytes);
+
+// The package for a school's platform, with no choice: its pupils choose their tables.
+const { scormPackage } = await import(
+    `data:text/javascript;base64,${Buffer.from(
+        (
+            await esbuild.build({
+                entryPoints: [join(web, "package", "scormPackage.ts")],
+                bundle: true,
+                format: "esm",
+                platform: "node",
+                write: false,
+            })
+        ).outputFiles[0].text,
+    ).toString("base64")}`
+);
+writeFileSync(
+    join(out, "numora-scorm.zip"),
+    scormPackage(
+        texts.ProgramName,
+        "index.html",
+        "",
+        Object.fromEntries(packageFiles.map((name) => [name, new Uint8Array(files[name])])),
+    ),
+);
 
 // The one file: scripts, style, pictures and sounds inside, allowed by their hashes. It
 // has no manifest and no service worker: a file opened from disk needs neither.
@@ -287,6 +323,7 @@ writeFileSync(
             assets({
                 serviceWorker: null,
                 qr: null,
+                scormPackage: null,
             }),
         ].join("\n"),
         EarlyScript: `<script>${singleEarly}</script>`,

@@ -190,6 +190,12 @@ private slots:
         QCOMPARE(QString::fromStdString(ScormTitle(ChosenOf({}, { 2 }, { 5, 8 }))),
             "Numora – table d'addition de 2 ; tables de soustraction de 5 et 8");
         QCOMPARE(QString::fromStdString(ScormTitle(ChosenOf({}, {}, {}))), "Numora");
+        QCOMPARE(QString::fromStdString(ScormPackageName(ChosenOf({ 6, 7, 9 }, {}, {}))),
+            "numora-fois-6-7-9.zip");
+        QCOMPARE(QString::fromStdString(ScormPackageName(ChosenOf({}, { 2 }, { 5, 8 }))),
+            "numora-plus-2-moins-5-8.zip");
+        QCOMPARE(
+            QString::fromStdString(ScormPackageName(ChosenOf({}, {}, {}))), "numora-scorm.zip");
     }
 };
 

@@ -12,6 +12,7 @@
 #include "quiz/PupilName.h"
 #include "quiz/Random.h"
 #include "quiz/Rules.h"
+#include "quiz/Scorm.h"
 #include "quiz/Session.h"
 #include "quiz/Texts.h"
 #include "settings/ChosenTables.h"
@@ -23,6 +24,7 @@
 #include <emscripten/bind.h>
 
 #include <optional>
+#include <vector>
 
 using emscripten::val;
 
@@ -69,6 +71,12 @@ bool AnswerAccepts(const std::string& text)
 }
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
+
+// The pupil's first name from the school platform's cmi.core.student_name, or "".
+std::string ScormFirstName(const std::string& studentName)
+{
+    return quiz::ScormFirstName(studentName);
+}
 
 // One run of the game in a page: the choice, the session and its game. Every call that
 // moves the game returns what the windows would have done, in order (Effects.h).
@@ -134,6 +142,33 @@ public:
         out.set("fragment", name ? quiz::ResultFragment(session.Result(id, *name)) : "");
         out.set("message", name ? "" : quiz::PupilNameMessage());
         return out;
+    }
+
+    // The game just ended as the school's platform records it: [element, value] pairs in
+    // the order they are set, its interactions numbered from firstInteraction on, with
+    // each question's time from `latencies` (milliseconds, in the order asked).
+    val ScormValues(int gameNumber, int firstInteraction, val latencies, double sessionMs) const
+    {
+        std::vector<long long> times;
+        for (const double ms : emscripten::vecFromJSArray<double>(latencies))
+            times.push_back(static_cast<long long>(ms));
+        const quiz::Game& game = session.CurrentGame();
+        val out = val::array();
+        for (const quiz::ScormValue& value : quiz::ScormGameValues(gameNumber, firstInteraction,
+                 game.Answers(), game.Score(), times, static_cast<long long>(sessionMs))) {
+            val pair = val::array();
+            pair.call<void>("push", value.Element);
+            pair.call<void>("push", value.Value);
+            out.call<void>("push", pair);
+        }
+        return out;
+    }
+
+    // The package for the school's platform: its title, which names the tables chosen.
+    std::string ScormTitle() const { return quiz::ScormTitle(settings::TablesOf(choice)); }
+    std::string ScormPackageName() const
+    {
+        return quiz::ScormPackageName(settings::TablesOf(choice));
     }
 
     // OK on the settings view: "started" says whether a game began, and the effects then
@@ -232,6 +267,7 @@ EMSCRIPTEN_BINDINGS(numora)
     emscripten::function("facts", &Facts);
     emscripten::function("answerAccepts", &AnswerAccepts);
     emscripten::function("choicePlace", &ChoicePlace);
+    emscripten::function("scormFirstName", &ScormFirstName);
     emscripten::class_<Core>("Core")
         .constructor<>()
         .function("isTicked", &Core::IsTicked)
@@ -249,6 +285,9 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("sheetOffered", &Core::SheetOffered)
         .function("bilanOffered", &Core::BilanOffered)
         .function("resultFragment", &Core::ResultFragment)
+        .function("scormValues", &Core::ScormValues)
+        .function("scormTitle", &Core::ScormTitle)
+        .function("scormPackageName", &Core::ScormPackageName)
         .function("review", &Core::Review)
         .function("sheet", &Core::Sheet)
         .function("start", &Core::Start)

@@ -7,6 +7,7 @@ import type { Core, Facts } from "./core";
 import { showModal } from "./dialogs";
 import { drawQrCode } from "./qrCode";
 import { printSheet } from "./sheet";
+import type {} from "../package/entry";
 import { forget, readStored, store } from "./storage";
 
 // Keeps the options on this device, beside the settings: no key at all while none is on.
@@ -21,11 +22,53 @@ export function restoreOptions(core: Core, facts: Facts): void {
     if (kept !== null && kept.length <= facts.linkMaxSize) core.applyOptionsText(kept);
 }
 
-// qrSource is where the QR code's module is, or null when the page holds it.
+// The package for a school's platform, from the page's own files: the script that makes
+// it (web/package), and the files it holds, beside the page.
+export interface PackageAssets {
+    script: string;
+    files: string[];
+}
+
+// The package of the page's files with the class's choice and options, downloaded. The
+// files come from the offline copy when there is one.
+async function downloadPackage(core: Core, assets: PackageAssets): Promise<void> {
+    if (!globalThis.NumoraScorm)
+        await new Promise<void>((loaded, failed) => {
+            const script = document.createElement("script");
+            script.src = assets.script;
+            script.onload = () => loaded();
+            script.onerror = () => failed(new Error(`${assets.script} did not load`));
+            document.head.append(script);
+        });
+    const files: Record<string, Uint8Array> = {};
+    for (const name of assets.files) {
+        const response = await fetch(name);
+        if (!response.ok) throw new Error(`${name}: ${response.status}`);
+        files[name] = new Uint8Array(await response.arrayBuffer());
+    }
+    const zip = globalThis.NumoraScorm!.scormPackage(
+        core.scormTitle(),
+        "index.html",
+        `#${core.fragment()}`,
+        files,
+    );
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(
+        new Blob([zip as Uint8Array<ArrayBuffer>], { type: "application/zip" }),
+    );
+    link.download = core.scormPackageName();
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// qrSource is where the QR code's module is, or null when the page holds it; packaging,
+// what the package is made of, or null for a page that has no files of its own (the one
+// file).
 export function classDialog(
     core: Core,
     facts: Facts,
     qrSource: string | null,
+    packaging: PackageAssets | null,
     optionsChanged: () => void,
 ): void {
     const dialog = document.getElementById("link") as HTMLDialogElement;
@@ -75,6 +118,17 @@ export function classDialog(
             await navigator.clipboard.writeText(address.value);
         } catch {
             document.execCommand("copy");
+        }
+    });
+    const makePackage = document.getElementById("link-scorm")!;
+    const packageProblem = document.getElementById("link-scorm-none")!;
+    makePackage.hidden = packaging === null;
+    makePackage.addEventListener("click", async () => {
+        packageProblem.hidden = true;
+        try {
+            await downloadPackage(core, packaging!);
+        } catch {
+            packageProblem.hidden = false;
         }
     });
     document

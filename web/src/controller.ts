@@ -13,6 +13,7 @@ import type { GameView } from "./gameView";
 import type { SettingsView } from "./settingsView";
 import { printSheet } from "./sheet";
 import type { Sounds } from "./sounds";
+import type { ScormSession } from "./scorm";
 import { readAloud } from "./speech";
 import { readStored, store } from "./storage";
 import { announce } from "./texts";
@@ -36,14 +37,20 @@ export class Controller {
     // The id of the game just ended, drawn once for all the codes drawn of it.
     private resultId = 0;
     private readonly bilan: BilanController;
+    // Each question's time, from its showing to its answer, in the game going on; and
+    // when the question on screen came.
+    private latencies: number[] = [];
+    private questionShown = 0;
 
     // qrSource is where the QR code's module is, or null when the page holds it.
     constructor(
-        module: CoreModule,
+        private readonly module: CoreModule,
         private readonly core: Core,
         private readonly sounds: Sounds,
         private readonly views: Views,
         private readonly qrSource: string | null,
+        // The school's platform the page plays inside, or null.
+        private readonly scorm: ScormSession | null = null,
     ) {
         this.facts = module.facts();
         const { settings, game, end, closed, bilan } = views;
@@ -148,6 +155,7 @@ export class Controller {
             await this.showSettings();
         } else if (choice === choices.stop) {
             this.save();
+            this.scorm?.finish();
             this.views.screen.show(this.views.closed.element);
             this.views.closed.focus();
         } else {
@@ -159,6 +167,7 @@ export class Controller {
     // Question 1 of a game the core has started, on the game view.
     private async showGame(effects: Effect[]): Promise<void> {
         this.views.end.clearResultCode();
+        this.latencies = [];
         this.views.screen.show(this.views.game.element);
         await this.play(effects);
     }
@@ -169,6 +178,7 @@ export class Controller {
         for (const effect of effects) {
             switch (effect.kind) {
                 case "question":
+                    this.questionShown = performance.now();
                     game.showQuestion(effect);
                     if (effect.asked) readAloud(effect.asked);
                     break;
@@ -185,9 +195,11 @@ export class Controller {
                     this.sounds.play("error");
                     break;
                 case "right":
+                    this.latencies.push(performance.now() - this.questionShown);
                     await showVerdict(true);
                     break;
                 case "wrong":
+                    this.latencies.push(performance.now() - this.questionShown);
                     await showVerdict(false, effect.corrected);
                     break;
                 case "message":
@@ -195,6 +207,9 @@ export class Controller {
                     await showMessage(effect.text, effect.kind === "error");
                     break;
                 case "end": {
+                    this.scorm?.gameEnded((game, first, sessionMs) =>
+                        this.core.scormValues(game, first, this.latencies, sessionMs),
+                    );
                     end.showFinalScore(effect.finalScore);
                     const review = end.showReview(this.core.review());
                     this.views.screen.show(end.element);
@@ -219,7 +234,8 @@ export class Controller {
     // browser's secure random numbers, so that two pupils' games never count as one.
     private askName(): void {
         [this.resultId] = crypto.getRandomValues(new Uint32Array(1));
-        this.views.end.askName(location.protocol !== "file:");
+        const given = this.scorm ? this.module.scormFirstName(this.scorm.studentName()) : "";
+        this.views.end.askName(location.protocol !== "file:", given);
     }
 
     // The game's result with the name typed, as a QR code of the page's address for the

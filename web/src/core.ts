@@ -67,6 +67,16 @@ export interface Core {
     // typed; or, for a name that is none, what to tell the pupil.
     bilanOffered(): boolean;
     resultFragment(id: number, name: string): { fragment: string; message: string };
+    // The game just ended as the school's platform records it, [element, value] in order.
+    scormValues(
+        game: number,
+        firstInteraction: number,
+        latencies: number[],
+        sessionMs: number,
+    ): [string, string][];
+    // The package for the school's platform: its title and its file's name.
+    scormTitle(): string;
+    scormPackageName(): string;
     // The game's mistakes with their right answers, when they are reviewed, and all of
     // it as a screen reader says it.
     review(): { heading: string; corrected: Text[]; spoken: string } | null;
@@ -154,6 +164,8 @@ export interface CoreModule {
     facts(): Facts;
     answerAccepts(text: string): boolean;
     choicePlace(index: number, count: number): string;
+    // The first name in the platform's "Dupont, Léa", or "".
+    scormFirstName(studentName: string): string;
     // An address's fragment that carries a game's result, "#bilan=…".
     isBilanLink(fragment: string): boolean;
     TeacherBilan: new (kept: string, now: string) => TeacherBilan;

@@ -24,8 +24,15 @@ declare global {
     }
 }
 
-if (CORE_WASM !== null && "compileStreaming" in WebAssembly)
-    window.numoraCore = WebAssembly.compileStreaming(fetch(CORE_WASM));
+// Compiled as it arrives where it is served as WebAssembly; else (a school's platform
+// serves it as any file, with nosniff) from its bytes once they are all there.
+if (CORE_WASM !== null)
+    window.numoraCore = fetch(CORE_WASM).then((response) =>
+        "compileStreaming" in WebAssembly &&
+        response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm"
+            ? WebAssembly.compileStreaming(response)
+            : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)),
+    );
 
 const early: EarlyEvent[] = [];
 window.numoraEarly = early;

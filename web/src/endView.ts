@@ -79,10 +79,11 @@ export class EndView {
         return review.spoken;
     }
 
-    // The field for the pupil's name, empty; or, where no phone can reach the page (a
-    // file), a word that says so.
-    askName(reachable: boolean): void {
+    // The field for the pupil's name, empty or with the name the school's platform gives;
+    // or, where no phone can reach the page (a file), a word that says so.
+    askName(reachable: boolean, given = ""): void {
         this.clearResultCode();
+        this.name.value = given;
         document.getElementById("pupil-name")!.hidden = !reachable;
         document.getElementById("bilan-file")!.hidden = reachable;
     }

@@ -4,13 +4,14 @@
 // the teacher's dialog, the choice saved on every way out, and the offline copy. What the
 // pupil did before the core was ready is done then (replay.ts).
 import { BilanView } from "./bilanView";
-import { classDialog } from "./classDialog";
+import { classDialog, type PackageAssets } from "./classDialog";
 import { ClosedView } from "./closedView";
 import { Controller } from "./controller";
 import { loadCore } from "./core";
 import { EndView } from "./endView";
 import { GameView } from "./gameView";
 import { replayEarly } from "./replay";
+import { findScormApi, ScormSession } from "./scorm";
 import { followScreenSize } from "./screenSize";
 import { SettingsView } from "./settingsView";
 import { Sounds } from "./sounds";
@@ -22,6 +23,8 @@ interface Assets {
     serviceWorker: string | null;
     // The QR code's module, or null when the page holds it.
     qr: string | null;
+    // What the package for a school's platform is made of, or null (the one file).
+    scormPackage: PackageAssets | null;
 }
 
 async function start(): Promise<void> {
@@ -38,9 +41,18 @@ async function start(): Promise<void> {
     const module = await loadCore();
     const core = new module.Core();
     const sounds = new Sounds(module);
-    const controller = new Controller(module, core, sounds, views, assets.qr);
-    classDialog(core, module.facts(), assets.qr, () => controller.showOptions());
+    // Inside a school's platform, the session there; found before the first game.
+    const api = findScormApi();
+    const scorm = api ? ScormSession.start(api) : null;
+    const controller = new Controller(module, core, sounds, views, assets.qr, scorm);
+    classDialog(core, module.facts(), assets.qr, assets.scormPackage, () =>
+        controller.showOptions(),
+    );
     saveWhenLeft(() => controller.save());
+    if (scorm)
+        window.addEventListener("pagehide", (event) => {
+            if (!event.persisted) scorm.finish();
+        });
 
     if (assets.serviceWorker && "serviceWorker" in navigator && location.protocol !== "file:")
         navigator.serviceWorker.register(assets.serviceWorker).catch(() => undefined);
