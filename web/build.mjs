@@ -161,6 +161,8 @@ const files = {
     "numora-core.wasm": read(join(coreDir, "numora-core.wasm")),
     "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
     "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
+    "numora-bilan.js": Buffer.from(await coreScript("numora-bilan.js")),
+    "numora-bilan.wasm": read(join(coreDir, "numora-bilan.wasm")),
     "numora.js": Buffer.from(app),
     "numora-scorm.js": Buffer.from(packageMaker),
     "numora.svg": read(join(icons, "numora.svg")),
@@ -231,6 +233,7 @@ files["index.html"] = Buffer.from(
             assets({
                 serviceWorker: "sw.js",
                 qr: "numora-qr.js",
+                bilan: "numora-bilan.js",
                 scormPackage: { script: "numora-scorm.js", files: packageFiles },
             }),
             // Both fetched at once while the page is read, run after its first paint.
@@ -249,7 +252,7 @@ files["index.html"] = Buffer.from(
 // asks for a package: so that a package can be made offline.
 // The page itself is kept once, as "./": offline, the worker answers every visit to the
 // page with it, index.html included, which would otherwise be fetched a second time.
-const onDemandFiles = ["numora-qr.js", "numora-qr.wasm"];
+const onDemandFiles = ["numora-qr.js", "numora-qr.wasm", "numora-bilan.js", "numora-bilan.wasm"];
 const pageFiles = [
     "./",
     ...Object.keys(files).filter(
@@ -299,7 +302,10 @@ const core = await coreScript("numora-core-single.js");
 // The QR code's module is defined with the page, and compiled only when the teacher's
 // dialog first opens.
 const qrModule = await coreScript("numora-qr-single.js");
-const scripts = [core, qrModule, app].map((code) => code.replaceAll("</script", "<\\/script"));
+const bilanModule = await coreScript("numora-bilan-single.js");
+const scripts = [core, qrModule, bilanModule, app].map((code) =>
+    code.replaceAll("</script", "<\\/script"),
+);
 const allowed = [singleEarly, ...scripts];
 const singleCsp = [
     "default-src 'none'",
@@ -323,6 +329,7 @@ writeFileSync(
             assets({
                 serviceWorker: null,
                 qr: null,
+                bilan: null,
                 scormPackage: null,
             }),
         ].join("\n"),

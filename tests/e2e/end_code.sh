@@ -70,8 +70,10 @@ echo "Léa and Enter: the code, read from the screen, opens the class's page on 
 focus "$end"
 click_at "$end" $(into Form3 Edit2)
 xdotool key ctrl+a BackSpace
-xdotool type --delay 20 'Léa'
-xdotool key Return
+# Pasted: xdotool types an "é", which this keyboard lacks, by mapping it onto a spare key
+# for the moment, and a program still reading the old map (on a loaded machine) drops it.
+printf 'Léa' | xsel --clipboard --input
+xdotool key ctrl+v Return
 shot="$out/desktop-end-code.png"
 link=
 for _ in $(seq 50); do

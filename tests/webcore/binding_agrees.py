@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's view of the core (web/src/core.ts) and the core's binding (web/core/Core.cpp,
-# web/core/Bilan.cpp, web/core/Sounds.cpp, web/core/Effects.cpp) name the same things: the
-# module's functions and classes, each class's methods (but the "delete" that every bound
+# web/core/Sounds.cpp, web/core/Effects.cpp, and the bilan's module, web/core/Bilan.cpp)
+# name the same things: each module's functions and classes, each class's methods (but the "delete" that every bound
 # object has), the facts and their end choices, and the kinds of effect. A name on
 # one side only fails, with the names that differ: a rename on one side would otherwise
 # build and fail in a browser test alone.
@@ -13,8 +13,10 @@ from pathlib import Path
 
 source = Path(sys.argv[1])
 binding = "\n".join(
-    (source / "web/core" / name).read_text(encoding="utf-8") for name in ("Core.cpp", "Bilan.cpp", "Sounds.cpp")
+    (source / "web/core" / name).read_text(encoding="utf-8") for name in ("Core.cpp", "Sounds.cpp")
 )
+# The teacher's bilan, a module of its own.
+bilan = (source / "web/core/Bilan.cpp").read_text(encoding="utf-8")
 effects = (source / "web/core/Effects.cpp").read_text(encoding="utf-8")
 view = (source / "web/src/core.ts").read_text(encoding="utf-8")
 
@@ -39,18 +41,27 @@ view_kinds = set()
 for kinds in re.findall(r'kind: ((?:"\w+"(?: \| )?)+)', view):
     view_kinds |= set(re.findall(r'"(\w+)"', kinds))
 
-classes = {
-    name: set(re.findall(r'\.function\("(\w+)"', chain))
-    for name, chain in re.findall(r'class_<\w+>\("(\w+)"\)(.*?);', binding, re.S)
-}
+def classes_of(text):
+    return {
+        name: set(re.findall(r'\.function\("(\w+)"', chain))
+        for name, chain in re.findall(r'class_<\w+>\("(\w+)"\)(.*?);', text, re.S)
+    }
+
+
+classes = classes_of(binding)
+bilan_classes = classes_of(bilan)
 pairs = {
     "the module's functions": (
         set(re.findall(r'emscripten::function\("(\w+)"', binding)) | set(classes),
         interface("CoreModule"),
     ),
+    "the bilan module's functions": (
+        set(re.findall(r'emscripten::function\("(\w+)"', bilan)) | set(bilan_classes),
+        interface("BilanModule"),
+    ),
     **{
         f"the {name}'s methods": (methods, interface(name) - {"delete"})
-        for name, methods in classes.items()
+        for name, methods in (classes | bilan_classes).items()
     },
     "the facts": (sets("Facts", "facts"), interface("Facts")),
     "the end's choices": (

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class bilan for the page: an object that owns the bilan kept on the teacher's
+// The class bilan for the page, a module of its own (numora-bilan), which the teacher's
+// device loads when it opens the bilan: an object that owns the bilan kept on the teacher's
 // device, adds a result's code to it, takes one out, and gives it as its view shows it
 // and as a file for a spreadsheet. The kept text and the code come from outside (the
 // site's storage, a scanned address): both are read by the core alone, and what the page
@@ -17,9 +18,6 @@
 using emscripten::val;
 
 namespace {
-
-// True for a fragment that carries a result's code: "#bilan=…".
-bool IsBilanLink(const std::string& fragment) { return quiz::IsResultFragment(fragment); }
 
 quiz::LocalTime Today(const std::string& now)
 {
@@ -144,7 +142,8 @@ public:
     {
         const std::string_view code = std::string_view(fragment).substr(
             (fragment.starts_with('#') ? 1 : 0) + quiz::ResultPart.size());
-        const auto result = IsBilanLink(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
+        const auto result
+            = quiz::IsResultFragment(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
         std::string outcome = "unreadable";
         std::string message = quiz::UnreadableResultMessage();
         if (result) {
@@ -241,7 +240,6 @@ private:
 
 EMSCRIPTEN_BINDINGS(numora_bilan)
 {
-    emscripten::function("isBilanLink", &IsBilanLink);
     emscripten::class_<TeacherBilan>("TeacherBilan")
         .constructor<const std::string&, const std::string&>()
         .function("text", &TeacherBilan::Text)

@@ -72,6 +72,9 @@ bool AnswerAccepts(const std::string& text)
 
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
+// True for a fragment that carries a game's result for the teacher's bilan: "#bilan=…".
+bool IsBilanLink(const std::string& fragment) { return quiz::IsResultFragment(fragment); }
+
 // The pupil's first name from the school platform's cmi.core.student_name, or "".
 std::string ScormFirstName(const std::string& studentName)
 {
@@ -268,6 +271,7 @@ EMSCRIPTEN_BINDINGS(numora)
     emscripten::function("answerAccepts", &AnswerAccepts);
     emscripten::function("choicePlace", &ChoicePlace);
     emscripten::function("scormFirstName", &ScormFirstName);
+    emscripten::function("isBilanLink", &IsBilanLink);
     emscripten::class_<Core>("Core")
         .constructor<>()
         .function("isTicked", &Core::IsTicked)

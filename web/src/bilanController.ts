@@ -4,8 +4,9 @@
 // each asked first where nothing brings it back. The core's TeacherBilan owns the kept
 // text and every rule; this only keeps it in the site's storage and shows it.
 import type { BilanView } from "./bilanView";
-import type { BilanShown, CoreModule, Facts, TeacherBilan } from "./core";
+import type { BilanModule, BilanShown, CoreModule, Facts, TeacherBilan } from "./core";
 import { askModal } from "./dialogs";
+import { loadModule } from "./modules";
 import { forget, readStored, store } from "./storage";
 
 export class BilanController {
@@ -13,6 +14,8 @@ export class BilanController {
     // opens the bilan with.
     private days = -1;
     private bilan: TeacherBilan | null = null;
+    // The bilan's module, once loaded.
+    private teacher: BilanModule | null = null;
     // The text the bilan was made from, or last kept.
     private keptText: string | null = null;
     // The bilan as last shown, which its buttons act on.
@@ -20,10 +23,12 @@ export class BilanController {
     // What the bilan took out of a past school year as it was read, to say once.
     private removedOld = "";
 
-    // `guard` makes a move the only one at a time, as the page's other moves; `show` puts
-    // the bilan's view on screen, and `back` leaves it.
+    // `source` is where the bilan's module is, or null when the page holds it; `guard`
+    // makes a move the only one at a time, as the page's other moves; `show` puts the
+    // bilan's view on screen, and `back` leaves it.
     constructor(
         private readonly module: CoreModule,
+        private readonly source: string | null,
         private readonly facts: Facts,
         private readonly view: BilanView,
         guard: <A extends unknown[]>(
@@ -58,7 +63,8 @@ export class BilanController {
 
     // The result in the address added to the bilan, once; the address is left as the
     // page's own. Returns what to say of it.
-    takeResult(): string {
+    async takeResult(): Promise<string> {
+        await this.load();
         const bilan = this.opened();
         const added = bilan.add(location.hash, localStamp());
         if (added.outcome === "added") this.keep();
@@ -68,7 +74,12 @@ export class BilanController {
 
     // The bilan on screen, with a word on the code just shown; the focus on its summary.
     async open(message: string): Promise<void> {
+        await this.load();
         this.show(message, true);
+    }
+
+    private async load(): Promise<void> {
+        this.teacher ??= await loadModule<BilanModule>("NumoraBilan", this.source);
     }
 
     private show(message: string, focus: boolean): void {
@@ -91,7 +102,7 @@ export class BilanController {
         const stored = readStored(this.facts.bilanKey) ?? "";
         if (this.bilan !== null && stored === this.keptText) return this.bilan;
         this.bilan?.delete();
-        this.bilan = new this.module.TeacherBilan(stored, localStamp());
+        this.bilan = new this.teacher!.TeacherBilan(stored, localStamp());
         this.keptText = stored;
         this.removedOld = this.bilan.removedOldMessage();
         if (this.bilan.changed()) this.keep();

@@ -42,13 +42,15 @@ export class Controller {
     private latencies: number[] = [];
     private questionShown = 0;
 
-    // qrSource is where the QR code's module is, or null when the page holds it.
+    // qrSource and bilanSource are where the QR code's module and the bilan's are, or null
+    // when the page holds them.
     constructor(
         private readonly module: CoreModule,
         private readonly core: Core,
         private readonly sounds: Sounds,
         private readonly views: Views,
         private readonly qrSource: string | null,
+        bilanSource: string | null,
         // The school's platform the page plays inside, or null.
         private readonly scorm: ScormSession | null = null,
     ) {
@@ -65,6 +67,7 @@ export class Controller {
         closed.bindAgain(() => this.showSettings());
         this.bilan = new BilanController(
             module,
+            bilanSource,
             this.facts,
             bilan,
             (move) => this.once(move),
@@ -78,7 +81,7 @@ export class Controller {
     // The first view: the bilan, for an address that brings a game's result to the
     // teacher's device; else the settings.
     async showFirst(): Promise<void> {
-        if (this.bilan.isResultLink()) await this.bilan.open(this.bilan.takeResult());
+        if (this.bilan.isResultLink()) await this.bilan.open(await this.bilan.takeResult());
         else await this.showSettings();
     }
 
@@ -280,7 +283,7 @@ export class Controller {
     // the pupil next sees it.
     private async linkOpened(): Promise<void> {
         if (this.bilan.isResultLink()) {
-            const message = this.bilan.takeResult();
+            const message = await this.bilan.takeResult();
             if (!this.busy) await this.once(() => this.bilan.open(message))();
             return;
         }

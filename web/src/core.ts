@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's core, compiled to WebAssembly from the desktop program's C++ (web/core/).
 // Every rule, number and text of the game comes from here.
+import { instantiating } from "./modules";
 
 export interface Text {
     shown: string;
@@ -168,11 +169,16 @@ export interface CoreModule {
     scormFirstName(studentName: string): string;
     // An address's fragment that carries a game's result, "#bilan=…".
     isBilanLink(fragment: string): boolean;
-    TeacherBilan: new (kept: string, now: string) => TeacherBilan;
     // A verdict sound's samples, from -1 to 1, at soundRate() samples a second.
     verdictSound(name: "exclamation" | "error"): Float32Array<ArrayBuffer>;
     soundRate(): number;
     Core: new () => Core;
+}
+
+// The teacher's bilan, a module of its own (web/core/Bilan.cpp), loaded when the teacher's
+// device opens the bilan.
+export interface BilanModule {
+    TeacherBilan: new (kept: string, now: string) => TeacherBilan;
 }
 
 interface CoreOptions {
@@ -192,11 +198,5 @@ declare global {
 // (early.ts), or as its loader fetches and compiles it.
 export async function loadCore(): Promise<CoreModule> {
     const compiled = await window.numoraCore?.catch(() => undefined);
-    if (!compiled) return NumoraCore();
-    return NumoraCore({
-        instantiateWasm(imports, done) {
-            WebAssembly.instantiate(compiled, imports).then(done);
-            return {};
-        },
-    });
+    return compiled ? NumoraCore(instantiating(Promise.resolve(compiled))) : NumoraCore();
 }

@@ -14,8 +14,8 @@ interface EarlyEvent {
     event: Event;
     checked: boolean;
 }
-// A module of its own, so that it may add to the window's type.
-export {};
+import { compileWasm } from "./modules";
+
 declare global {
     interface Window {
         numoraEarly?: EarlyEvent[];
@@ -24,15 +24,7 @@ declare global {
     }
 }
 
-// Compiled as it arrives where it is served as WebAssembly; else (a school's platform
-// serves it as any file, with nosniff) from its bytes once they are all there.
-if (CORE_WASM !== null)
-    window.numoraCore = fetch(CORE_WASM).then((response) =>
-        "compileStreaming" in WebAssembly &&
-        response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm"
-            ? WebAssembly.compileStreaming(response)
-            : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)),
-    );
+if (CORE_WASM !== null) window.numoraCore = compileWasm(CORE_WASM);
 
 const early: EarlyEvent[] = [];
 window.numoraEarly = early;

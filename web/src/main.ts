@@ -21,8 +21,9 @@ import { ViewSwitch } from "./viewSwitch";
 // Where the page's own files are: beside it, or inside it for the one-file page.
 interface Assets {
     serviceWorker: string | null;
-    // The QR code's module, or null when the page holds it.
+    // The QR code's module and the teacher's bilan's, or null when the page holds them.
     qr: string | null;
+    bilan: string | null;
     // What the package for a school's platform is made of, or null (the one file).
     scormPackage: PackageAssets | null;
 }
@@ -44,7 +45,7 @@ async function start(): Promise<void> {
     // Inside a school's platform, the session there; found before the first game.
     const api = findScormApi();
     const scorm = api ? ScormSession.start(api) : null;
-    const controller = new Controller(module, core, sounds, views, assets.qr, scorm);
+    const controller = new Controller(module, core, sounds, views, assets.qr, assets.bilan, scorm);
     classDialog(core, module.facts(), assets.qr, assets.scormPackage, () =>
         controller.showOptions(),
     );

@@ -5,6 +5,8 @@
 // (web/core/QrEntry.cpp), loaded when the first code is drawn: a pupil's page loads it
 // only when the class has the teacher's bilan.
 
+import { loadModule } from "./modules";
+
 interface QrModule {
     _numora_qr(text: number, modules: number, largest: number): number;
     _malloc(bytes: number): number;
@@ -14,35 +16,13 @@ interface QrModule {
     HEAPU8: Uint8Array;
 }
 
-declare global {
-    // Defined by numora-qr.js: loaded on demand, or inside the one-file page.
-    var NumoraQr: ((options?: object) => Promise<QrModule>) | undefined;
-}
-
 const QuietZone = 4;
 const LargestSize = 177;
-let loading: Promise<QrModule> | undefined;
-
-// The module, from the script at `source` unless the page holds it already.
-function loadQr(source: string | null): Promise<QrModule> {
-    loading ??= new Promise<void>((loaded, failed) => {
-        if (window.NumoraQr || source === null) {
-            loaded();
-            return;
-        }
-        const script = document.createElement("script");
-        script.src = source;
-        script.onload = () => loaded();
-        script.onerror = () => failed(new Error(`${source} did not load`));
-        document.head.append(script);
-    }).then(() => window.NumoraQr!());
-    return loading;
-}
 
 // The modules of the text's code, row after row (1 for dark), and the code's size; size
 // 0 when the text is too long for a code of a version up to `largest`.
 async function modulesOf(text: string, source: string | null, largest: number) {
-    const qr = await loadQr(source);
+    const qr = await loadModule<QrModule>("NumoraQr", source);
     const room = qr.lengthBytesUTF8(text) + 1;
     const textAt = qr._malloc(room);
     const modulesAt = qr._malloc(LargestSize * LargestSize);
