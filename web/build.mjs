@@ -246,13 +246,17 @@ files["index.html"] = Buffer.from(
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
-// is put on the home screen, and a game offline needs none of them. The QR code's module
-// is kept once a code has been drawn: a pupil's device fetches it only for the teacher's
-// bilan. The package's maker is kept with the page, which never runs it unless the teacher
-// asks for a package: so that a package can be made offline.
-// The page itself is kept once, as "./": offline, the worker answers every visit to the
-// page with it, index.html included, which would otherwise be fetched a second time.
-const onDemandFiles = ["numora-qr.js", "numora-qr.wasm", "numora-bilan.js", "numora-bilan.wasm"];
+// is put on the home screen, and a game offline needs none of them. The QR code's module,
+// the teacher's bilan's and the package's maker are kept once fetched: a pupil's device
+// fetches none of them unless the class has the teacher's bilan, and the teacher's dialog
+// fetches them as it opens, so that a package can be made offline later.
+const onDemandFiles = [
+    "numora-qr.js",
+    "numora-qr.wasm",
+    "numora-bilan.js",
+    "numora-bilan.wasm",
+    "numora-scorm.js",
+];
 const pageFiles = [
     "./",
     ...Object.keys(files).filter(

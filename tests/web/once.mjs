@@ -404,7 +404,12 @@ try {
                 await tab.Click("#link .ok");
             };
             await drawn();
-            assert.deepEqual(qrFetched(), ["/numora-qr.js", "/numora-qr.wasm"]);
+            // The dialog fetches it for its code, and for the offline copy of what a package
+            // for a school's platform holds.
+            assert.deepEqual([...new Set(qrFetched())].sort(), [
+                "/numora-qr.js",
+                "/numora-qr.wasm",
+            ]);
             await tab.context.setOffline(true);
             const before = server.served.length;
             await tab.Reload();

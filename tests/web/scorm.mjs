@@ -261,18 +261,38 @@ try {
                 const site = await ServePage(folder);
                 await tab.Goto(`${site.url}#choix=${digitsOf([6, 7, 9])}&options=00001`);
                 await until(tab, (s) => s.ready && s.view === "settings", "the page", false);
-                const zip = await tab.page.evaluate(async () => {
-                    let made;
-                    const create = URL.createObjectURL;
-                    URL.createObjectURL = (blob) => {
-                        made = blob;
-                        return create(blob);
-                    };
-                    document.getElementById("share").click();
-                    document.getElementById("link-scorm").click();
-                    while (!made) await new Promise((done) => setTimeout(done, 25));
-                    return [...new Uint8Array(await made.arrayBuffer())];
+                // The page's offline copy in place, as on a device that has visited it.
+                await tab.page.evaluate(async () => {
+                    await navigator.serviceWorker.ready;
+                    while (!navigator.serviceWorker.controller)
+                        await new Promise((done) => setTimeout(done, 25));
                 });
+                const makePackage = () =>
+                    tab.page.evaluate(async () => {
+                        let made;
+                        const create = URL.createObjectURL;
+                        URL.createObjectURL = (blob) => {
+                            made = blob;
+                            return create(blob);
+                        };
+                        if (!document.getElementById("link").open)
+                            document.getElementById("share").click();
+                        // Once the dialog has fetched what the offline copy keeps of it.
+                        await new Promise((done) => setTimeout(done, 500));
+                        document.getElementById("link-scorm").click();
+                        const until = Date.now() + 10000;
+                        while (!made && Date.now() < until)
+                            await new Promise((done) => setTimeout(done, 25));
+                        URL.createObjectURL = create;
+                        return made ? [...new Uint8Array(await made.arrayBuffer())] : null;
+                    });
+                const zip = await makePackage();
+                assert.ok(zip, "a package made");
+                // Offline, the same package from the offline copy.
+                await tab.context.setOffline(true);
+                const offline = await makePackage();
+                await tab.context.setOffline(false);
+                assert.deepEqual(offline, zip, "the package made offline");
                 const made = await Serve(Uint8Array.from(zip));
                 const listed = await tab.page.evaluate((manifest) => {
                     const xml = new DOMParser().parseFromString(manifest, "application/xml");

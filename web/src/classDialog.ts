@@ -105,7 +105,15 @@ export function classDialog(
         return box;
     });
     const share = document.getElementById("share")!;
+    // The package's files, fetched once as the dialog first opens: the offline copy keeps
+    // those that only a teacher asks for, and a package can then be made offline.
+    let fetched = false;
     share.addEventListener("click", async () => {
+        if (packaging && !fetched) {
+            fetched = true;
+            for (const name of [packaging.script, ...packaging.files])
+                fetch(name).catch(() => undefined);
+        }
         boxes.forEach((box, option) => (box.checked = core.isOptionOn(option)));
         showLink();
         await showModal(dialog);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker: every file of the page kept in the browser's cache at the first
 // visit, so that the page then loads with no network; the files that only the teacher's
-// dialog asks for (the QR code's module), kept once it has. A new build brings a new
+// devices ask for (the modules of the QR codes, of the bilan and of the package for a
+// school's platform), kept once they have. A new build brings a new
 // cache name (a hash of its files), and the old cache is dropped.
 export {};
 declare const self: ServiceWorkerGlobalScope;
@@ -11,6 +12,9 @@ declare const ON_DEMAND_FILES: string[];
 declare const CACHE_NAME: string;
 
 const onDemand = ON_DEMAND_FILES.map((name) => new URL(name, self.location.href).pathname);
+// The page is kept as "./"; asked for by its file's name (the package for a school's
+// platform takes it so), it is the same.
+const pageByName = new URL("index.html", self.location.href).pathname;
 
 self.addEventListener("install", (event) => {
     event.waitUntil(
@@ -37,9 +41,10 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-    const keep = onDemand.includes(new URL(request.url).pathname);
+    const path = new URL(request.url).pathname;
+    const keep = onDemand.includes(path);
     event.respondWith(
-        caches.match(request, { ignoreSearch: true }).then(
+        caches.match(path === pageByName ? "./" : request, { ignoreSearch: true }).then(
             (cached) =>
                 cached ??
                 fetch(request).then(
