@@ -149,6 +149,7 @@ const fill = (marks) =>
         if (name === "SettingsGroups") return settingsGroups;
         if (name === "OkPicture") return okPicture;
         if (typeof texts[name] === "string") return asText(texts[name]);
+        if (Number.isInteger(texts[name])) return String(texts[name]);
         throw new Error(`web/index.html: no mark or text ${name}`);
     });
 // Assets given to the script as JSON: a data block, which runs nothing.

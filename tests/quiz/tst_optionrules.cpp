@@ -39,13 +39,18 @@ private slots:
         QTest::addColumn<bool>("reviews");
         QTest::addColumn<bool>("readsAloud");
         QTest::addColumn<bool>("offersSheet");
-        QTest::newRow("none: the designed game") << "0000" << false << false << false << false;
-        QTest::newRow("the right answer") << "1000" << true << false << false << false;
-        QTest::newRow("the mistakes reviewed") << "0100" << false << true << false << false;
-        QTest::newRow("read aloud") << "0010" << false << false << true << false;
-        QTest::newRow("the sheet") << "0001" << false << false << false << true;
-        QTest::newRow("all but the right answer") << "0111" << false << true << true << true;
-        QTest::newRow("every one") << "1111" << true << true << true << true;
+        QTest::addColumn<bool>("offersBilan");
+        QTest::newRow("none: the designed game")
+            << "00000" << false << false << false << false << false;
+        QTest::newRow("the right answer") << "10000" << true << false << false << false << false;
+        QTest::newRow("the mistakes reviewed")
+            << "01000" << false << true << false << false << false;
+        QTest::newRow("read aloud") << "00100" << false << false << true << false << false;
+        QTest::newRow("the sheet") << "00010" << false << false << false << true << false;
+        QTest::newRow("the teacher's bilan") << "00001" << false << false << false << false << true;
+        QTest::newRow("all but the right answer")
+            << "01111" << false << true << true << true << true;
+        QTest::newRow("every one") << "11111" << true << true << true << true << true;
     }
 
     void decisions()
@@ -55,6 +60,7 @@ private slots:
         QFETCH(bool, reviews);
         QFETCH(bool, readsAloud);
         QFETCH(bool, offersSheet);
+        QFETCH(bool, offersBilan);
         const Options on = OptionsOf(options);
 
         const auto corrected = WrongCorrection(on, { "7x8=", "56" });
@@ -73,6 +79,7 @@ private slots:
         QCOMPARE(EndReview(on, TwoMistakes).has_value(), reviews);
         QCOMPARE(ReplayAsksMistakesFirst(on), reviews);
         QCOMPARE(SheetOffered(on), offersSheet);
+        QCOMPARE(BilanOffered(on), offersBilan);
     }
 
     // The review lists the mistakes in the order they were asked, each with its answer,

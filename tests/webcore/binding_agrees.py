@@ -30,7 +30,7 @@ def interface(name):
 
 
 def sets(function, target):
-    """The keys that a C++ function of Core.cpp sets on the object named target."""
+    """The keys that a C++ function of the core's binding sets on the object named target."""
     body = re.search(r"\n\S[^\n]*\b" + function + r"\(\)\n\{\n(.*?)\n\}\n", binding, re.S)
     if not body:
         sys.exit(f"Core.cpp has no function {function}")

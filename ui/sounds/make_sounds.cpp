@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's two verdict sounds (VerdictSounds.h) as small WAV files (16-bit mono
 // PCM).
-#include "ui/sounds/VerdictSounds.h"
+#include "quiz/VerdictSounds.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict sounds for the page, made in it by the desktop's own synthesis
-// (ui/sounds/VerdictSounds.h): the page then loads no sound file.
-#include "ui/sounds/VerdictSounds.h"
+// (quiz/VerdictSounds.h): the page then loads no sound file.
+#include "quiz/VerdictSounds.h"
 
 #include <emscripten/bind.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The end view: the final score and the three choices. The first choice is selected
+// The end view: the final score, the game's mistakes when the class reviews them, and the
+// three choices. The first choice is selected
 // the first time; the selection then stays as the pupil left it. With the teacher's
 // bilan, the pupil's name is asked, then the game's result drawn as a QR code; the name is
 // kept nowhere (the field keeps no history) and is gone when the next game starts.

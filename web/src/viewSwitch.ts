@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One view on screen at a time: the settings, the game, the end, and the closing view
-// that stands for the end of the desktop program (a page cannot close itself).
+// One view on screen at a time: the settings, the game, the end, the closing view that
+// stands for the end of the desktop program (a page cannot close itself), and the
+// teacher's bilan.
 export class ViewSwitch {
     private readonly views = [...document.querySelectorAll<HTMLElement>(".view")];
 

@@ -9,8 +9,9 @@
 
 // The program's two verdict sounds, as 16-bit mono samples: a bright rising chime for the
 // exclamation sound and a low falling buzz for the error sound, so the two always stay
-// distinct. The desktop writes them as WAV files at build time (make_sounds.cpp); the
-// browser version's core makes the same samples in the page.
+// distinct. Both front ends take them from here: the desktop writes them as WAV files at
+// build time (ui/sounds/make_sounds.cpp); the browser version's core makes the same
+// samples in the page.
 namespace sounds {
 
 inline constexpr int Rate = 22050;
