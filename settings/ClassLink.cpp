@@ -83,6 +83,11 @@ std::string OptionsText(const quiz::Options& options)
     return text;
 }
 
+std::string KeptOptionsText(const quiz::Options& options)
+{
+    return options.Any() ? OptionsText(options) : std::string();
+}
+
 bool ApplyOptionsText(std::string_view text, quiz::Options& options)
 {
     options = {};

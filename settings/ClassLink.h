@@ -43,6 +43,8 @@ FragmentRead ApplyFragment(std::string_view fragment, Choice& choice, quiz::Opti
 
 // The options as a device keeps them: one digit per option, "1010".
 std::string OptionsText(const quiz::Options& options);
+// What a device keeps of them: that text, or nothing at all while no option is on.
+std::string KeptOptionsText(const quiz::Options& options);
 // Applies that text, read as a link's option part (digits past today's options ignored,
 // missing ones off), and returns true; any other text gives no option and returns false.
 bool ApplyOptionsText(std::string_view text, quiz::Options& options);

@@ -61,8 +61,8 @@ bool SaveOptions(const std::filesystem::path& settingsFolder, const quiz::Option
     std::string_view bilanAddress)
 {
     const std::filesystem::path file = settingsFolder / OptionsFileName;
-    if (options.Any()) {
-        std::string text = OptionsText(options) + std::string(LineEnd);
+    if (const std::string kept = KeptOptionsText(options); !kept.empty()) {
+        std::string text = kept + std::string(LineEnd);
         if (!bilanAddress.empty() && options.IsOn(quiz::Option::TeacherBilan))
             text += std::string(bilanAddress) + std::string(LineEnd);
         return ReplaceFileContents(file, text);

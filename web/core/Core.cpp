@@ -43,7 +43,8 @@ val Facts()
     facts.set("bilanKey", std::string(settings::SettingsFolderName) + "/bilan");
     // The teacher's last sheet, whose answers are printed again.
     facts.set("sheetKey", std::string(settings::SettingsFolderName) + "/feuille");
-    // A class link or a kept options text longer than this is none: it is not handed in.
+    // A class link or a kept options text longer than this is none: it is not handed in,
+    // where it would not fit in the core's memory.
     facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
     facts.set("largestResultVersion", quiz::LargestResultVersion);
     val options = val::array();
@@ -73,7 +74,11 @@ bool AnswerAccepts(const std::string& text)
 std::string ChoicePlace(int index, int count) { return quiz::ChoicePlace(index, count); }
 
 // True for a fragment that carries a game's result for the teacher's bilan: "#bilan=…".
-bool IsBilanLink(const std::string& fragment) { return quiz::IsResultFragment(fragment); }
+// One longer than any version writes is none.
+bool IsBilanLink(const std::string& fragment)
+{
+    return fragment.size() <= settings::ClassLinkMaxSize && quiz::IsResultFragment(fragment);
+}
 
 // The pupil's first name from the school platform's cmi.core.student_name, or "".
 std::string ScormFirstName(const std::string& studentName)
@@ -121,8 +126,8 @@ public:
         if (const auto option = quiz::OptionNumbered(number))
             options.Set(*option, on);
     }
-    bool AnyOption() const { return options.Any(); }
-    std::string OptionsText() const { return settings::OptionsText(options); }
+    // What this device keeps of the options: "" while none is on, which keeps no key.
+    std::string KeptOptionsText() const { return settings::KeptOptionsText(options); }
     bool ApplyOptionsText(const std::string& text)
     {
         return settings::ApplyOptionsText(text, options);
@@ -282,8 +287,7 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("applyFragment", &Core::ApplyFragment)
         .function("isOptionOn", &Core::IsOptionOn)
         .function("setOptionOn", &Core::SetOptionOn)
-        .function("anyOption", &Core::AnyOption)
-        .function("optionsText", &Core::OptionsText)
+        .function("keptOptionsText", &Core::KeptOptionsText)
         .function("applyOptionsText", &Core::ApplyOptionsText)
         .function("optionsNote", &Core::OptionsNote)
         .function("sheetOffered", &Core::SheetOffered)

@@ -4,10 +4,17 @@
 // each asked first where nothing brings it back. The core's TeacherBilan owns the kept
 // text and every rule; this only keeps it in the site's storage and shows it.
 import type { BilanView } from "./bilanView";
-import type { BilanModule, BilanShown, CoreModule, Facts, TeacherBilan } from "./core";
-import { askModal } from "./dialogs";
+import {
+    handed,
+    type BilanModule,
+    type BilanShown,
+    type CoreModule,
+    type Facts,
+    type TeacherBilan,
+} from "./core";
+import { download } from "./download";
 import { loadModule } from "./modules";
-import { forget, readStored, store } from "./storage";
+import type { Store } from "./storage";
 
 export class BilanController {
     // The days shown, by their place; -1 until the teacher chooses, for those the core
@@ -30,6 +37,7 @@ export class BilanController {
         private readonly module: CoreModule,
         private readonly source: string | null,
         private readonly facts: Facts,
+        private readonly store: Store,
         private readonly view: BilanView,
         guard: <A extends unknown[]>(
             move: (...args: A) => Promise<void>,
@@ -51,14 +59,12 @@ export class BilanController {
     // Whether the address brings a game's result; one longer than any version writes is
     // none, and the core is not handed it.
     isResultLink(): boolean {
-        return (
-            location.hash.length <= this.facts.linkMaxSize && this.module.isBilanLink(location.hash)
-        );
+        return handed(location.hash, this.facts) && this.module.isBilanLink(location.hash);
     }
 
     // Whether this device keeps a bilan.
     isKept(): boolean {
-        return (readStored(this.facts.bilanKey) ?? "") !== "";
+        return this.store.bilan() !== "";
     }
 
     // The result in the address added to the bilan, once; the address is left as the
@@ -99,7 +105,7 @@ export class BilanController {
     // the one shown. What the core took out as it read it (a past school year) is kept so
     // at once.
     private opened(): TeacherBilan {
-        const stored = readStored(this.facts.bilanKey) ?? "";
+        const stored = this.store.bilan();
         if (this.bilan !== null && stored === this.keptText) return this.bilan;
         this.bilan?.delete();
         this.bilan = new this.teacher!.TeacherBilan(stored, localStamp());
@@ -112,8 +118,7 @@ export class BilanController {
     private keep(): void {
         const text = this.bilan!.text();
         this.keptText = text;
-        if (text === "") forget(this.facts.bilanKey);
-        else store(this.facts.bilanKey, text);
+        this.store.keepBilan(text);
     }
 
     // "Retirer" asks first, then takes out that result only.
@@ -139,18 +144,11 @@ export class BilanController {
     }
 
     private ask(question: string, yes: string): Promise<boolean> {
-        document.getElementById("bilan-confirm-text")!.textContent = question;
-        document.getElementById("bilan-confirm-yes")!.textContent = yes;
-        return askModal(document.getElementById("bilan-confirm") as HTMLDialogElement);
+        return this.view.ask(question, yes);
     }
 
     private print(): void {
-        this.view.openAll();
-        document.body.classList.add("print-bilan");
-        window.addEventListener("afterprint", () => document.body.classList.remove("print-bilan"), {
-            once: true,
-        });
-        window.print();
+        this.view.print();
     }
 
     // The results of the days shown, as a file for a spreadsheet, downloaded.
@@ -158,13 +156,7 @@ export class BilanController {
         const file = new Blob([this.bilan!.csv(this.days, localStamp())], {
             type: "text/csv;charset=utf-8",
         });
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(file);
-        link.download = this.shown!.fileName;
-        document.body.append(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+        download(file, this.shown!.fileName);
     }
 }
 

@@ -6,6 +6,7 @@
 // each to take out; and the bilan to print, to export or to clear. Everything in it is
 // text the core gave, set as text.
 import type { BilanShown, Text } from "./core";
+import { askModal } from "./dialogs";
 import { splitText } from "./texts";
 
 // The cells' shades: none for a question no one missed, then four steps up to the most
@@ -89,7 +90,24 @@ export class BilanView {
     }
 
     // Every pupil's part open, as the bilan is printed.
-    openAll(): void {
+    // The confirmation, asked first where nothing brings back what is taken out.
+    ask(question: string, yes: string): Promise<boolean> {
+        document.getElementById("bilan-confirm-text")!.textContent = question;
+        document.getElementById("bilan-confirm-yes")!.textContent = yes;
+        return askModal(document.getElementById("bilan-confirm") as HTMLDialogElement);
+    }
+
+    // Printed whole: every part open, the bilan alone on the paper.
+    print(): void {
+        this.openAll();
+        document.body.classList.add("print-bilan");
+        window.addEventListener("afterprint", () => document.body.classList.remove("print-bilan"), {
+            once: true,
+        });
+        window.print();
+    }
+
+    private openAll(): void {
         for (const part of this.element.querySelectorAll("details")) part.open = true;
     }
 

@@ -1,148 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Lien pour la classe", the teacher's dialog: the page's address with the ticked tables
 // and the options in its fragment, the same link as a QR code to scan, the options as
-// check boxes, the sheet to print with its answers, and the last sheet's answers again. Pupils who open the link find those tables
-// ticked and those options on.
-import type { Core, Facts } from "./core";
+// check boxes, the sheet to print with its answers, the last sheet's answers again, and
+// the package for a school's platform. Pupils who open the link find those tables ticked
+// and those options on. A view: what the teacher does is handed to the class controller
+// (classController.ts).
+import type { SheetPrinting } from "./core";
+import { download } from "./download";
 import { showModal } from "./dialogs";
 import { drawQrCode } from "./qrCode";
-import { printSheet } from "./sheet";
-import type {} from "../package/entry";
-import { forget, readStored, store } from "./storage";
 
-// Keeps the options on this device, beside the settings: no key at all while none is on.
-export function keepOptions(core: Core, facts: Facts): void {
-    if (core.anyOption()) store(facts.optionsKey, core.optionsText());
-    else forget(facts.optionsKey);
-}
+export class ClassDialog {
+    private readonly dialog = document.getElementById("link") as HTMLDialogElement;
+    private readonly address = document.getElementById("link-address") as HTMLInputElement;
+    private readonly qr = document.getElementById("link-qr") as unknown as SVGSVGElement;
+    private readonly share = document.getElementById("share")!;
+    private readonly makePackage = document.getElementById("link-scorm")!;
+    private readonly boxes: HTMLInputElement[];
 
-// The options this device kept, if any.
-export function restoreOptions(core: Core, facts: Facts): void {
-    const kept = readStored(facts.optionsKey);
-    if (kept !== null && kept.length <= facts.linkMaxSize) core.applyOptionsText(kept);
-}
-
-// The package for a school's platform, from the page's own files: the script that makes
-// it (web/package), and the files it holds, beside the page.
-export interface PackageAssets {
-    script: string;
-    files: string[];
-}
-
-// The package of the page's files with the class's choice and options, downloaded. The
-// files come from the offline copy when there is one.
-async function downloadPackage(core: Core, assets: PackageAssets): Promise<void> {
-    if (!globalThis.NumoraScorm)
-        await new Promise<void>((loaded, failed) => {
-            const script = document.createElement("script");
-            script.src = assets.script;
-            script.onload = () => loaded();
-            script.onerror = () => failed(new Error(`${assets.script} did not load`));
-            document.head.append(script);
+    // The options' captions, by number; qrSource is where the QR code's module is, or null
+    // when the page holds it; without a package (the one-file page), no button for one.
+    constructor(
+        captions: string[],
+        private readonly qrSource: string | null,
+        offersPackage: boolean,
+    ) {
+        this.boxes = captions.map((caption, option) => {
+            const label = document.createElement("label");
+            label.className = "box";
+            const box = document.createElement("input");
+            box.type = "checkbox";
+            box.id = `option-${option}`;
+            const text = document.createElement("span");
+            text.textContent = caption;
+            label.append(box, text);
+            document.getElementById("link-options")!.append(label);
+            return box;
         });
-    const files: Record<string, Uint8Array> = {};
-    for (const name of assets.files) {
-        const response = await fetch(name);
-        if (!response.ok) throw new Error(`${name}: ${response.status}`);
-        files[name] = new Uint8Array(await response.arrayBuffer());
+        this.makePackage.hidden = !offersPackage;
+        document.getElementById("link-copy")!.addEventListener("click", () => this.copy());
     }
-    const zip = globalThis.NumoraScorm!.scormPackage(
-        core.scormTitle(),
-        "index.html",
-        `#${core.fragment()}`,
-        files,
-    );
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(
-        new Blob([zip as Uint8Array<ArrayBuffer>], { type: "application/zip" }),
-    );
-    link.download = core.scormPackageName();
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-}
 
-// qrSource is where the QR code's module is, or null when the page holds it; packaging,
-// what the package is made of, or null for a page that has no files of its own (the one
-// file).
-export function classDialog(
-    core: Core,
-    facts: Facts,
-    qrSource: string | null,
-    packaging: PackageAssets | null,
-    optionsChanged: () => void,
-): void {
-    const dialog = document.getElementById("link") as HTMLDialogElement;
-    const address = document.getElementById("link-address") as HTMLInputElement;
-    const qr = document.getElementById("link-qr") as unknown as SVGSVGElement;
-    const tooLong = document.getElementById("link-qr-none")!;
+    // "Lien pour la classe": the handler shows the link, then the dialog waits for OK; the
+    // focus goes back where the teacher opened it, unless a pasted link moved the page on.
+    bindOpen(handler: () => void): void {
+        this.share.addEventListener("click", async () => {
+            handler();
+            await showModal(this.dialog);
+            if (!this.share.closest<HTMLElement>(".view")!.hidden) this.share.focus();
+        });
+    }
+
+    bindOption(handler: (option: number, on: boolean) => void): void {
+        this.boxes.forEach((box, option) =>
+            box.addEventListener("change", () => handler(option, box.checked)),
+        );
+    }
+
+    bindPrint(handler: (printing: SheetPrinting) => void): void {
+        document
+            .getElementById("sheet-teacher")!
+            .addEventListener("click", () => handler("teacher"));
+        document
+            .getElementById("sheet-answers")!
+            .addEventListener("click", () => handler("answers"));
+    }
+
+    // "Pour l'ENT (SCORM)": the handler makes the package, or says it could not.
+    bindPackage(handler: () => Promise<{ file: Blob; name: string } | null>): void {
+        const problem = document.getElementById("link-scorm-none")!;
+        this.makePackage.addEventListener("click", async () => {
+            problem.hidden = true;
+            const made = await handler();
+            if (made) download(made.file, made.name);
+            else problem.hidden = false;
+        });
+    }
+
+    // The options' boxes as the options stand, by number.
+    showOptions(isOn: (option: number) => boolean): void {
+        this.boxes.forEach((box, option) => (box.checked = isOn(option)));
+    }
+
     // The link at once, its code as soon as it is drawn.
-    const showLink = () => {
-        address.value = `${location.href.split("#")[0]}#${core.fragment()}`;
-        drawQrCode(qr, address.value, qrSource).then(
+    showLink(link: string): void {
+        this.address.value = link;
+        const tooLong = document.getElementById("link-qr-none")!;
+        drawQrCode(this.qr, link, this.qrSource).then(
             (drawn) => {
-                qr.classList.toggle("none", !drawn);
+                this.qr.classList.toggle("none", !drawn);
                 tooLong.hidden = drawn;
             },
-            () => qr.classList.add("none"),
+            () => this.qr.classList.add("none"),
         );
-    };
-    const boxes = facts.options.map((caption, option) => {
-        const label = document.createElement("label");
-        label.className = "box";
-        const box = document.createElement("input");
-        box.type = "checkbox";
-        box.id = `option-${option}`;
-        const text = document.createElement("span");
-        text.textContent = caption;
-        label.append(box, text);
-        document.getElementById("link-options")!.append(label);
-        box.addEventListener("change", () => {
-            core.setOptionOn(option, box.checked);
-            keepOptions(core, facts);
-            showLink();
-            optionsChanged();
-        });
-        return box;
-    });
-    const share = document.getElementById("share")!;
-    // The package's files, fetched once as the dialog first opens: the offline copy keeps
-    // those that only a teacher asks for, and a package can then be made offline.
-    let fetched = false;
-    share.addEventListener("click", async () => {
-        if (packaging && !fetched) {
-            fetched = true;
-            for (const name of [packaging.script, ...packaging.files])
-                fetch(name).catch(() => undefined);
-        }
-        boxes.forEach((box, option) => (box.checked = core.isOptionOn(option)));
-        showLink();
-        await showModal(dialog);
-        // Back where the teacher opened it, unless a pasted link moved the page on.
-        if (!share.closest<HTMLElement>(".view")!.hidden) share.focus();
-    });
-    document.getElementById("link-copy")!.addEventListener("click", async () => {
-        address.select();
+    }
+
+    close(): void {
+        if (this.dialog.open) this.dialog.close();
+    }
+
+    private async copy(): Promise<void> {
+        this.address.select();
         try {
-            await navigator.clipboard.writeText(address.value);
+            await navigator.clipboard.writeText(this.address.value);
         } catch {
             document.execCommand("copy");
         }
-    });
-    const makePackage = document.getElementById("link-scorm")!;
-    const packageProblem = document.getElementById("link-scorm-none")!;
-    makePackage.hidden = packaging === null;
-    makePackage.addEventListener("click", async () => {
-        packageProblem.hidden = true;
-        try {
-            await downloadPackage(core, packaging!);
-        } catch {
-            packageProblem.hidden = false;
-        }
-    });
-    document
-        .getElementById("sheet-teacher")!
-        .addEventListener("click", () => printSheet(core, facts.sheetKey, "teacher"));
-    document
-        .getElementById("sheet-answers")!
-        .addEventListener("click", () => printSheet(core, facts.sheetKey, "answers"));
+    }
 }

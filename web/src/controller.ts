@@ -4,8 +4,8 @@
 // and options, and saves the choice at OK and at "Arrêter".
 import { BilanController } from "./bilanController";
 import type { BilanView } from "./bilanView";
-import type { Core, CoreModule, Effect, Facts } from "./core";
-import { keepOptions, restoreOptions } from "./classDialog";
+import type { ClassController } from "./classController";
+import { handed, type Core, type CoreModule, type Effect, type Facts } from "./core";
 import type { ClosedView } from "./closedView";
 import { nextFrame, showMessage, showVerdict } from "./dialogs";
 import type { EndView } from "./endView";
@@ -15,7 +15,7 @@ import { printSheet } from "./sheet";
 import type { Sounds } from "./sounds";
 import type { ScormSession } from "./scorm";
 import { readAloud } from "./speech";
-import { readStored, store } from "./storage";
+import type { Store } from "./storage";
 import { announce } from "./texts";
 import { isGoing, type ViewSwitch } from "./viewSwitch";
 
@@ -47,6 +47,8 @@ export class Controller {
     constructor(
         private readonly module: CoreModule,
         private readonly core: Core,
+        private readonly store: Store,
+        private readonly classes: ClassController,
         private readonly sounds: Sounds,
         private readonly views: Views,
         private readonly qrSource: string | null,
@@ -58,7 +60,7 @@ export class Controller {
         const { settings, game, end, closed, bilan } = views;
         settings.bindTick((toggle, ticked) => core.setTicked(toggle, ticked));
         settings.bindStart(this.once(() => this.start()));
-        settings.bindPrintSheet(() => printSheet(core, this.facts.sheetKey, "pupil"));
+        settings.bindPrintSheet(() => printSheet(core, store, "pupil"));
         game.bindAnswerFilter(module.answerAccepts);
         game.bindEnter(this.once(() => this.submit()));
         end.describeChoices(module.choicePlace);
@@ -69,6 +71,7 @@ export class Controller {
             module,
             bilanSource,
             this.facts,
+            store,
             bilan,
             (move) => this.once(move),
             () => views.screen.show(bilan.element),
@@ -87,15 +90,15 @@ export class Controller {
 
     // Keeps the choice in the site's storage, as the settings file's text.
     save(): void {
-        store(this.facts.storageKey, this.core.settingsText());
+        this.store.keepChoice(this.core.settingsText());
     }
 
     // The settings view, with the class link's choice the first time, else the stored one.
     async showSettings(): Promise<void> {
-        const stored = readStored(this.facts.storageKey);
+        const stored = this.store.choice();
         // A class link's choice goes before the stored one, on the first showing only; its
         // options before those kept, which stay where its options cannot be read.
-        if (this.firstShowing) restoreOptions(this.core, this.facts);
+        if (this.firstShowing) this.classes.restoreOptions();
         const linked = this.firstShowing && this.takeLink();
         if (!linked && stored !== null) this.core.applySettingsText(stored);
         this.firstShowing = false;
@@ -140,10 +143,10 @@ export class Controller {
 
     private async submit(): Promise<void> {
         const game = this.views.game;
-        const effects = this.core.submit(game.field.value);
+        const effects = this.core.submit(game.typed());
         await this.play(effects);
         if (isGoing(game.element)) return;
-        game.field.focus();
+        game.focusAnswer();
         // Back from a dialog, the question is said again: a screen reader that lost the
         // focus with the dialog (Orca in Firefox) would otherwise only say "vide".
         if (effects.some((effect) => ["right", "wrong", "message", "error"].includes(effect.kind)))
@@ -264,13 +267,11 @@ export class Controller {
         } catch {
             // A broken escape (a link cut short in a message) is no link at all.
         }
-        // Nor is one longer than any version writes, which the core is not handed.
-        const read =
-            fragment.length <= this.facts.linkMaxSize
-                ? this.core.applyFragment(fragment)
-                : { linked: false, note: "" };
+        const read = handed(fragment, this.facts)
+            ? this.core.applyFragment(fragment)
+            : { linked: false, note: "" };
         if (read.linked) {
-            keepOptions(this.core, this.facts);
+            this.classes.keepOptions();
             history.replaceState(null, "", location.pathname + location.search);
             this.linkNote = read.note;
         }
@@ -290,7 +291,7 @@ export class Controller {
         if (!this.takeLink()) return;
         this.save();
         if (this.busy) return;
-        document.querySelector<HTMLDialogElement>("#link[open]")?.close();
+        this.classes.close();
         const settings = this.views.settings;
         if (isGoing(settings.element)) {
             await this.once(() => this.showSettings())();

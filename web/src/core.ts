@@ -13,7 +13,7 @@ export interface Facts {
     // Where the teacher's options are kept, and their captions, by number.
     optionsKey: string;
     options: string[];
-    // A class link or kept options text longer than this is none, and is not handed in.
+    // A class link or kept options text longer than this is none (handed, below).
     linkMaxSize: number;
     // The end's code for the teacher is of this QR version at most.
     largestResultVersion: number;
@@ -58,8 +58,8 @@ export interface Core {
     // The teacher's options, by their number in Facts.options.
     isOptionOn(option: number): boolean;
     setOptionOn(option: number, on: boolean): void;
-    anyOption(): boolean;
-    optionsText(): string;
+    // What this device keeps of the options: "" while none is on.
+    keptOptionsText(): string;
     applyOptionsText(text: string): boolean;
     optionsNote(): string;
     sheetOffered(): boolean;
@@ -174,6 +174,11 @@ export interface CoreModule {
     soundRate(): number;
     Core: new () => Core;
 }
+
+// Whether a text from outside (an address's fragment, a kept options text) may be handed
+// to the core: one longer than any version writes is none, and would not fit in the
+// core's memory.
+export const handed = (text: string, facts: Facts) => text.length <= facts.linkMaxSize;
 
 // The teacher's bilan, a module of its own (web/core/Bilan.cpp), loaded when the teacher's
 // device opens the bilan.

@@ -11,7 +11,7 @@ type QuestionEffect = Extract<Effect, { kind: "question" }>;
 
 export class GameView {
     readonly element = document.getElementById("game")!;
-    readonly field = document.getElementById("Edit1") as HTMLInputElement;
+    private readonly field = document.getElementById("Edit1") as HTMLInputElement;
     private readonly pad = document.getElementById("pad")!;
     private readonly coarse = window.matchMedia("(pointer: coarse)");
     // What the field may hold: the core's key filter, once bound.
@@ -64,6 +64,15 @@ export class GameView {
     // Enter in the field or on the pad.
     bindEnter(handler: () => void): void {
         this.onEnter = handler;
+    }
+
+    // The answer as typed.
+    typed(): string {
+        return this.field.value;
+    }
+
+    focusAnswer(): void {
+        this.field.focus();
     }
 
     showQuestion(effect: QuestionEffect): void {

@@ -4,7 +4,8 @@
 // the teacher's dialog, the choice saved on every way out, and the offline copy. What the
 // pupil did before the core was ready is done then (replay.ts).
 import { BilanView } from "./bilanView";
-import { classDialog, type PackageAssets } from "./classDialog";
+import { ClassController, type PackageAssets } from "./classController";
+import { ClassDialog } from "./classDialog";
 import { ClosedView } from "./closedView";
 import { Controller } from "./controller";
 import { loadCore } from "./core";
@@ -15,7 +16,7 @@ import { findScormApi, ScormSession } from "./scorm";
 import { followScreenSize } from "./screenSize";
 import { SettingsView } from "./settingsView";
 import { Sounds } from "./sounds";
-import { saveWhenLeft } from "./storage";
+import { saveWhenLeft, Store } from "./storage";
 import { ViewSwitch } from "./viewSwitch";
 
 // Where the page's own files are: beside it, or inside it for the one-file page.
@@ -45,9 +46,22 @@ async function start(): Promise<void> {
     // Inside a school's platform, the session there; found before the first game.
     const api = findScormApi();
     const scorm = api ? ScormSession.start(api) : null;
-    const controller = new Controller(module, core, sounds, views, assets.qr, assets.bilan, scorm);
-    classDialog(core, module.facts(), assets.qr, assets.scormPackage, () =>
+    const facts = module.facts();
+    const store = new Store(facts);
+    const dialog = new ClassDialog(facts.options, assets.qr, assets.scormPackage !== null);
+    const classes = new ClassController(core, facts, store, dialog, assets.scormPackage, () =>
         controller.showOptions(),
+    );
+    const controller = new Controller(
+        module,
+        core,
+        store,
+        classes,
+        sounds,
+        views,
+        assets.qr,
+        assets.bilan,
+        scorm,
     );
     saveWhenLeft(() => controller.save());
     if (scorm)

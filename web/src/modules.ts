@@ -26,24 +26,34 @@ export const instantiating = (compiled: Promise<WebAssembly.Module>) => ({
     },
 });
 
+const scripts = new Map<string, Promise<void>>();
 const loaded = new Map<string, Promise<unknown>>();
+
+// The script at `source`, run once.
+export function loadScript(source: string): Promise<void> {
+    let script = scripts.get(source);
+    if (!script) {
+        script = new Promise<void>((done, failed) => {
+            const element = document.createElement("script");
+            element.src = source;
+            element.onload = () => done();
+            element.onerror = () => {
+                scripts.delete(source);
+                failed(new Error(`${source} did not load`));
+            };
+            document.head.append(element);
+        });
+        scripts.set(source, script);
+    }
+    return script;
+}
 
 // The module that the script at `source` defines as window[name], its WebAssembly the
 // .wasm beside it; or, with no source, the one the page defines already. Loaded once.
 export function loadModule<M>(name: string, source: string | null): Promise<M> {
     let module = loaded.get(name);
     if (!module) {
-        module = new Promise<void>((done, failed) => {
-            if (source === null) {
-                done();
-                return;
-            }
-            const script = document.createElement("script");
-            script.src = source;
-            script.onload = () => done();
-            script.onerror = () => failed(new Error(`${source} did not load`));
-            document.head.append(script);
-        }).then(() => {
+        module = (source === null ? Promise.resolve() : loadScript(source)).then(() => {
             const make = (window as unknown as Record<string, (options?: object) => Promise<M>>)[
                 name
             ];

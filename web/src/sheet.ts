@@ -6,15 +6,15 @@
 // the print style (style.css) shows the sheet alone, on A4 in portrait.
 import type { Core, SheetPrinting } from "./core";
 import { showMessage } from "./dialogs";
-import { readStored, store } from "./storage";
+import type { Store } from "./storage";
 
-export async function printSheet(core: Core, key: string, printing: SheetPrinting): Promise<void> {
-    const sheet = core.sheet(printing, readStored(key) ?? "");
+export async function printSheet(core: Core, store: Store, printing: SheetPrinting): Promise<void> {
+    const sheet = core.sheet(printing, store.sheet());
     if ("message" in sheet) {
         await showMessage({ shown: sheet.message, spoken: sheet.message });
         return;
     }
-    if (sheet.kept !== "") store(key, sheet.kept);
+    store.keepSheet(sheet.kept);
     const page = document.getElementById("sheet")!;
     for (const tables of page.querySelectorAll(".sheet-tables")) tables.textContent = sheet.tables;
     for (const part of page.querySelectorAll<HTMLElement>(".sheet-page")) {
