@@ -24,11 +24,6 @@ inline constexpr std::array<std::string_view, 3> EndChoiceCaptions {
     "Recommencer avec les mêmes paramètres", "Recommencer en changeant les paramètres", "Arrêter"
 };
 static_assert(static_cast<int>(EndChoice::Stop) + 1 == EndChoiceCaptions.size());
-// The teacher's options, in the order of Option.
-inline constexpr std::array<std::string_view, OptionCount> OptionCaptions {
-    "Montrer la bonne réponse", "Revoir les erreurs", "Lire les questions à voix haute",
-    "Feuille à imprimer", "Bilan pour l'enseignant"
-};
 // The desktop's button and dialog where a teacher sets them.
 inline constexpr std::string_view ClassOptionsCaption = "Options pour la classe";
 // The teacher's dialog: what its boxes do, and that a computer room's are fixed.

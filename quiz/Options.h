@@ -3,27 +3,58 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 // What a teacher may turn on for a class, beyond the game as designed. Each is off unless
 // turned on; with none, the game is exactly the designed one.
 namespace quiz {
 
-enum class Option {
+enum class Option { ShowAnswer, ReviewMistakes, ReadAloud, PrintSheet, TeacherBilan };
+
+// Each option, one row, in the order the class link, options.txt and the dialogs give
+// them; everything else about an option derives from its row.
+struct OptionFacts {
+    Option Id;
+    // Its box in the teacher's dialogs.
+    std::string_view Caption;
+};
+
+inline constexpr OptionFacts OptionTable[] = {
     // The wrong verdict also shows the question with its right answer.
-    ShowAnswer = 0,
+    { Option::ShowAnswer, "Montrer la bonne réponse" },
     // The end lists the questions missed, and a replay asks them first.
-    ReviewMistakes = 1,
+    { Option::ReviewMistakes, "Revoir les erreurs" },
     // Each question is read aloud as it appears.
-    ReadAloud = 2,
+    { Option::ReadAloud, "Lire les questions à voix haute" },
     // The pupil's settings offer the sheet of the chosen tables to print.
-    PrintSheet = 3,
+    { Option::PrintSheet, "Feuille à imprimer" },
     // The end asks the pupil's name, then shows a QR code that hands the game's result to
     // the teacher's phone, whose page adds it to the class bilan (Bilan.h).
-    TeacherBilan = 4,
+    { Option::TeacherBilan, "Bilan pour l'enseignant" },
 };
-constexpr Option AllOptions[] = { Option::ShowAnswer, Option::ReviewMistakes, Option::ReadAloud,
-    Option::PrintSheet, Option::TeacherBilan };
-constexpr std::size_t OptionCount = std::size(AllOptions);
+constexpr std::size_t OptionCount = std::size(OptionTable);
+
+// The options in their order, for a loop over them.
+inline constexpr auto AllOptions = [] {
+    std::array<Option, OptionCount> ids {};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = OptionTable[i].Id;
+    return ids;
+}();
+
+// Each in its row, so that its number finds it there.
+static_assert([] {
+    for (std::size_t i = 0; i < OptionCount; ++i) {
+        if (static_cast<std::size_t>(OptionTable[i].Id) != i)
+            return false;
+    }
+    return true;
+}());
+
+constexpr std::string_view CaptionOf(Option option)
+{
+    return OptionTable[static_cast<std::size_t>(option)].Caption;
+}
 
 class Options {
 public:

@@ -114,7 +114,7 @@ std::string OptionsNote(const Options& options)
     for (const Option option : AllOptions) {
         if (options.IsOn(option))
             note += (note.empty() ? "" : ", ")
-                + std::string(OptionCaptions[static_cast<std::size_t>(option)]);
+                + std::string(CaptionOf(option));
     }
     return note.empty() ? note : "Options de la classe : " + note + ".";
 }

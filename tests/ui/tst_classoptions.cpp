@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), Q(ui::ClassOptionsTitle));
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(Child<QCheckBox>(dialog, QString("CheckBox%1").arg(i))->text(),
-                Q(quiz::OptionCaptions[static_cast<std::size_t>(i - 1)]));
+                Q(quiz::CaptionOf(quiz::AllOptions[static_cast<std::size_t>(i - 1)])));
         Child<QCheckBox>(dialog, "CheckBox4")->click();
         QCOMPARE(OptionsFile(n), QByteArray("00010\r\n"));
         QVERIFY(Child<QPushButton>(n.Form1(), "Button2")->isVisibleTo(n.Form1()));

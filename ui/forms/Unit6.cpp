@@ -63,7 +63,7 @@ TForm6::TForm6(const ui::Pictures& pictures)
     group->setGeometry(16, GroupTop, TextWidth, GroupHeight);
     for (std::size_t i = 0; i < quiz::OptionCount; ++i) {
         const quiz::Option option = quiz::AllOptions[i];
-        auto* const box = new QCheckBox(ui::Q(quiz::OptionCaptions[i]), group);
+        auto* const box = new QCheckBox(ui::Q(quiz::CaptionOf(option)), group);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         box->setGeometry(16, 24 + RowHeight * static_cast<int>(i), 296, 20);
         connect(box, &QCheckBox::toggled, this,

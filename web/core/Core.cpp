@@ -48,8 +48,8 @@ val Facts()
     facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
     facts.set("largestResultVersion", quiz::LargestResultVersion);
     val options = val::array();
-    for (const std::string_view caption : quiz::OptionCaptions)
-        options.call<void>("push", std::string(caption));
+    for (const quiz::OptionFacts& option : quiz::OptionTable)
+        options.call<void>("push", std::string(option.Caption));
     facts.set("options", options);
     // The end view's choices by their numbers, which are the radio buttons' values.
     val endChoices = val::object();
@@ -133,11 +133,16 @@ public:
         return settings::ApplyOptionsText(text, options);
     }
     std::string OptionsNote() const { return quiz::OptionsNote(options); }
-    // Whether the pupil's settings offer the sheet to print.
-    bool SheetOffered() const { return quiz::SheetOffered(options); }
-
-    // Whether the end shows the game's result as a QR code for the teacher.
-    bool BilanOffered() const { return quiz::BilanOffered(options); }
+    // What the class's options offer on the pupil's views, decided by the core's option
+    // rules: {sheet}, the sheet to print on the settings view; {bilan}, the end's code for
+    // the teacher.
+    val Offered() const
+    {
+        val offered = val::object();
+        offered.set("sheet", quiz::SheetOffered(options));
+        offered.set("bilan", quiz::BilanOffered(options));
+        return offered;
+    }
 
     // The game just ended as the fragment of the address that gives its result to the
     // teacher's page, with the name the pupil typed and the id the page drew for it:
@@ -290,8 +295,7 @@ EMSCRIPTEN_BINDINGS(numora)
         .function("keptOptionsText", &Core::KeptOptionsText)
         .function("applyOptionsText", &Core::ApplyOptionsText)
         .function("optionsNote", &Core::OptionsNote)
-        .function("sheetOffered", &Core::SheetOffered)
-        .function("bilanOffered", &Core::BilanOffered)
+        .function("offered", &Core::Offered)
         .function("resultFragment", &Core::ResultFragment)
         .function("scormValues", &Core::ScormValues)
         .function("scormTitle", &Core::ScormTitle)

@@ -114,7 +114,7 @@ export class Controller {
     // could not say.
     showOptions(): void {
         const note = [this.linkNote, this.core.optionsNote()].filter((t) => t !== "").join(" ");
-        this.views.settings.showOptions(note, this.core.sheetOffered());
+        this.views.settings.showOptions(note, this.core.offered().sheet);
     }
 
     // One move at a time: a key pressed while a dialog closes starts nothing else.
@@ -228,7 +228,7 @@ export class Controller {
                             ? `${effect.finalScore.spoken}. ${review}`
                             : effect.finalScore.spoken,
                     );
-                    if (this.core.bilanOffered()) this.askName();
+                    if (this.core.offered().bilan) this.askName();
                     break;
                 }
             }

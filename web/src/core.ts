@@ -62,11 +62,11 @@ export interface Core {
     keptOptionsText(): string;
     applyOptionsText(text: string): boolean;
     optionsNote(): string;
-    sheetOffered(): boolean;
-    // Whether the end shows the game's result as a QR code for the teacher, and the
-    // fragment of the address that carries it, with the game's id and the name the pupil
-    // typed; or, for a name that is none, what to tell the pupil.
-    bilanOffered(): boolean;
+    // What the options offer on the pupil's views: the sheet to print, the end's code for
+    // the teacher.
+    offered(): { sheet: boolean; bilan: boolean };
+    // The fragment of the address that carries the game's result, with the game's id and
+    // the name the pupil typed; or, for a name that is none, what to tell the pupil.
     resultFragment(id: number, name: string): { fragment: string; message: string };
     // The game just ended as the school's platform records it, [element, value] in order.
     scormValues(
