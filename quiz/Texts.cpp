@@ -113,8 +113,7 @@ std::string OptionsNote(const Options& options)
     std::string note;
     for (const Option option : AllOptions) {
         if (options.IsOn(option))
-            note += (note.empty() ? "" : ", ")
-                + std::string(CaptionOf(option));
+            note += (note.empty() ? "" : ", ") + std::string(CaptionOf(option));
     }
     return note.empty() ? note : "Options de la classe : " + note + ".";
 }
