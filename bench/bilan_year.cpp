@@ -24,7 +24,7 @@ quiz::GameResult Game(std::uint32_t id, int pupil)
     quiz::GameResult result;
     result.Id = id;
     for (const int n : { 6, 7, 8 })
-        result.Tables.MultChosen[n] = true;
+        result.Tables.Of(quiz::Operation::Multiplication)[n] = true;
     // Each pupil has trouble of its own: the weaker pupils miss more, and 7x8 most.
     const int missed = static_cast<int>((id * 2654435761U) >> 29) % (1 + pupil % 7);
     const char* const questions[] = { "7x8=", "6x9=", "8x7=", "7x7=", "8x6=", "6x8=" };

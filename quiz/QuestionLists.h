@@ -28,20 +28,15 @@ private:
 
 // The tables ticked at the last click on the settings window's OK button.
 struct ChosenTables {
-    TableFlags MultChosen;
-    TableFlags AddChosen;
-    TableFlags SubChosen;
-
-    TableFlags& Of(Operation operation)
-    {
-        if (operation == Operation::Multiplication)
-            return MultChosen;
-        return operation == Operation::Addition ? AddChosen : SubChosen;
-    }
+    TableFlags& Of(Operation operation) { return tables[static_cast<std::size_t>(operation)]; }
     const TableFlags& Of(Operation operation) const
     {
-        return const_cast<ChosenTables&>(*this).Of(operation);
+        return tables[static_cast<std::size_t>(operation)];
     }
+
+private:
+    // One row per operation, in the order of OperationTable.
+    std::array<TableFlags, std::size(OperationTable)> tables {};
 };
 
 // Questions and answers kept in step: Answers[i] answers Questions[i].

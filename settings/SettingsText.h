@@ -12,8 +12,7 @@
 namespace settings {
 
 // One line of one character per toggle number, each ended by LineEnd: SettingsFileSize
-// bytes (data/facts.ini).
-static_assert(SettingsFileSize == ToggleCount * (1 + LineEnd.size()));
+// bytes (settings/ToggleMap.h).
 
 // Line i sets toggle i + 1 from its first character; empty lines and lines past
 // the 29th change nothing. CR LF and a lone LF both end a line.

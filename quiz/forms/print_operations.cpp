@@ -90,6 +90,9 @@ void PrintShell()
     std::printf("declare -gA TableToggles=(%s)\n", toggles.c_str() + 1);
     std::printf("declare -gA RightAnswers=(%s)\n", answers.c_str() + 1);
     std::printf("declare -gA QuestionToggles=(%s)\n", tables.c_str() + 1);
+    // The boxes' count and the settings file's size, which the operations give.
+    std::printf("ToggleCount=%d\nSettingsFileSize=%zu\n", settings::ToggleCount,
+        settings::SettingsFileSize);
 }
 
 void PrintJson()
@@ -112,7 +115,9 @@ void PrintJson()
                 + JsonQuoted(question.Text) + ": { \"answer\": " + question.Answer
                 + ", \"toggle\": " + std::to_string(question.Toggle) + " }";
     }
-    std::printf("{\n  \"operations\": [\n%s\n  ],\n  \"questions\": {\n%s\n  }\n}\n",
+    std::printf("{\n  \"toggleCount\": %d,\n  \"settingsFileSize\": %zu,\n", settings::ToggleCount,
+        settings::SettingsFileSize);
+    std::printf("  \"operations\": [\n%s\n  ],\n  \"questions\": {\n%s\n  }\n}\n",
         operations.c_str(), questions.c_str());
 }
 

@@ -11,10 +11,10 @@ inline quiz::ChosenTables ChosenOf(
 {
     quiz::ChosenTables chosen;
     for (int n : mult)
-        chosen.MultChosen[n] = true;
+        chosen.Of(quiz::Operation::Multiplication)[n] = true;
     for (int n : add)
-        chosen.AddChosen[n] = true;
+        chosen.Of(quiz::Operation::Addition)[n] = true;
     for (int n : sub)
-        chosen.SubChosen[n] = true;
+        chosen.Of(quiz::Operation::Subtraction)[n] = true;
     return chosen;
 }

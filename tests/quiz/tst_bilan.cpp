@@ -227,7 +227,7 @@ private slots:
                 mistakes.push_back({ "8x4=", 36 });
             ChosenTables tables = ChosenOf({ 6, 7, 8 });
             if (i == 29) {
-                tables.AddChosen[2] = true;
+                tables.Of(quiz::Operation::Addition)[2] = true;
                 mistakes.push_back({ "2+9=", 10 });
             }
             const GameResult result = ResultOf(1000 + i, tables, mistakes);

@@ -109,8 +109,8 @@ private slots:
     void buildsBlocksInOrder()
     {
         ChosenTables chosen;
-        chosen.MultChosen = Tables({ 7 });
-        chosen.AddChosen = Tables({ 3, 2 });
+        chosen.Of(quiz::Operation::Multiplication) = Tables({ 7 });
+        chosen.Of(quiz::Operation::Addition) = Tables({ 3, 2 });
         QuestionLists lists { { "old question" }, { "old answer" } };
         BuildQuestionLists(chosen, lists);
 
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, table);
         QFETCH(QStringList, answers);
         ChosenTables chosen;
-        chosen.SubChosen = Tables({ table });
+        chosen.Of(quiz::Operation::Subtraction) = Tables({ table });
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         QCOMPARE(ToQt(lists.Answers), answers);
@@ -149,8 +149,8 @@ private slots:
     void allTablesGive192Entries()
     {
         ChosenTables chosen;
-        chosen.MultChosen = chosen.AddChosen = chosen.SubChosen
-            = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+        chosen.Of(quiz::Operation::Multiplication) = chosen.Of(quiz::Operation::Addition)
+            = chosen.Of(quiz::Operation::Subtraction) = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         QCOMPARE(lists.Questions.size(), 192u);
@@ -180,10 +180,10 @@ private slots:
         QFETCH(int, factor);
         ChosenTables chosen;
         if (allTables)
-            chosen.MultChosen = chosen.AddChosen = chosen.SubChosen
-                = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
+            chosen.Of(quiz::Operation::Multiplication) = chosen.Of(quiz::Operation::Addition)
+                = chosen.Of(quiz::Operation::Subtraction) = Tables({ 2, 3, 4, 5, 6, 7, 8, 9 });
         else
-            chosen.MultChosen = Tables({ 6, 7, 8 });
+            chosen.Of(quiz::Operation::Multiplication) = Tables({ 6, 7, 8 });
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         const auto before = lists;
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(orders.size(), 24u);
 
         ChosenTables chosen;
-        chosen.MultChosen = Tables({ 6, 7, 8 });
+        chosen.Of(quiz::Operation::Multiplication) = Tables({ 6, 7, 8 });
         QuestionLists built;
         BuildQuestionLists(chosen, built);
         const std::size_t count = built.Questions.size();
@@ -230,7 +230,7 @@ private slots:
     void shuffleExchangesBothListsAtOnce()
     {
         ChosenTables chosen;
-        chosen.MultChosen = Tables({ 6, 7, 8 });
+        chosen.Of(quiz::Operation::Multiplication) = Tables({ 6, 7, 8 });
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         // First exchange 0 with 13 (6x2= with 7x7=); every later draw is 0, so a = b.
@@ -291,9 +291,9 @@ private slots:
     void gameFactsAreAGamesQuestions()
     {
         ChosenTables chosen;
-        chosen.MultChosen[3] = true;
-        chosen.AddChosen[5] = true;
-        chosen.SubChosen[2] = true;
+        chosen.Of(quiz::Operation::Multiplication)[3] = true;
+        chosen.Of(quiz::Operation::Addition)[5] = true;
+        chosen.Of(quiz::Operation::Subtraction)[2] = true;
         SeededRandom random;
         const std::vector<Fact> facts = DrawGameFacts(chosen, random);
         QCOMPARE(facts.size(), std::size_t(QuestionsPerGame));
@@ -332,9 +332,10 @@ private slots:
         QFETCH(long, exchanges);
         ChosenTables chosen;
         for (const int n : tables)
-            chosen.MultChosen[n] = true;
+            chosen.Of(quiz::Operation::Multiplication)[n] = true;
         if (tables.size() == 8)
-            chosen.AddChosen = chosen.SubChosen = chosen.MultChosen;
+            chosen.Of(quiz::Operation::Addition) = chosen.Of(quiz::Operation::Subtraction)
+                = chosen.Of(quiz::Operation::Multiplication);
         QuestionLists lists;
         BuildQuestionLists(chosen, lists);
         long draws = 0;

@@ -75,9 +75,9 @@ private slots:
                 numbers += flags[n] ? QString::number(n) : "-";
             return numbers;
         };
-        QCOMPARE(ticked(tables.MultChosen), "2-------");
-        QCOMPARE(ticked(tables.AddChosen), "-------9");
-        QCOMPARE(ticked(tables.SubChosen), "---5----");
+        QCOMPARE(ticked(tables.Of(quiz::Operation::Multiplication)), "2-------");
+        QCOMPARE(ticked(tables.Of(quiz::Operation::Addition)), "-------9");
+        QCOMPARE(ticked(tables.Of(quiz::Operation::Subtraction)), "---5----");
     }
 
     void savesTwentyNineCrLfLines()

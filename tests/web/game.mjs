@@ -8,6 +8,7 @@ import { OpenChromium, OpenFirefox, OpenWebKit } from "./browsers.mjs";
 import {
     EmptyAnswer,
     Facts,
+    SettingsFileSize,
     FinalScoreShown,
     Progress,
     QuestionsPerGame,
@@ -281,7 +282,7 @@ try {
             assert.deepEqual((await ready(tab)).ticked, [1, 2, 3, 29]);
             const text = await StoredText(tab);
             assert.equal(text, SettingsText([1, 2, 3, 29]));
-            assert.equal(new TextEncoder().encode(text).length, Facts.SettingsFileSize);
+            assert.equal(new TextEncoder().encode(text).length, SettingsFileSize);
         },
     );
 

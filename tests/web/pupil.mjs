@@ -19,7 +19,7 @@ export const TooFewTables = "Erreur ! tu doit choisir au minimum 3 tables à ré
 export const EmptyAnswer =
     "Erreur ! Tu n'as rien écrit ! !\nEcris quelquechose avant d'appuyer sur Entrée !";
 export const NotAWholeNumber = (typed) => `'${typed}' n'est pas une valeur entière correcte.`;
-const ToggleCount = Facts.ToggleCount;
+const ToggleCount = Operations.toggleCount;
 export const QuestionsPerGame = Facts.QuestionsPerGame;
 // Where the game stands, and the end, as the game view shows them.
 export const Progress = (k) => `Question n°${k} sur ${QuestionsPerGame}`;
@@ -27,6 +27,8 @@ export const ScoreShown = (score) => `Score : ${score}/${QuestionsPerGame}`;
 export const FinalScoreShown = (score) => `Score Final : ${score}/${QuestionsPerGame}`;
 // The settings folder and file that the site's storage stands for.
 export const StorageKey = `${Facts.SettingsFolderName}/${Facts.SettingsFileName}`;
+// The settings file's size, which its boxes give (one line each).
+export const SettingsFileSize = Operations.settingsFileSize;
 
 // A question of the game, as the core's table has it; anything else fails.
 function QuestionOf(question) {

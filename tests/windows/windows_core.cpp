@@ -168,7 +168,8 @@ void WholeGame()
     Random random;
     quiz::Session session(window, random);
     quiz::ChosenTables chosen;
-    chosen.MultChosen[7] = chosen.AddChosen[3] = chosen.SubChosen[2] = true;
+    chosen.Of(quiz::Operation::Multiplication)[7] = chosen.Of(quiz::Operation::Addition)[3]
+        = chosen.Of(quiz::Operation::Subtraction)[2] = true;
     Check(session.StartFirstGame(chosen, false), "three tables start a game");
     quiz::Game& game = session.CurrentGame();
     for (int k = 1; k <= quiz::QuestionsPerGame; ++k) {
