@@ -7,6 +7,7 @@
 #include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/Texts.h"
+#include "quiz/forms/JsonText.h"
 #include "settings/SettingsText.h"
 #include "settings/ToggleMap.h"
 #include "ui/Facts.h"
@@ -15,27 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += hex[(c >> 4) & 0xF];
-            quoted += hex[c & 0xF];
-            continue;
-        }
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-}
+using forms::JsonQuoted;
 
 int main()
 {
@@ -81,30 +62,31 @@ int main()
     };
     std::cout << "{";
     for (const auto& [name, text] : texts)
-        std::cout << Quoted(name) << ": " << Quoted(text) << ", ";
+        std::cout << JsonQuoted(name) << ": " << JsonQuoted(text) << ", ";
     std::cout << "\"EndChoiceCaptions\": [";
     for (std::size_t i = 0; i < quiz::EndChoiceCaptions.size(); ++i)
-        std::cout << (i ? ", " : "") << Quoted(quiz::EndChoiceCaptions[i]);
-    std::cout << "], \"StartHelp\": " << Quoted(quiz::StartButtonHelp());
+        std::cout << (i ? ", " : "") << JsonQuoted(quiz::EndChoiceCaptions[i]);
+    std::cout << "], \"StartHelp\": " << JsonQuoted(quiz::StartButtonHelp());
     std::cout << ", \"SoundToggle\": " << settings::SoundToggle;
-    std::cout << ", \"StorageKey\": " << Quoted(settings::StorageKey());
+    std::cout << ", \"StorageKey\": " << JsonQuoted(settings::StorageKey());
     std::cout << ", \"Groups\": [";
     for (const quiz::Operation operation : quiz::Operations) {
         std::cout << (operation == quiz::Operations.front() ? "" : ", ")
-                  << "{\"name\": " << Quoted(quiz::GroupName(operation));
+                  << "{\"name\": " << JsonQuoted(quiz::GroupName(operation));
         for (const bool ticks : { true, false }) {
             const char* prefix = ticks ? "tick" : "untick";
             std::cout << ", \"" << prefix << "Button\": " << settings::GroupButton(operation, ticks)
                       << ", \"" << prefix
-                      << "Name\": " << Quoted(quiz::GroupButtonName(operation, ticks)) << ", \""
-                      << prefix << "Done\": " << Quoted(quiz::GroupButtonDone(operation, ticks));
+                      << "Name\": " << JsonQuoted(quiz::GroupButtonName(operation, ticks)) << ", \""
+                      << prefix
+                      << "Done\": " << JsonQuoted(quiz::GroupButtonDone(operation, ticks));
         }
         std::cout << ", \"boxes\": [";
         for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
             std::cout << (n == quiz::FirstTable ? "" : ", ")
                       << "{\"toggle\": " << settings::TableToggle(operation, n)
                       << ", \"table\": " << n
-                      << ", \"name\": " << Quoted(quiz::TableBoxName(operation, n)) << "}";
+                      << ", \"name\": " << JsonQuoted(quiz::TableBoxName(operation, n)) << "}";
         std::cout << "]}";
     }
     std::cout << "]}\n";

@@ -6,6 +6,7 @@
 // Usage: print_operations sh|json
 #include "quiz/QuestionLists.h"
 #include "quiz/Texts.h"
+#include "quiz/forms/JsonText.h"
 #include "settings/ToggleMap.h"
 
 #include <cstdio>
@@ -49,18 +50,7 @@ std::string ShellQuoted(std::string_view text)
     return quoted + "'";
 }
 
-// A JSON string: the texts hold no control character, and a quote or a backslash is
-// escaped.
-std::string JsonQuoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
+using forms::JsonQuoted;
 
 void PrintShell()
 {
