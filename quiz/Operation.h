@@ -12,7 +12,7 @@ namespace quiz {
 enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
 
 // What makes an operation, declared once: the lists, the texts shown and said, the
-// settings' numbering and, through the build's forms (quiz/forms), the scripts and the
+// settings' numbering and, through the build's forms (forms/), the scripts and the
 // browser tests all take it from here.
 struct OperationFacts {
     Operation Id;

@@ -32,7 +32,7 @@ cmake --build "$out/host" --target render_pictures page_texts >/dev/null
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json
 node web/build.mjs "$root" "$out/core/web" "$out/host/ui/render_pictures" \
-    "$out/host/web/page_texts" "$out"
+    "$out/host/forms/page_texts" "$out"
 echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
 
 if [ "${1:-}" = serve ]; then

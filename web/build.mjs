@@ -7,7 +7,7 @@
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
 // The page's fixed texts, its titles and captions, come from the program's C++, printed
-// by the page_texts tool built for this machine (web/page_texts.cpp).
+// by the page_texts tool built for this machine (forms/page_texts.cpp).
 // usage: node web/build.mjs SOURCE_DIR CORE_DIR RENDER_PICTURES PAGE_TEXTS OUT_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";

@@ -31,7 +31,7 @@ using emscripten::val;
 namespace {
 
 // The numbers and texts the page's flow asks for; the views come with the page
-// (web/page_texts.cpp).
+// (forms/page_texts.cpp).
 val Facts()
 {
     val facts = val::object();

@@ -4,9 +4,9 @@
 // right answer and the toggle number of its table, and for each operation its sign, its
 // word, its group's caption and the numbers of its boxes and buttons.
 // Usage: print_operations sh|json
+#include "forms/JsonText.h"
 #include "quiz/QuestionLists.h"
 #include "quiz/Texts.h"
-#include "quiz/forms/JsonText.h"
 #include "settings/ToggleMap.h"
 
 #include <cstdio>
@@ -71,7 +71,7 @@ void PrintShell()
             tables += " [" + ShellQuoted(question.Text) + "]=" + std::to_string(question.Toggle);
         }
     }
-    std::printf("# Written by the build (quiz/forms/print_operations.cpp).\n");
+    std::printf("# Written by the build (forms/print_operations.cpp).\n");
     std::printf("OperationSigns=(%s)\n", signs.c_str() + 1);
     std::printf("OperationWords=(%s)\n", words.c_str() + 1);
     std::printf("OperationGroups=(%s)\n", groups.c_str() + 1);

@@ -4,10 +4,10 @@
 // the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]); and the settings
 // view's groups of boxes, with their numbers and their names for screen readers, which
 // the page is served with so that it paints before its core has come.
+#include "forms/JsonText.h"
 #include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
 #include "quiz/Texts.h"
-#include "quiz/forms/JsonText.h"
 #include "settings/SettingsText.h"
 #include "settings/ToggleMap.h"
 #include "ui/Facts.h"
