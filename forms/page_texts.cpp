@@ -22,6 +22,7 @@ int main()
 {
     const std::pair<std::string_view, std::string_view> texts[] = {
         { "ProgramName", ui::ProgramName },
+        { "ProgramSummary", ui::ProgramSummary },
         { "SettingsTitle", ui::SettingsTitle },
         { "GameTitle", ui::GameTitle },
         { "EndTitle", ui::EndTitle },

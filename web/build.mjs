@@ -173,8 +173,7 @@ const files = {
             {
                 name: texts.ProgramName,
                 short_name: texts.ProgramName,
-                description:
-                    "Réviser les tables de multiplication, d'addition et de soustraction de 2 à 9",
+                description: texts.ProgramSummary,
                 lang: "fr",
                 dir: "ltr",
                 start_url: "./",

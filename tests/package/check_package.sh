@@ -10,7 +10,7 @@ source "$source_dir/scripts/lib/xsession.sh"
 with_private_mounts "$0" "$@"
 source "$source_dir/scripts/lib/game.sh"
 
-desktop-file-validate "$source_dir/data/fr.numora.Numora.desktop"
+desktop-file-validate "$build_dir/data/fr.numora.Numora.desktop"
 appstreamcli validate --no-net --no-color "$build_dir/data/fr.numora.Numora.metainfo.xml"
 
 work=$(mktemp -d)

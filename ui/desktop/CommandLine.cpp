@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/CommandLine.h"
 
+#include "ui/Facts.h"
 #include "ui/desktop/French.h"
+#include "ui/forms/Look.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,16 +22,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& classLink)
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
     SpeakFrench();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Numora fait réviser les tables de multiplication, d'addition et de soustraction "
-        "de 2 à 9.\n\n"
-        "Les options de la classe (choisies par « Options pour la classe », ou par le lien)\n"
-        "sont gardées dans « Numora KQ/options.txt », à côté de « parametres.qdv » : une\n"
-        "ligne de chiffres 0 ou 1, un par option (10100 : la bonne réponse et la lecture à\n"
-        "voix haute) ; avec le bilan (00001), une deuxième ligne : l'adresse de la page de la\n"
-        "classe. Sous Windows, « msiexec /i numora.msi SHAREDSETTINGS=1 OPTIONS=10100 »\n"
-        "fixe ces options pour l'ordinateur (et BILAN=https://… l'adresse) : un lien n'y\n"
-        "coche plus que ses tables."));
+    parser.setApplicationDescription(Q(ProgramSummary) + QStringLiteral(".\n\n")
+        + QStringLiteral(
+            "Les options de la classe (choisies par « Options pour la classe », ou par le lien)\n"
+            "sont gardées dans « Numora KQ/options.txt », à côté de « parametres.qdv » : une\n"
+            "ligne de chiffres 0 ou 1, un par option (10100 : la bonne réponse et la lecture à\n"
+            "voix haute) ; avec le bilan (00001), une deuxième ligne : l'adresse de la page de la\n"
+            "classe. Sous Windows, « msiexec /i numora.msi SHAREDSETTINGS=1 OPTIONS=10100 »\n"
+            "fixe ces options pour l'ordinateur (et BILAN=https://… l'adresse) : un lien n'y\n"
+            "coche plus que ses tables."));
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Affiche cette aide."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
