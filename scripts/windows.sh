@@ -52,7 +52,6 @@ for shared in 0 1; do
     rm -f "$msi"
     wixl -a x64 -D Version="$version" -D Folder=numora -D Shared="$shared" \
         -D Icon=build/ui/windows/numora.ico -D Website="$(setting NUMORA_WEBSITE)" \
-        -D Summary="$(setting NUMORA_SUMMARY)" \
         -o "$msi" "$root/data/windows/numora.wxs"
     query() { msibuild "$msi" -q "$1"; }
     # wixl 0.106 (Debian 13) makes the table itself; 0.101 (Debian 12) does not.

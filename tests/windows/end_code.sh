@@ -13,6 +13,28 @@ computer_bilan() {
         awk '$1 == "Bilan" { print $3 }'
 }
 
+# Types the pupil's name into the end window's field, as answer_with_mouse types an
+# answer: keys that reach wine before it has made the window its active one are lost, so
+# the field is read back from the screen before Enter, and the name typed again if it is
+# not there.
+names_typed_again=0
+type_name() {
+    local shown=
+    for _ in 1 2 3; do
+        focus "$end"
+        click_at "$end" $(into Form3 Edit2)
+        xdotool key ctrl+a BackSpace
+        xdotool type --delay 20 "$1"
+        for _ in $(seq 10); do
+            shown=$(read_screen "$end" "$(crop Form3 Edit2 0)" 200% "$1")
+            [ "$shown" = "$1" ] && return 0
+            sleep 0.1
+        done
+        names_typed_again=$((names_typed_again + 1))
+    done
+    fail "the end window's name field reads '$shown', not $1"
+}
+
 computer_room_with_the_bilan() {
     coproc phone { node "$source_dir/tests/web/teachers_phone.mjs" "$source_dir/build-web"; }
     on_exit kill "$phone_PID" 2>/dev/null
@@ -42,11 +64,9 @@ computer_room_with_the_bilan() {
         wait_gone "$verdict_title" || fail "question $k: the verdict did not close"
     done
     end=$(wait_window "$end_title")
-    focus "$end"
-    click_at "$end" $(into Form3 Edit2)
     # A name xdotool can type under wine: wine does not see the keys that xdotool maps for
     # the moment of a letter the keyboard lacks (é), and drops them.
-    xdotool type --delay 20 'Noa'
+    type_name Noa
     xdotool key Return
     mkdir -p "$(dirname "$shot")"
     link=
@@ -75,4 +95,5 @@ computer_room_with_the_bilan() {
     run_msiexec "the uninstall of $next_version" /x "$next_msi"
     [ -z "$(computer_bilan)" ] || fail "uninstalling left the class page's address"
     echo "under wine, the end's code names Noa with $score/$QuestionsPerGame in the browser version's bilan"
+    echo "Measured: under wine, the pupil's name typed again because keys were lost: $names_typed_again"
 }
