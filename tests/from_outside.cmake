@@ -77,8 +77,11 @@ set_tests_properties(debian13 PROPERTIES TIMEOUT 1800 RESOURCE_LOCK debian13_sys
 # along the Orca test's path; after the game under wine, which builds numora.exe.
 numora_add_script_test(windows_uia debian13/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} windows_uia
     LABELS system wine a11y)
+# Wine tells the focus moving late under load: on two cores, beside the browsers' proofs, a
+# verdict's OK came after the wait for it. It takes the cores of a builder, and so runs
+# alone on a small machine.
 set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
-    RESOURCE_LOCK "debian13_system;windows_build")
+    RESOURCE_LOCK "debian13_system;windows_build" PROCESSORS ${builder_processors})
 
 # The real screen reader, Orca, follows a whole game played by ear.
 numora_add_script_test(screen_reader a11y/screen_reader.sh $<TARGET_FILE:numora> LABELS a11y x11)
