@@ -94,10 +94,11 @@ shot "$verdict" scale2-verdict-window
 kill "${xsession_pids[-1]}" 2>/dev/null || true
 
 # The class's options, every one on, as a teacher left them in the settings folder: the
-# settings window with the pupil's sheet, the teacher's dialog, the wrong verdict with its
-# correction and the end window's list of mistakes.
+# settings window with the pupil's sheet, the teacher's dialog with the class page's
+# address, the wrong verdict with its correction, the end window's list of mistakes with
+# the pupil's name asked, then the code for the teacher.
 mkdir -p "$program_dir/$SettingsFolderName"
-printf '1111%s' "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
+printf '11111%shttps://ecole.fr/numora/%s' "$LineEnd" "$LineEnd" >"$program_dir/$SettingsFolderName/$OptionsFileName"
 "$program_dir/numora" &
 xsession_pids+=($!)
 form1=$(wait_window "$settings_title")
@@ -118,3 +119,8 @@ for k in $(seq "$QuestionsPerGame"); do
 done
 end=$(wait_window "$end_title")
 shot "$end" class-end-window
+focus "$end"
+click_at "$end" $(into Form3 Edit2)
+printf 'Léa' | xsel --clipboard --input
+xdotool key ctrl+v Return
+shot "$end" class-end-window-code

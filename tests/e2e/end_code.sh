@@ -17,6 +17,7 @@ with_private_mounts "$0" "$@"
 with_session_bus "$0" "$@"
 source "$lib/game.sh"
 source "$lib/screen_text.sh"
+source "$lib/phone.sh"
 binary=$1 web=$2 out=$3
 mkdir -p "$out"
 
@@ -26,10 +27,8 @@ fail() {
 }
 names() { /usr/bin/python3 "$lib/window_names.py" --showing "$1"; }
 
-# The teacher's phone, which serves the class's page and says where.
-coproc phone { node "$here/../web/teachers_phone.mjs" "$web"; }
-on_exit kill "$phone_PID" 2>/dev/null
-read -r -t 60 page <&"${phone[0]}" || fail "the class's page was not served"
+# The teacher's phone, which serves the class's page.
+start_phone "$web"
 
 program_with_settings_folder "$(dirname "$binary")"
 settings_file 6 7 8 >"$settings"
@@ -74,23 +73,10 @@ xdotool key ctrl+a BackSpace
 # for the moment, and a program still reading the old map (on a loaded machine) drops it.
 printf 'Léa' | xsel --clipboard --input
 xdotool key ctrl+v Return
-shot="$out/desktop-end-code.png"
-link=
-for _ in $(seq 50); do
-    snap "$end" "$shot"
-    link=$(zbarimg --quiet --raw "$shot" 2>/dev/null) && break
-    sleep 0.1
-done
-[ -n "$link" ] || fail "no code could be read from the end window ($shot)"
-[[ "$link" =~ ^${page}#bilan=[A-Za-z0-9_-]+$ ]] || fail "the code holds '$link', not the class's page and a result"
+link=$(end_code "$end" "$out/desktop-end-code.png")
 grep -qx "Code QR de ta partie, pour ton enseignant" <<<"$(names "$EndTitle")" ||
     fail "assistive technology finds no code by its name: $(names "$EndTitle")"
-echo "$link" >&"${phone[1]}"
-bilan=
-while read -r -t 60 line <&"${phone[0]}"; do
-    [ "$line" = -- ] && break
-    bilan+="$line"$'\n'
-done
+bilan=$(phone_opens "$link")
 grep -qxP "Léa\tLéa 1 partie, score : $score sur 20\t1" <<<"$bilan" ||
     fail "the teacher's bilan does not name Léa with $score out of 20: $bilan"
 

@@ -6,6 +6,7 @@
 # of this build in Chromium (the teacher's phone), whose bilan names the pupil with the
 # score. An upgrade without BILAN keeps it; the uninstall takes it away. Source it after
 # msi.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/phone.sh"
 
 # The class page's address the MSI gave the computer, empty when there is none.
 computer_bilan() {
@@ -36,10 +37,8 @@ type_name() {
 }
 
 computer_room_with_the_bilan() {
-    coproc phone { node "$source_dir/tests/web/teachers_phone.mjs" "$source_dir/build-web"; }
-    on_exit kill "$phone_PID" 2>/dev/null
-    local page link line bilan score=0 shot=$out/screenshots/windows-end-code.png
-    read -r -t 60 page <&"${phone[0]}" || fail "the class's page was not served"
+    local link bilan score=0 shot=$out/screenshots/windows-end-code.png
+    start_phone "$source_dir/build-web"
     msiinfo export "$msi" Property | grep -q $'^SecureCustomProperties\t.*BILAN' ||
         fail "BILAN is not passed on a managed install"
     run_msiexec "the install with OPTIONS=00001 and BILAN" /i "$msi" SHAREDSETTINGS=1 \
@@ -69,20 +68,8 @@ computer_room_with_the_bilan() {
     type_name Noa
     xdotool key Return
     mkdir -p "$(dirname "$shot")"
-    link=
-    for _ in $(seq 50); do
-        snap "$end" "$shot"
-        link=$(zbarimg --quiet --raw "$shot" 2>/dev/null) && break
-        sleep 0.1
-    done
-    [ -n "$link" ] || fail "no code could be read from the end window under wine ($shot)"
-    [[ "$link" =~ ^${page}#bilan=[A-Za-z0-9_-]+$ ]] || fail "the code under wine holds '$link'"
-    echo "$link" >&"${phone[1]}"
-    bilan=
-    while read -r -t 60 line <&"${phone[0]}"; do
-        [ "$line" = -- ] && break
-        bilan+="$line"$'\n'
-    done
+    link=$(end_code "$end" "$shot")
+    bilan=$(phone_opens "$link")
     grep -qxP "Noa\tNoa 1 partie, score : $score sur 20\t1" <<<"$bilan" ||
         fail "the teacher's bilan does not name Noa with $score out of 20 from the Windows program: $bilan"
     click_at "$end" $(at_end_row 2 200)

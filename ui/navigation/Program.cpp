@@ -218,12 +218,8 @@ void Program::TakeLink(const QString& link)
 
 void Program::TakeLinkAddress(const QString& part)
 {
-    // A page address, as the link was copied from the class's page; a longer text is no
-    // address, and is not converted to be looked at.
-    const auto address = part.size() > static_cast<qsizetype>(2 * quiz::BilanAddressMaxSize)
-        ? std::nullopt
-        : quiz::BilanAddress(part.toStdString());
-    if (address)
+    // A page address, as the link was copied from the class's page.
+    if (const auto address = quiz::BilanAddress(part.toStdString()))
         bilanAddress = *address;
     else
         screen.ShowMessage(quiz::BilanAddressMessage());

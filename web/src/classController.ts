@@ -76,7 +76,7 @@ export class ClassController {
     private async makePackage(): Promise<{ file: Blob; name: string } | null> {
         const packaging = this.packaging!;
         try {
-            if (!globalThis.NumoraScorm) await loadScript(packaging.script);
+            await loadScript(packaging.script);
             const files: Record<string, Uint8Array> = {};
             for (const name of packaging.files) {
                 const response = await fetch(name);
