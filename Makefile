@@ -3,7 +3,7 @@
 # missing first, then build with the CMake preset.
 PREFIX ?= /usr/local
 
-.PHONY: run program build check test fuzz install package windows web screenshots bench bench-windows bench-web clean
+.PHONY: run program build check test fuzz install package source-package windows web screenshots bench bench-windows bench-web clean
 
 # Only what builds and runs the program: its packages, and no test or tool target.
 run:
@@ -61,10 +61,18 @@ fuzz: build
 install: program
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-# A .deb for Debian and Ubuntu, written into build/.
-package: program
+# A .deb for Debian and Ubuntu, written into build/: built by dpkg-buildpackage from the
+# packaging in packaging/debian, its build-time tests included (DEB_BUILD_OPTIONS=nocheck
+# skips them).
+package:
 	@scripts/setup package
-	@cd build && cpack
+	@scripts/debian-package binary build
+
+# The source package a distribution takes, written into build/: numora_VERSION.orig.tar.xz,
+# numora_VERSION-REVISION.debian.tar.xz and numora_VERSION-REVISION.dsc (packaging/README).
+source-package:
+	@scripts/setup package
+	@scripts/debian-package source build
 
 # The Windows program in build-windows/: numora.exe, one file; the portable ZIP; the MSI and
 # the "partage" MSI for a group policy. Qt for Windows is built from Debian's qt6-base

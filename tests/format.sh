@@ -18,7 +18,7 @@ cd "$1"
 $release_tools || mapfile -t files < <(git ls-files)
 tracked() { printf '%s\n' "${files[@]}" | grep -E "$1" || true; }
 mapfile -t cxx < <(tracked '\.(cpp|h)$')
-mapfile -t shell < <(tracked '\.sh$|^scripts/(setup|debian13|qt-mingw)$|^\.ci/run$')
+mapfile -t shell < <(tracked '\.sh$|^scripts/(setup|debian13|debian-package|debian-chroot|qt-mingw)$|^packaging/debian/tests/play-game$|^\.ci/run$')
 mapfile -t web < <(tracked '\.(ts|mjs|css|json|html)$')
 status=0
 clang-format --dry-run --Werror "${cxx[@]}" || status=1

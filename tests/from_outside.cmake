@@ -37,10 +37,20 @@ endforeach()
 # The house style of the C++ and of the shell.
 numora_add_script_test(format format.sh ${PROJECT_SOURCE_DIR} LABELS format)
 
-# The .deb and the desktop files, checked as a distribution would.
+# The .deb and the desktop files, checked as a distribution would; the .deb is built
+# again, by dpkg-buildpackage.
 numora_add_script_test(package package/check_package.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     LABELS package)
-set_tests_properties(package PROPERTIES TIMEOUT 300)
+set_tests_properties(package PROPERTIES TIMEOUT 900 PROCESSORS ${builder_processors})
+
+# The source package as Debian builds, judges and tests it: sbuild and autopkgtest in
+# clean Debian 12 and Debian 13 systems (made once per machine), lintian on Debian 13.
+foreach(release bookworm trixie)
+    numora_add_script_test(source_package_${release} package/source_package.sh ${PROJECT_SOURCE_DIR}
+        ${release} LABELS package)
+    set_tests_properties(source_package_${release} PROPERTIES TIMEOUT 2400
+        PROCESSORS ${builder_processors})
+endforeach()
 
 # The Qt-free core cross-built for Windows and run under wine.
 numora_add_script_test(windows_core windows/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}

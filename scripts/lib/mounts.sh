@@ -2,6 +2,7 @@
 # The program in a place of its own, where its settings folder is the test's, never the
 # machine's.
 source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/proof.sh"
 
 # Sets namespace_root to what unshare needs to make the user root of a user namespace of
 # its own, where the user's subordinate ids (/etc/subuid, /etc/subgid) stand for the
@@ -30,10 +31,13 @@ namespace_root_options() {
 # Runs the calling script again (its path and arguments given) with mounts of its own,
 # which end with it: an ordinary user gets them from a user namespace, where the user is
 # root of those mounts and of nothing else. Call before anything else, and before
-# with_session_bus.
+# with_session_bus. A system that lets the user make no namespace (a package's build, in
+# a namespace of its own that may make none) cannot run the proof.
 with_private_mounts() {
     if [ -z "${NUMORA_PRIVATE_MOUNTS:-}" ]; then
         namespace_root_options
+        unshare "${namespace_root[@]}" --mount true 2>/dev/null ||
+            cannot_prove "$(id -un) may make no mounts of its own here"
         NUMORA_PRIVATE_MOUNTS=1 exec unshare "${namespace_root[@]}" --mount --propagation private -- bash "$@"
     fi
 }

@@ -25,7 +25,7 @@ mkdir "$work/in" "$work/in/source"
 case $proof in
 debian13)
     inside=tests/debian13/inside.sh
-    cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
+    DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/debian-package" binary "$work/out"
     cp "$work"/out/numora_*_amd64.deb "$work/in/numora-debian12.deb"
     ;;
 windows_uia)
@@ -39,11 +39,11 @@ windows_uia)
     ;;
 esac
 archive=$("$source_dir/scripts/debian13")
-tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' \
+tar -C "$source_dir" --exclude=./build --exclude='./build-*' \
     --exclude=./node_modules -cf - . | tar -C "$work/in/source" -xf -
 # The game's facts, the operations and the windows' places for the scripts, as this build
 # wrote them (scripts/lib/facts.sh, game.sh); a build made there writes the same.
-# The files the repository tracks, which the style check there reads (the copy has no .git).
+# The files the repository tracks, which the style check there reads.
 git -C "$source_dir" ls-files >"$work/in/tracked-files"
 mkdir -p "$work/in/source/build/generated"
 cp "$build_dir"/generated/{facts,operations,places}.sh "$work/in/source/build/generated/"

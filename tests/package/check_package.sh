@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a distribution would check: the menu entry and the software-centre description
-# validate, the .deb holds exactly the expected files and dependencies, and the program
-# installed from it starts and shows its settings window.
+# validate, the .deb built from packaging/debian (`make package`, here without its
+# build-time tests, which the source package's proofs run) holds exactly the expected
+# files and dependencies and is lintian-clean, and the program installed from it plays.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -15,7 +16,7 @@ appstreamcli validate --no-net --no-color "$build_dir/data/fr.numora.Numora.meta
 
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
+DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/debian-package" binary "$work/out"
 deb=$(ls "$work"/out/numora_*_amd64.deb)
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -23,32 +24,33 @@ expected="./usr/bin/numora
 ./usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
 ./usr/lib/x86_64-linux-gnu/numora/numora-speech.so
 ./usr/share/applications/fr.numora.Numora.desktop
-./usr/share/doc/numora/changelog.gz
+./usr/share/doc/numora/changelog.Debian.gz
 ./usr/share/doc/numora/copyright
+./usr/share/icons/hicolor/128x128/apps/fr.numora.Numora.png
+./usr/share/icons/hicolor/256x256/apps/fr.numora.Numora.png
+./usr/share/icons/hicolor/48x48/apps/fr.numora.Numora.png
+./usr/share/icons/hicolor/64x64/apps/fr.numora.Numora.png
 ./usr/share/icons/hicolor/scalable/apps/fr.numora.Numora.svg
-./usr/share/man/man6/numora.6.gz
+./usr/share/lintian/overrides/numora
+./usr/share/man/fr/man1/numora.1.gz
+./usr/share/man/man1/numora.1.gz
 ./usr/share/metainfo/fr.numora.Numora.metainfo.xml"
 if [ "$files" != "$expected" ]; then
     printf 'the package holds:\n%s\nexpected:\n%s\n' "$files" "$expected" >&2
     exit 1
 fi
 
-# Every error and warning fails; of the pedantic notes, only these may stay:
-#   binary-has-unneeded-section       .comment, which the toolchain writes and CPack keeps
-#   hardening-no-fortify-functions    the program calls no function that could be fortified
-#   typo-in-manual-page               "exemple" is French, not a typo of "example"
-#   spelling-error-in-binary gard     French "gardée", which lintian reads cut at its "é"
-allowed='binary-has-unneeded-section|hardening-no-fortify-functions|typo-in-manual-page|spelling-error-in-binary gard guard'
-# lintian itself must run to the end: --fail-on none leaves a non-zero status to its own
-# failures (missing, crashed), which fail the test.
+# Every tag fails, pedantic and experimental ones included; the few that stay are
+# overridden in packaging/debian, each with its reason. lintian itself must run to the
+# end: --fail-on none leaves a non-zero status to its own failures (missing, crashed),
+# which fail the test.
 status=0
-report=$(lintian -EvIL +pedantic --fail-on none --tag-display-limit 0 "$deb" 2>"$work/lintian.err") || status=$?
+report=$(lintian -EIL +pedantic --fail-on none --tag-display-limit 0 "$deb" 2>"$work/lintian.err") || status=$?
 if [ "$status" -ne 0 ]; then
     echo "lintian did not check the package (status $status): $(tail -n 5 "$work/lintian.err")" >&2
     exit 1
 fi
-findings=$(grep -E '^[EWIP]: ' <<<"$report" || true)
-if grep -vE "^[IP]: numora: ($allowed) " <<<"$findings" | grep .; then
+if grep -E '^[EWIPX]: ' <<<"$report"; then
     echo "lintian finds the package above at fault" >&2
     exit 1
 fi
@@ -70,6 +72,14 @@ private_program_dir
 dpkg -x "$deb" "$program_dir/root"
 start_x
 plugin=$program_dir/root/usr/lib/x86_64-linux-gnu/numora/numora-sounds.so
+
+# The package's version is the program's own, with the packaging's revision.
+version=$(dpkg-deb -f "$deb" Version)
+said=$("$program_dir/root/usr/bin/numora" --version 2>/dev/null)
+if [ "${said##* }" != "${version%-*}" ]; then
+    echo "the package is version $version, its program says: $said" >&2
+    exit 1
+fi
 
 # Starts the installed program, starts a game (with "Son" ticked when asked), answers
 # once and prints the files the process has mapped.

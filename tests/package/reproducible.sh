@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of the same tree, in two folders of different depths and one after the
-# other, give the same .deb and the same Windows ZIP bit for bit; where they do not,
-# diffoscope says why. Qt for Windows is that of scripts/qt-mingw, built once per machine.
+# other, give the same .deb (dpkg-buildpackage on this machine's release, from
+# packaging/debian) and the same Windows ZIP bit for bit; where they do not, diffoscope
+# says why. Qt for Windows is that of scripts/qt-mingw, built once per machine.
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The tree as it stands, with its history (the package's times are the last commit's),
-# without the build folders.
+# The tree as it stands, with its history (the ZIP's times are the last commit's), without
+# the build folders; the .deb's times are its changelog's. Each package is built in a
+# temporary folder under the copy, so that the two build paths differ too.
 debs=()
 zips=()
 for place in a deeper/b; do
@@ -18,10 +20,8 @@ for place in a deeper/b; do
     mkdir -p "$copy"
     tar -C "$source_dir" --exclude=./build --exclude=./build-sanitize --exclude=./build-windows \
         --exclude=./build-web --exclude=./node_modules -c . | tar -x -C "$copy"
-    cmake -S "$copy" -B "$copy/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$copy/build" >/dev/null
-    (cd "$copy/build" && cpack >/dev/null)
+    mkdir "$copy/tmp"
+    TMPDIR=$copy/tmp DEB_BUILD_OPTIONS=nocheck "$copy/scripts/debian-package" binary "$copy/build"
     debs+=("$(ls "$copy"/build/numora_*_amd64.deb)")
     bash "$copy/scripts/windows.sh" "" "$copy/build-windows" >/dev/null
     zips+=("$(ls "$copy"/build-windows/numora-*-windows.zip)")
