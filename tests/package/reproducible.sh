@@ -21,8 +21,11 @@ for place in a deeper/b; do
     tar -C "$source_dir" --exclude=./build --exclude=./build-sanitize --exclude=./build-windows \
         --exclude=./build-web --exclude=./node_modules -c . | tar -x -C "$copy"
     mkdir "$copy/tmp"
-    TMPDIR=$copy/tmp DEB_BUILD_OPTIONS=nocheck "$copy/scripts/debian-package" binary "$copy/build"
-    debs+=("$(ls "$copy"/build/numora_*_amd64.deb)")
+    TMPDIR=$copy/tmp DEB_BUILD_OPTIONS=nocheck "$copy/scripts/debian-package" binary "$copy/deb"
+    debs+=("$(ls "$copy"/deb/numora_*_amd64.deb)")
+    # The Windows build takes its build-time tools from the Linux build.
+    cmake -S "$copy" -B "$copy/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF >/dev/null
     bash "$copy/scripts/windows.sh" "" "$copy/build-windows" >/dev/null
     zips+=("$(ls "$copy"/build-windows/numora-*-windows.zip)")
 done
