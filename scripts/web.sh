@@ -24,10 +24,13 @@ fi
 cmake --preset web >/dev/null
 cmake --build --preset web
 
-# The program's picture tool, which draws the home-screen icons, and the tool that prints
-# the page's titles and captions from the program's C++, built for this machine.
+# The program's picture tool, which draws the home-screen icons, the tool that prints
+# the page's titles and captions from the program's C++, and the one that writes the
+# page's types of what crosses between it and its core, built for this machine.
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/host" --target render_pictures page_texts >/dev/null
+cmake --build "$out/host" --target render_pictures page_texts print_boundary >/dev/null
+mkdir -p "$out/types"
+"$out/host/forms/print_boundary" >"$out/types/boundary.d.ts"
 
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's view of the core (web/src/core.ts) and the core's binding (web/core/Core.cpp,
-# web/core/Sounds.cpp, web/core/Effects.cpp, and the bilan's module, web/core/Bilan.cpp)
-# name the same things: each module's functions and classes, each class's methods (but the "delete" that every bound
-# object has), the facts and their end choices, and the kinds of effect. A name on
-# one side only fails, with the names that differ: a rename on one side would otherwise
-# build and fail in a browser test alone.
+# The page's view of the core (web/src/core.ts) and the core's embind binding
+# (web/core/Core.cpp, web/core/Sounds.cpp, and the bilan's module, web/core/Bilan.cpp)
+# name the same functions: each module's functions and classes, and each class's methods
+# (but the "delete" that every bound object has). A name on one side only fails, with the
+# names that differ: a rename on one side would otherwise build and fail in a browser
+# test alone. What those functions hand over and take (their objects' fields, the
+# effects' kinds, the words) is declared once, in web/core/Boundary.h, and the page's
+# types are written from it (forms/print_boundary.cpp).
 # Usage: binding_agrees.py SOURCE_DIR
 import re
 import sys
@@ -17,7 +19,6 @@ binding = "\n".join(
 )
 # The teacher's bilan, a module of its own.
 bilan = (source / "web/core/Bilan.cpp").read_text(encoding="utf-8")
-effects = (source / "web/core/Effects.cpp").read_text(encoding="utf-8")
 view = (source / "web/src/core.ts").read_text(encoding="utf-8")
 
 
@@ -28,18 +29,6 @@ def interface(name):
         sys.exit(f"core.ts has no interface {name}")
     return set(re.findall(r"^    (\w+)\??[(:]", match.group(1), re.M))
 
-
-def sets(function, target):
-    """The keys that a C++ function of the core's binding sets on the object named target."""
-    body = re.search(r"\n\S[^\n]*\b" + function + r"\(\)\n\{\n(.*?)\n\}\n", binding, re.S)
-    if not body:
-        sys.exit(f"Core.cpp has no function {function}")
-    return set(re.findall(r"\b" + target + r'\.set\("(\w+)"', body.group(1)))
-
-
-view_kinds = set()
-for kinds in re.findall(r'kind: ((?:"\w+"(?: \| )?)+)', view):
-    view_kinds |= set(re.findall(r'"(\w+)"', kinds))
 
 def classes_of(text):
     return {
@@ -63,12 +52,6 @@ pairs = {
         f"the {name}'s methods": (methods, interface(name) - {"delete"})
         for name, methods in (classes | bilan_classes).items()
     },
-    "the facts": (sets("Facts", "facts"), interface("Facts")),
-    "the end's choices": (
-        sets("Facts", "endChoices"),
-        set(re.findall(r"endChoices: \{ (.*?) \}", view)[0].replace(":", " ").split()[::2]),
-    ),
-    "the kinds of effect": (set(re.findall(r'Add\("(\w+)"', effects)), view_kinds),
 }
 faults = []
 for what, (cpp, ts) in pairs.items():

@@ -7,6 +7,7 @@
 // gets back is text to show, never markup. Each call is given the device's time now, as
 // a stamp with its offset ("2027-01-04T14:05:09+01:00").
 #include "web/core/Effects.h"
+#include "web/core/ToPage.h"
 
 #include "quiz/Bilan.h"
 #include "quiz/BilanAddress.h"
@@ -32,88 +33,69 @@ quiz::BilanDays DaysNumbered(int days)
         : quiz::FirstBilanDays;
 }
 
-val GridsOf(const quiz::ClassBilan& bilan)
+std::vector<boundary::BilanGrid> GridsOf(const quiz::ClassBilan& bilan)
 {
-    val grids = val::array();
+    std::vector<boundary::BilanGrid> grids;
     const std::vector<quiz::ClassBilan::Row> rows = bilan.Grid();
     for (const quiz::Operation operation : quiz::Operations) {
-        val gridRows = val::array();
+        boundary::BilanGrid grid;
         for (const quiz::ClassBilan::Row& row : rows) {
             if (row.Of != operation)
                 continue;
-            val line = val::object();
-            line.set("heading",
-                web::TextOf(
-                    { std::to_string(row.Table), quiz::TableBoxName(operation, row.Table) }));
-            val cells = val::array();
-            for (const quiz::ClassBilan::Cell& cell : row.Cells) {
-                val shown = val::object();
-                shown.set("missed", cell.Missed);
-                shown.set("count", web::TextOf(quiz::MissedCount(cell.Missed)));
-                cells.call<void>("push", shown);
-            }
-            line.set("cells", cells);
-            gridRows.call<void>("push", line);
+            boundary::BilanRow line;
+            line.heading = web::TextOf(
+                { std::to_string(row.Table), quiz::TableBoxName(operation, row.Table) });
+            for (const quiz::ClassBilan::Cell& cell : row.Cells)
+                line.cells.push_back({ cell.Missed, web::TextOf(quiz::MissedCount(cell.Missed)) });
+            grid.rows.push_back(std::move(line));
         }
-        if (gridRows["length"].as<int>() == 0)
+        if (grid.rows.empty())
             continue;
-        std::vector<quiz::Text> columns;
+        grid.caption = quiz::GroupName(operation);
         for (int m = quiz::FirstTable; m <= quiz::LastTable; ++m)
-            columns.push_back(quiz::GridColumn(operation, m));
-        val grid = val::object();
-        grid.set("caption", quiz::GroupName(operation));
-        grid.set("columns", web::TextList(columns));
-        grid.set("rows", gridRows);
-        grids.call<void>("push", grid);
+            grid.columns.push_back(web::TextOf(quiz::GridColumn(operation, m)));
+        grids.push_back(std::move(grid));
     }
     return grids;
 }
 
-val PupilsOf(const quiz::ClassBilan& bilan)
+std::vector<boundary::BilanPupil> PupilsOf(const quiz::ClassBilan& bilan)
 {
-    val pupils = val::array();
+    std::vector<boundary::BilanPupil> pupils;
     for (const quiz::ClassBilan::Pupil& pupil : bilan.Pupils()) {
         int total = 0;
-        val games = val::array();
+        boundary::BilanPupil shown;
         for (const std::size_t at : pupil.Games) {
             const quiz::ClassBilan::Entry& entry = bilan.Entries()[at];
             total += entry.Result.Score;
-            val game = val::object();
-            game.set("when", web::TextOf(quiz::WhenShown(entry.When)));
-            game.set("score", web::TextOf(quiz::ResultScore(entry.Result.Score)));
-            games.call<void>("push", game);
+            shown.games.push_back({ web::TextOf(quiz::WhenShown(entry.When)),
+                web::TextOf(quiz::ResultScore(entry.Result.Score)) });
         }
-        std::vector<quiz::Text> missed;
         for (const quiz::ClassBilan::Missed& question : pupil.Questions)
-            missed.push_back(quiz::MissedOftenText(question));
-        val shown = val::object();
-        shown.set("name", quiz::PupilShown(pupil.Name));
-        shown.set("summary", quiz::PupilSummary(static_cast<int>(pupil.Games.size()), total));
-        shown.set("games", games);
-        shown.set("missed", web::TextList(missed));
-        pupils.call<void>("push", shown);
+            shown.missed.push_back(web::TextOf(quiz::MissedOftenText(question)));
+        shown.name = quiz::PupilShown(pupil.Name);
+        shown.summary = quiz::PupilSummary(static_cast<int>(pupil.Games.size()), total);
+        pupils.push_back(std::move(shown));
     }
     return pupils;
 }
 
-val ResultsOf(const quiz::ClassBilan& bilan)
+std::vector<boundary::BilanResult> ResultsOf(const quiz::ClassBilan& bilan)
 {
-    val results = val::array();
+    std::vector<boundary::BilanResult> results;
     for (const quiz::ClassBilan::Entry& entry : bilan.Entries()) {
-        val result = val::object();
-        result.set("id", entry.Result.Id);
-        result.set("time", entry.Time);
-        result.set("when", web::TextOf(quiz::WhenShown(entry.When)));
-        result.set("name", quiz::PupilShown(entry.Result.Name));
-        result.set("score", web::TextOf(quiz::ResultScore(entry.Result.Score)));
-        result.set("tables", quiz::TablesInWords(entry.Result.Tables));
-        std::vector<quiz::Text> mistakes;
+        boundary::BilanResult result;
+        result.id = entry.Result.Id;
+        result.time = entry.Time;
+        result.when = web::TextOf(quiz::WhenShown(entry.When));
+        result.name = quiz::PupilShown(entry.Result.Name);
+        result.score = web::TextOf(quiz::ResultScore(entry.Result.Score));
+        result.tables = quiz::TablesInWords(entry.Result.Tables);
         for (const quiz::Miss& miss : entry.Result.Mistakes)
-            mistakes.push_back(quiz::MissText(miss));
-        result.set("mistakes", web::TextList(mistakes));
-        result.set("removeName", quiz::RemoveResultName(entry));
-        result.set("removeQuestion", quiz::RemoveResultQuestion(entry));
-        results.call<void>("push", result);
+            result.mistakes.push_back(web::TextOf(quiz::MissText(miss)));
+        result.removeName = quiz::RemoveResultName(entry);
+        result.removeQuestion = quiz::RemoveResultQuestion(entry);
+        results.push_back(std::move(result));
     }
     return results;
 }
@@ -136,39 +118,36 @@ public:
     // What opening the bilan took out of past school years, to say once; "" for nothing.
     std::string RemovedOldMessage() const { return quiz::RemovedOldMessage(removedOld); }
 
-    // The fragment's code added at that time: {outcome: "added", "known", "full" or
-    // "unreadable", message: what to say, or ""}.
+    // The fragment's code added at that time, and what to say of it ("" for nothing).
     val Add(const std::string& fragment, const std::string& now)
     {
         const std::string_view code = std::string_view(fragment).substr(
             (fragment.starts_with('#') ? 1 : 0) + quiz::ResultPart.size());
         const auto result
             = quiz::IsResultFragment(fragment) ? quiz::ResultOfCode(code) : std::nullopt;
-        std::string outcome = "unreadable";
+        using boundary::BilanOutcomeWords;
+        std::string_view outcome = BilanOutcomeWords[3];
         std::string message = quiz::UnreadableResultMessage();
         if (result) {
             switch (bilan.Add(now, code, *result)) {
             case quiz::ClassBilan::Adding::Added:
-                outcome = "added";
+                outcome = BilanOutcomeWords[0];
                 message.clear();
                 changed = true;
                 break;
             case quiz::ClassBilan::Adding::Known:
-                outcome = "known";
+                outcome = BilanOutcomeWords[1];
                 message = quiz::KnownResultMessage();
                 break;
             case quiz::ClassBilan::Adding::Full:
-                outcome = "full";
+                outcome = BilanOutcomeWords[2];
                 message = quiz::BilanFullMessage();
                 break;
             case quiz::ClassBilan::Adding::NoTime:
                 break;
             }
         }
-        val out = val::object();
-        out.set("outcome", outcome);
-        out.set("message", message);
-        return out;
+        return web::ToPage(boundary::BilanAdded { { outcome }, message });
     }
 
     bool Remove(unsigned id)
@@ -185,39 +164,30 @@ public:
     }
 
     // The bilan of those days (by their place in days: today, the last 7 days, the school
-    // year; -1 for those it opens with) as its view shows it: {count, summary, keptUntil,
-    // clearQuestion, days: [caption], chosen: the place of those shown,
-    // grids: [{caption, columns: [text], rows: [{heading: text, cells: [{missed, count:
-    // text}]}]}], pupils: [{name, summary, games: [{when, score}], missed: [text]}],
-    // results: [{id, time, when, name, score, tables, mistakes: [text], removeName,
-    // removeQuestion}],
-    // fileName, removeCaption, clearCaption}: the last two, the confirming buttons'.
+    // year; -1 for those it opens with) as its view shows it (boundary::BilanShown).
     val View(int days, const std::string& now) const
     {
         const quiz::LocalTime today = Today(now);
         const quiz::ClassBilan within = bilan.Within(DaysNumbered(days), today);
         const int count = static_cast<int>(within.Entries().size());
-        val out = val::object();
-        out.set("count", count);
-        out.set("kept", static_cast<int>(bilan.Entries().size()));
-        out.set("summary", quiz::BilanSummary(count, within.TotalScore()));
-        out.set("keptUntil", quiz::KeptUntilText(today));
-        out.set(
-            "clearQuestion", quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size())));
-        val captions = val::array();
+        boundary::BilanShown shown;
+        shown.count = count;
+        shown.kept = static_cast<int>(bilan.Entries().size());
+        shown.summary = quiz::BilanSummary(count, within.TotalScore());
+        shown.keptUntil = quiz::KeptUntilText(today);
+        shown.clearQuestion = quiz::ClearBilanQuestion(static_cast<int>(bilan.Entries().size()));
         for (const quiz::BilanDays choice : quiz::AllBilanDays) {
             if (choice == DaysNumbered(days))
-                out.set("chosen", captions["length"].as<int>());
-            captions.call<void>("push", quiz::DaysCaption(choice));
+                shown.chosen = static_cast<int>(shown.days.size());
+            shown.days.push_back(quiz::DaysCaption(choice));
         }
-        out.set("days", captions);
-        out.set("grids", GridsOf(within));
-        out.set("pupils", PupilsOf(within));
-        out.set("results", ResultsOf(within));
-        out.set("fileName", quiz::BilanCsvName(today));
-        out.set("removeCaption", std::string(quiz::RemoveResultCaption));
-        out.set("clearCaption", std::string(quiz::ClearConfirmCaption));
-        return out;
+        shown.grids = GridsOf(within);
+        shown.pupils = PupilsOf(within);
+        shown.results = ResultsOf(within);
+        shown.fileName = quiz::BilanCsvName(today);
+        shown.removeCaption = std::string(quiz::RemoveResultCaption);
+        shown.clearCaption = std::string(quiz::ClearConfirmCaption);
+        return web::ToPage(shown);
     }
 
     // The file for a spreadsheet, of the results of those days, as its bytes: a string

@@ -4,6 +4,7 @@
 // every text here; it keeps only what is the browser's own (layout, focus, sounds,
 // storage).
 #include "web/core/Effects.h"
+#include "web/core/ToPage.h"
 
 #include "quiz/BilanAddress.h"
 #include "quiz/BilanTexts.h"
@@ -34,30 +35,25 @@ namespace {
 // (forms/page_texts.cpp).
 val Facts()
 {
-    val facts = val::object();
-    facts.set("storageKey", settings::StorageKey());
-    facts.set("noEndChoice", quiz::NoEndChoiceMessage());
+    boundary::PageFacts facts;
+    facts.storageKey = settings::StorageKey();
+    facts.noEndChoice = quiz::NoEndChoiceMessage();
     // The teacher's options are kept beside it, under a key of their own, and so is the
     // class bilan on the teacher's device.
-    facts.set("optionsKey", std::string(settings::SettingsFolderName) + "/options");
-    facts.set("bilanKey", std::string(settings::SettingsFolderName) + "/bilan");
+    facts.optionsKey = std::string(settings::SettingsFolderName) + "/options";
+    facts.bilanKey = std::string(settings::SettingsFolderName) + "/bilan";
     // The teacher's last sheet, whose answers are printed again.
-    facts.set("sheetKey", std::string(settings::SettingsFolderName) + "/feuille");
+    facts.sheetKey = std::string(settings::SettingsFolderName) + "/feuille";
     // A class link or a kept options text longer than this is none: it is not handed in,
     // where it would not fit in the core's memory.
-    facts.set("linkMaxSize", static_cast<int>(settings::ClassLinkMaxSize));
-    facts.set("largestResultVersion", quiz::LargestResultVersion);
-    val options = val::array();
+    facts.linkMaxSize = static_cast<int>(settings::ClassLinkMaxSize);
+    facts.largestResultVersion = quiz::LargestResultVersion;
     for (const quiz::OptionFacts& option : quiz::OptionTable)
-        options.call<void>("push", std::string(option.Caption));
-    facts.set("options", options);
-    // The end view's choices by their numbers, which are the radio buttons' values.
-    val endChoices = val::object();
-    endChoices.set("sameTables", static_cast<int>(quiz::EndChoice::SameTables));
-    endChoices.set("changeTables", static_cast<int>(quiz::EndChoice::ChangeTables));
-    endChoices.set("stop", static_cast<int>(quiz::EndChoice::Stop));
-    facts.set("endChoices", endChoices);
-    return facts;
+        facts.options.emplace_back(option.Caption);
+    facts.endChoices.sameTables = static_cast<int>(quiz::EndChoice::SameTables);
+    facts.endChoices.changeTables = static_cast<int>(quiz::EndChoice::ChangeTables);
+    facts.endChoices.stop = static_cast<int>(quiz::EndChoice::Stop);
+    return web::ToPage(facts);
 }
 
 // True when every character of the text may stand in the answer field: what the key
@@ -102,18 +98,13 @@ public:
     void ApplySettingsText(const std::string& text) { settings::ApplySettingsText(text, choice); }
     std::string SettingsText() const { return settings::SettingsText(choice); }
     std::string Fragment() const { return settings::FragmentOf(choice, options); }
-    // A class link's fragment: {linked}, whether its choice was taken, and {note}, what
-    // the options' line says of it ("" unless its options could not be read, and were
-    // left as they were).
+    // A class link's fragment read (boundary::LinkRead).
     val ApplyFragment(const std::string& fragment)
     {
         const settings::FragmentRead read = settings::ApplyFragment(fragment, choice, options);
-        val result = val::object();
-        result.set("linked", read != settings::FragmentRead::Unreadable);
-        result.set("note",
+        return web::ToPage(boundary::LinkRead { read != settings::FragmentRead::Unreadable,
             read == settings::FragmentRead::OptionsUnreadable ? quiz::UnreadableLinkOptionsMessage()
-                                                              : std::string());
-        return result;
+                                                              : std::string() });
     }
 
     bool IsOptionOn(int number) const
@@ -134,27 +125,22 @@ public:
     }
     std::string OptionsNote() const { return quiz::OptionsNote(options); }
     // What the class's options offer on the pupil's views, decided by the core's option
-    // rules: {sheet}, the sheet to print on the settings view; {bilan}, the end's code for
-    // the teacher.
+    // rules.
     val Offered() const
     {
-        val offered = val::object();
-        offered.set("sheet", quiz::SheetOffered(options));
-        offered.set("bilan", quiz::BilanOffered(options));
-        return offered;
+        return web::ToPage(
+            boundary::Offered { quiz::SheetOffered(options), quiz::BilanOffered(options) });
     }
 
     // The game just ended as the fragment of the address that gives its result to the
     // teacher's page, with the name the pupil typed and the id the page drew for it:
-    // {fragment: "bilan=" and the result's code, message: ""}, or, for a name that is
-    // none, {fragment: "", message: what to tell the pupil}.
+    // "bilan=" and the result's code, or, for a name that is none, what to tell the pupil.
     val ResultFragment(unsigned id, const std::string& typedName) const
     {
-        val out = val::object();
         const auto name = quiz::PupilName(typedName);
-        out.set("fragment", name ? quiz::ResultFragment(session.Result(id, *name)) : "");
-        out.set("message", name ? "" : quiz::PupilNameMessage());
-        return out;
+        return web::ToPage(
+            boundary::ResultCode { name ? quiz::ResultFragment(session.Result(id, *name)) : "",
+                name ? "" : quiz::PupilNameMessage() });
     }
 
     // The game just ended as the school's platform records it: [element, value] pairs in
@@ -191,10 +177,7 @@ public:
         effects.Begin();
         const bool started = session.StartFirstGame(
             settings::TablesOf(choice), choice.IsTicked(settings::SoundToggle));
-        val result = val::object();
-        result.set("started", started);
-        result.set("effects", effects.Take());
-        return result;
+        return web::ToPage(boundary::Started { started, effects.Take() });
     }
 
     // Enter in the answer field, which holds the text.
@@ -202,7 +185,7 @@ public:
     {
         effects.Begin(answer);
         session.CurrentGame().SubmitAnswer();
-        return effects.Take();
+        return web::ToPage(effects.Take());
     }
 
     // "Recommencer avec les mêmes paramètres": question 1 of a new game, the questions
@@ -211,58 +194,45 @@ public:
     {
         effects.Begin();
         session.StartReplay(quiz::ReplayAsksMistakesFirst(options));
-        return effects.Take();
+        return web::ToPage(effects.Take());
     }
 
-    // The questions the game missed, for the end view: {heading, corrected, spoken}, each
-    // question with its right answer; null when the end offers no review.
+    // The questions the game missed, for the end view, each with its right answer; null
+    // when the end offers no review.
     val Review() const
     {
         const auto review = quiz::EndReview(options, session.CurrentGame().Mistakes());
         if (!review)
             return val::null();
-        val result = val::object();
-        result.set("heading", review->Heading);
-        result.set("corrected", web::TextList(review->Corrected));
-        result.set("spoken", review->Spoken);
-        return result;
+        return web::ToPage(
+            boundary::Review { review->Heading, web::TextsOf(review->Corrected), review->Spoken });
     }
 
-    // A printing of the sheet, "pupil", "teacher" or "answers" (quiz::SheetPrint), given
-    // the text the page kept of the teacher's last sheet: {tables, questions, answers,
-    // pages, kept}, with the pages it holds ("questions", "answers") and the text to keep
-    // in place of the last one, or "" to keep the last; with too few tables, or no sheet
-    // kept to print the answers of, {message} instead.
+    // A printing of the sheet, one of boundary::SheetPrintingWords (quiz::SheetPrint),
+    // given the text the page kept of the teacher's last sheet: a PrintedSheet; with too few
+    // tables, or no sheet kept to print the answers of, a Refusal instead.
     val Sheet(const std::string& printing, const std::string& kept)
     {
-        const quiz::SheetPrint print = printing == "teacher" ? quiz::SheetPrint::Teacher
-            : printing == "answers"                          ? quiz::SheetPrint::Answers
-                                                             : quiz::SheetPrint::Pupil;
-        val result = val::object();
+        using boundary::SheetPrintingWords;
+        const quiz::SheetPrint print = printing == SheetPrintingWords[1] ? quiz::SheetPrint::Teacher
+            : printing == SheetPrintingWords[2]                          ? quiz::SheetPrint::Answers
+                                                                         : quiz::SheetPrint::Pupil;
         std::optional<quiz::Sheet> sheet = quiz::DrawsSheet(print)
             ? quiz::DrawSheet(settings::TablesOf(choice), random)
             : settings::ReadKeptSheet(kept);
-        if (!sheet) {
-            result.set("message", std::string(quiz::NoKeptSheetMessage));
-            return result;
-        }
-        if (!sheet->Message.empty()) {
-            result.set("message", sheet->Message);
-            return result;
-        }
-        val questions = val::array();
+        if (!sheet)
+            return web::ToPage(boundary::Refusal { std::string(quiz::NoKeptSheetMessage) });
+        if (!sheet->Message.empty())
+            return web::ToPage(boundary::Refusal { sheet->Message });
+        boundary::PrintedSheet printed;
+        printed.tables = sheet->Tables;
         for (const quiz::Fact& fact : sheet->Facts)
-            questions.call<void>("push", fact.Question);
-        val pages = val::array();
+            printed.questions.push_back(fact.Question);
+        printed.answers = web::TextsOf(sheet->Answers);
         for (const quiz::SheetPage page : quiz::SheetPages(print))
-            pages.call<void>(
-                "push", std::string(page == quiz::SheetPage::Answers ? "answers" : "questions"));
-        result.set("tables", sheet->Tables);
-        result.set("questions", questions);
-        result.set("answers", web::TextList(sheet->Answers));
-        result.set("pages", pages);
-        result.set("kept", quiz::KeepsSheet(print) ? settings::KeptSheetText(choice, *sheet) : "");
-        return result;
+            printed.pages.push_back({ boundary::SheetPageWords[static_cast<int>(page)] });
+        printed.kept = quiz::KeepsSheet(print) ? settings::KeptSheetText(choice, *sheet) : "";
+        return web::ToPage(printed);
     }
 
 private:

@@ -3,96 +3,72 @@
 
 #include "quiz/OptionRules.h"
 
-using emscripten::val;
+#include <utility>
 
 namespace web {
 
-val TextOf(const quiz::Text& text)
-{
-    val object = val::object();
-    object.set("shown", text.Shown);
-    object.set("spoken", text.Spoken);
-    return object;
-}
+boundary::Text TextOf(const quiz::Text& text) { return { text.Shown, text.Spoken }; }
 
-val TextList(const std::vector<quiz::Text>& texts)
+std::vector<boundary::Text> TextsOf(const std::vector<quiz::Text>& texts)
 {
-    val list = val::array();
+    std::vector<boundary::Text> list;
     for (const quiz::Text& text : texts)
-        list.call<void>("push", TextOf(text));
+        list.push_back(TextOf(text));
     return list;
 }
 
 void Effects::Begin(std::string typed)
 {
     answer = std::move(typed);
-    list = val::array();
+    list.clear();
 }
 
-val Effects::Take()
-{
-    val taken = list;
-    list = val::array();
-    return taken;
-}
-
-void Effects::Add(const char* kind, val effect)
-{
-    effect.set("kind", kind);
-    list.call<void>("push", effect);
-}
+std::vector<boundary::Effect> Effects::Take() { return std::exchange(list, {}); }
 
 void Effects::ShowQuestion(const quiz::QuestionTexts& texts)
 {
-    val effect = val::object();
-    effect.set("question", TextOf(texts.Question));
-    effect.set("answerName", texts.AnswerName);
-    effect.set("progress", TextOf(texts.Progress));
-    effect.set("score", TextOf(texts.Score));
-    if (const auto asked = quiz::QuestionReadAloud(options, texts))
-        effect.set("asked", *asked);
-    Add("question", effect);
+    boundary::QuestionEffect effect;
+    effect.question = TextOf(texts.Question);
+    effect.asked = quiz::QuestionReadAloud(options, texts);
+    effect.answerName = texts.AnswerName;
+    effect.progress = TextOf(texts.Progress);
+    effect.score = TextOf(texts.Score);
+    list.emplace_back(effect);
 }
 
-void Effects::ClearAnswer() { Add("clearAnswer"); }
+void Effects::ClearAnswer() { list.emplace_back(boundary::ClearAnswerEffect {}); }
 
-void Effects::PrepareSounds() { Add("prepareSounds"); }
+void Effects::PrepareSounds() { list.emplace_back(boundary::PrepareSoundsEffect {}); }
 
-void Effects::PlayExclamationSound() { Add("exclamationSound"); }
+void Effects::PlayExclamationSound() { list.emplace_back(boundary::ExclamationSoundEffect {}); }
 
-void Effects::PlayErrorSound() { Add("errorSound"); }
+void Effects::PlayErrorSound() { list.emplace_back(boundary::ErrorSoundEffect {}); }
 
-void Effects::ShowRightWindow() { Add("right"); }
+void Effects::ShowRightWindow() { list.emplace_back(boundary::RightEffect {}); }
 
 void Effects::ShowWrongWindow(const quiz::Fact& missed)
 {
-    val effect = val::object();
+    boundary::WrongEffect effect;
     if (const auto corrected = quiz::WrongCorrection(options, missed))
-        effect.set("corrected", TextOf(*corrected));
-    Add("wrong", effect);
+        effect.corrected = TextOf(*corrected);
+    list.emplace_back(effect);
 }
 
 // A message box's text, shown and said alike; an error box's, as its two forms: the page
 // renders both one way.
 void Effects::ShowMessage(const std::string& text)
 {
-    val effect = val::object();
-    effect.set("text", TextOf({ text, text }));
-    Add("message", effect);
+    list.emplace_back(boundary::MessageEffect { { text, text } });
 }
 
 void Effects::ShowError(const quiz::Text& text)
 {
-    val effect = val::object();
-    effect.set("text", TextOf(text));
-    Add("error", effect);
+    list.emplace_back(boundary::ErrorEffect { TextOf(text) });
 }
 
 void Effects::MoveToEndWindow(const quiz::Text& finalScore)
 {
-    val effect = val::object();
-    effect.set("finalScore", TextOf(finalScore));
-    Add("end", effect);
+    list.emplace_back(boundary::EndEffect { TextOf(finalScore) });
 }
 
 }

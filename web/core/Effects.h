@@ -3,24 +3,23 @@
 
 #include "quiz/Game.h"
 #include "quiz/Options.h"
-
-#include <emscripten/val.h>
+#include "web/core/Boundary.h"
 
 #include <string>
 #include <vector>
 
 namespace web {
 
-// {shown, spoken}, as the page takes a text; and a list of them.
-emscripten::val TextOf(const quiz::Text& text);
-emscripten::val TextList(const std::vector<quiz::Text>& texts);
+// A text as the page takes it; and a list of them.
+boundary::Text TextOf(const quiz::Text& text);
+std::vector<boundary::Text> TextsOf(const std::vector<quiz::Text>& texts);
 
 // The game window of a page. A page cannot wait inside a call for a verdict to be
 // dismissed, so each call of the game is recorded, in order, as an effect for the page
-// to play: {kind: "right"} is the right verdict, shown modally, and whatever follows it
-// (the score counted, the next question) is shown once the pupil has dismissed it.
-// With the teacher's options, a question also carries what is read aloud ("asked"), and a
-// wrong verdict the question with its right answer ("corrected").
+// to play (boundary::Effect): RightEffect is the right verdict, shown modally, and whatever follows
+// it (the score counted, the next question) is shown once the pupil has dismissed it. With the
+// teacher's options, a question also carries what is read aloud ("asked"), and a wrong verdict the
+// question with its right answer ("corrected").
 class Effects final : public quiz::GameWindow {
 public:
     explicit Effects(const quiz::Options& options)
@@ -30,8 +29,8 @@ public:
 
     // A new list of effects; the answer field holds `answer`.
     void Begin(std::string answer = {});
-    // The effects recorded since Begin, as an array of objects with a "kind".
-    emscripten::val Take();
+    // The effects recorded since Begin.
+    std::vector<boundary::Effect> Take();
 
     void ShowQuestion(const quiz::QuestionTexts& texts) override;
     std::string AnswerText() const override { return answer; }
@@ -46,11 +45,9 @@ public:
     void MoveToEndWindow(const quiz::Text& finalScore) override;
 
 private:
-    void Add(const char* kind, emscripten::val effect = emscripten::val::object());
-
     const quiz::Options& options;
     std::string answer;
-    emscripten::val list = emscripten::val::array();
+    std::vector<boundary::Effect> list;
 };
 
 }

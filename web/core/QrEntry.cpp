@@ -3,15 +3,15 @@
 // the class link's, in the teacher's dialog, and the game's result, at the end of a game
 // when the class has the teacher's bilan.
 #include "quiz/QrCode.h"
+#include "web/core/Boundary.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstring>
 
-// Draws the code of the UTF-8 text, in a version up to `largest`, into modules (one byte
-// per module, 1 for dark, row after row; room for the largest code, 177 x 177) and returns
-// its size, or 0 when the text is too long for such a code.
-extern "C" EMSCRIPTEN_KEEPALIVE int numora_qr(const char* text, unsigned char* modules, int largest)
+// The entry declared in web/core/Boundary.h.
+extern "C" EMSCRIPTEN_KEEPALIVE int NUMORA_QR_ENTRY(
+    const char* text, unsigned char* modules, int largest)
 {
     const quiz::QrCode code
         = quiz::QrCode::Encode(std::string_view(text, std::strlen(text)), largest);

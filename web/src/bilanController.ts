@@ -9,7 +9,7 @@ import {
     type BilanModule,
     type BilanShown,
     type CoreModule,
-    type Facts,
+    type PageFacts,
     type TeacherBilan,
 } from "./core";
 import { download } from "./download";
@@ -36,7 +36,7 @@ export class BilanController {
     constructor(
         private readonly module: CoreModule,
         private readonly source: string | null,
-        private readonly facts: Facts,
+        private readonly facts: PageFacts,
         private readonly store: Store,
         private readonly view: BilanView,
         guard: <A extends unknown[]>(

@@ -4,7 +4,7 @@
 // school's platform, made of the page's own files (the offline copy's once the dialog has
 // opened online).
 import type { ClassDialog } from "./classDialog";
-import { handed, type Core, type Facts } from "./core";
+import { handed, type Core, type PageFacts } from "./core";
 import type {} from "../package/entry";
 import { loadScript } from "./modules";
 import { printSheet } from "./sheet";
@@ -23,7 +23,7 @@ export class ClassController {
 
     constructor(
         private readonly core: Core,
-        private readonly facts: Facts,
+        private readonly facts: PageFacts,
         private readonly store: Store,
         private readonly view: ClassDialog,
         private readonly packaging: PackageAssets | null,

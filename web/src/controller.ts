@@ -5,7 +5,7 @@
 import { BilanController } from "./bilanController";
 import type { BilanView } from "./bilanView";
 import type { ClassController } from "./classController";
-import { handed, type Core, type CoreModule, type Effect, type Facts } from "./core";
+import { handed, type Core, type CoreModule, type Effect, type PageFacts } from "./core";
 import type { ClosedView } from "./closedView";
 import { nextFrame, showMessage, showVerdict } from "./dialogs";
 import type { EndView } from "./endView";
@@ -29,7 +29,7 @@ interface Views {
 }
 
 export class Controller {
-    private readonly facts: Facts;
+    private readonly facts: PageFacts;
     private firstShowing = true;
     private busy = false;
     // What the options' line says of the last class link, until the next one.

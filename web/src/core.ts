@@ -3,48 +3,34 @@
 // Every rule, number and text of the game comes from here.
 import { instantiating } from "./modules";
 
-export interface Text {
-    shown: string;
-    spoken: string;
-}
+import type {
+    BilanAdded,
+    BilanShown,
+    Effect,
+    LinkRead,
+    Offered,
+    PageFacts,
+    PrintedSheet,
+    Refusal,
+    ResultCode,
+    Review,
+    SheetPrinting,
+    Started,
+    VerdictSoundName,
+} from "numora-boundary";
 
-export interface Facts {
-    storageKey: string;
-    // Where the teacher's options are kept, and their captions, by number.
-    optionsKey: string;
-    options: string[];
-    // A class link or kept options text longer than this is none (handed, below).
-    linkMaxSize: number;
-    // The end's code for the teacher is of this QR version at most.
-    largestResultVersion: number;
-    noEndChoice: string;
-    // Where the teacher's device keeps the class bilan, and the teacher's last sheet.
-    bilanKey: string;
-    sheetKey: string;
-    endChoices: { sameTables: number; changeTables: number; stop: number };
-}
-
-export type SheetPrinting = "pupil" | "teacher" | "answers";
-
-// What the game did, in order: the page plays each effect, waiting for the pupil to
-// dismiss each dialog before it goes on.
-export type Effect =
-    | {
-          kind: "question";
-          question: Text;
-          // What is read aloud, when the teacher turned that on.
-          asked?: string;
-          answerName: string;
-          progress: Text;
-          score: Text;
-      }
-    | { kind: "clearAnswer" | "prepareSounds" | "exclamationSound" | "errorSound" }
-    | { kind: "right" }
-    // With the question and its right answer, when the teacher turned that on.
-    | { kind: "wrong"; corrected?: Text }
-    // A message box, or the error box of an answer that is no whole number.
-    | { kind: "message" | "error"; text: Text }
-    | { kind: "end"; finalScore: Text };
+// The objects the core hands the page and the words it takes, as the build writes them
+// from their one declaration (web/core/Boundary.h): an effect is what the game did, in
+// order; the page plays each, waiting for the pupil to dismiss each dialog before it goes
+// on.
+export type {
+    BilanShown,
+    Effect,
+    PageFacts,
+    SheetPrinting,
+    Text,
+    VerdictSoundName,
+} from "numora-boundary";
 
 export interface Core {
     isTicked(toggle: number): boolean;
@@ -54,8 +40,8 @@ export interface Core {
     fragment(): string;
     // Whether the link's choice was taken, and what the options' line says of it ("" but
     // where its options could not be read, and stayed as they were).
-    applyFragment(fragment: string): { linked: boolean; note: string };
-    // The teacher's options, by their number in Facts.options.
+    applyFragment(fragment: string): LinkRead;
+    // The teacher's options, by their number in PageFacts.options.
     isOptionOn(option: number): boolean;
     setOptionOn(option: number, on: boolean): void;
     // What this device keeps of the options: "" while none is on.
@@ -64,10 +50,10 @@ export interface Core {
     optionsNote(): string;
     // What the options offer on the pupil's views: the sheet to print, the end's code for
     // the teacher.
-    offered(): { sheet: boolean; bilan: boolean };
+    offered(): Offered;
     // The fragment of the address that carries the game's result, with the game's id and
     // the name the pupil typed; or, for a name that is none, what to tell the pupil.
-    resultFragment(id: number, name: string): { fragment: string; message: string };
+    resultFragment(id: number, name: string): ResultCode;
     // The game just ended as the school's platform records it, [element, value] in order.
     scormValues(
         game: number,
@@ -80,67 +66,15 @@ export interface Core {
     scormPackageName(): string;
     // The game's mistakes with their right answers, when they are reviewed, and all of
     // it as a screen reader says it.
-    review(): { heading: string; corrected: Text[]; spoken: string } | null;
+    review(): Review | null;
     // A printing of the sheet: the pupils' (its questions), the teacher's (its questions,
     // then its answers), or the answers of the teacher's last sheet, from the text kept
     // of it; the pages it holds, and the text to keep in place of the last ("" for none);
     // or why there is nothing to print.
-    sheet(
-        printing: SheetPrinting,
-        kept: string,
-    ):
-        | {
-              tables: string;
-              questions: string[];
-              answers: Text[];
-              pages: ("questions" | "answers")[];
-              kept: string;
-          }
-        | { message: string };
-    start(): { started: boolean; effects: Effect[] };
+    sheet(printing: SheetPrinting, kept: string): PrintedSheet | Refusal;
+    start(): Started;
     submit(answer: string): Effect[];
     replay(): Effect[];
-}
-
-// The class bilan of the days chosen as its view shows it: a part per pupil, a grid per
-// operation the results chose (a row per table, a cell per question with how many results
-// missed it), then each result.
-export interface BilanShown {
-    count: number;
-    kept: number;
-    summary: string;
-    keptUntil: string;
-    clearQuestion: string;
-    days: string[];
-    // The place in days of those shown.
-    chosen: number;
-    pupils: {
-        name: string;
-        summary: string;
-        games: { when: Text; score: Text }[];
-        missed: Text[];
-    }[];
-    grids: {
-        caption: string;
-        columns: Text[];
-        rows: { heading: Text; cells: { missed: number; count: Text }[] }[];
-    }[];
-    results: {
-        id: number;
-        time: string;
-        when: Text;
-        name: string;
-        score: Text;
-        tables: string;
-        mistakes: Text[];
-        // "Retirer" named for a screen reader, and what it asks first.
-        removeName: string;
-        removeQuestion: string;
-    }[];
-    fileName: string;
-    // What the question's button says to take out one result, and to clear the bilan.
-    removeCaption: string;
-    clearCaption: string;
 }
 
 // The bilan kept on the teacher's device, owned by the core; `now` is the device's time, as
@@ -149,10 +83,7 @@ export interface TeacherBilan {
     text(): string;
     changed(): boolean;
     removedOldMessage(): string;
-    add(
-        fragment: string,
-        now: string,
-    ): { outcome: "added" | "known" | "full" | "unreadable"; message: string };
+    add(fragment: string, now: string): BilanAdded;
     remove(id: number): boolean;
     clear(): void;
     // The days by their place in BilanShown.days; -1 for those the bilan opens with.
@@ -162,7 +93,7 @@ export interface TeacherBilan {
 }
 
 export interface CoreModule {
-    facts(): Facts;
+    facts(): PageFacts;
     answerAccepts(text: string): boolean;
     choicePlace(index: number, count: number): string;
     // The first name in the platform's "Dupont, Léa", or "".
@@ -170,7 +101,7 @@ export interface CoreModule {
     // An address's fragment that carries a game's result, "#bilan=…".
     isBilanLink(fragment: string): boolean;
     // A verdict sound's samples, from -1 to 1, at soundRate() samples a second.
-    verdictSound(name: "exclamation" | "error"): Float32Array<ArrayBuffer>;
+    verdictSound(name: VerdictSoundName): Float32Array<ArrayBuffer>;
     soundRate(): number;
     Core: new () => Core;
 }
@@ -178,7 +109,7 @@ export interface CoreModule {
 // Whether a text from outside (an address's fragment, a kept options text) may be handed
 // to the core: one longer than any version writes is none, and would not fit in the
 // core's memory.
-export const handed = (text: string, facts: Facts) => text.length <= facts.linkMaxSize;
+export const handed = (text: string, facts: PageFacts) => text.length <= facts.linkMaxSize;
 
 // The teacher's bilan, a module of its own (web/core/Bilan.cpp), loaded when the teacher's
 // device opens the bilan.

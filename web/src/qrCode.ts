@@ -5,10 +5,11 @@
 // (web/core/QrEntry.cpp), loaded when the first code is drawn: a pupil's page loads it
 // only when the class has the teacher's bilan.
 
+import type { QrEntry } from "numora-boundary";
 import { loadModule } from "./modules";
 
-interface QrModule {
-    _numora_qr(text: number, modules: number, largest: number): number;
+// The module's entry (web/core/Boundary.h), and emscripten's memory.
+interface QrModule extends QrEntry {
     _malloc(bytes: number): number;
     _free(pointer: number): void;
     stringToUTF8(text: string, pointer: number, room: number): void;

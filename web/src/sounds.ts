@@ -6,9 +6,8 @@
 // that still holds it suspended (Safari, outside a click or a key) resumes it when a
 // verdict sounds, on the pupil's Enter.
 
-import type { CoreModule } from "./core";
+import type { CoreModule, VerdictSoundName as SoundName } from "./core";
 
-type SoundName = "exclamation" | "error";
 const Names: SoundName[] = ["exclamation", "error"];
 
 export class Sounds {

@@ -5,7 +5,7 @@
 // all: the core says when there is nothing to keep (no option on, no result). Storage that
 // is full or forbidden (private browsing, a locked-down profile) is ignored, as the
 // desktop ignores a settings folder it cannot write.
-import type { Facts } from "./core";
+import type { PageFacts } from "./core";
 
 function read(key: string): string | null {
     try {
@@ -25,7 +25,7 @@ function keep(key: string, text: string): void {
 }
 
 export class Store {
-    constructor(private readonly facts: Facts) {}
+    constructor(private readonly facts: PageFacts) {}
 
     choice(): string | null {
         return read(this.facts.storageKey);
