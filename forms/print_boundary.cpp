@@ -22,9 +22,14 @@ template <> struct TsType<std::string> {
 template <> struct TsType<bool> {
     static std::string Of() { return "boolean"; }
 };
-template <class T>
-requires std::is_arithmetic_v<T> || std::is_pointer_v<T>
-struct TsType<T> {
+template <> struct TsType<int> {
+    static std::string Of() { return "number"; }
+};
+template <> struct TsType<unsigned> {
+    static std::string Of() { return "number"; }
+};
+// A pointer into the module's memory, as its JavaScript has it.
+template <class T> struct TsType<T*> {
     static std::string Of() { return "number"; }
 };
 template <boundary::Payload T> struct TsType<T> {
@@ -89,6 +94,10 @@ template <class Result, class... Arguments> std::string Signature(Result (*)(Arg
 
 #define NUMORA_NAME(entry) NUMORA_NAME_OF(entry)
 #define NUMORA_NAME_OF(entry) #entry
+// An entry as the module's JavaScript has it: its name with a "_" before it.
+#define NUMORA_PRINT_ENTRY(entry)                                                                  \
+    std::cout << "        _" << NUMORA_NAME(entry)                                                 \
+              << Signature(static_cast<decltype(entry)*>(nullptr)) << ";\n"
 
 }
 
@@ -119,6 +128,10 @@ int main()
     PrintInterface<BilanPupil>();
     PrintInterface<BilanResult>();
     PrintInterface<BilanShown>();
-    std::cout << "    export interface QrEntry {\n        _" << NUMORA_NAME(NUMORA_QR_ENTRY)
-              << Signature(static_cast<decltype(NUMORA_QR_ENTRY)*>(nullptr)) << ";\n    }\n}\n";
+    std::cout << "    export interface QrEntry {\n";
+    NUMORA_PRINT_ENTRY(NUMORA_QR_ENTRY);
+    std::cout << "    }\n    export interface SoundEntry {\n";
+    NUMORA_PRINT_ENTRY(NUMORA_SOUND_ENTRY);
+    NUMORA_PRINT_ENTRY(NUMORA_SOUND_RATE_ENTRY);
+    std::cout << "    }\n}\n";
 }

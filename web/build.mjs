@@ -162,6 +162,8 @@ const files = {
     "numora-core.wasm": read(join(coreDir, "numora-core.wasm")),
     "numora-qr.js": Buffer.from(await coreScript("numora-qr.js")),
     "numora-qr.wasm": read(join(coreDir, "numora-qr.wasm")),
+    "numora-sounds.js": Buffer.from(await coreScript("numora-sounds.js")),
+    "numora-sounds.wasm": read(join(coreDir, "numora-sounds.wasm")),
     "numora-bilan.js": Buffer.from(await coreScript("numora-bilan.js")),
     "numora-bilan.wasm": read(join(coreDir, "numora-bilan.wasm")),
     "numora.js": Buffer.from(app),
@@ -234,6 +236,7 @@ files["index.html"] = Buffer.from(
                 serviceWorker: "sw.js",
                 qr: "numora-qr.js",
                 bilan: "numora-bilan.js",
+                sounds: "numora-sounds.js",
                 scormPackage: { script: "numora-scorm.js", files: packageFiles },
             }),
             // Both fetched at once while the page is read, run after its first paint.
@@ -246,7 +249,9 @@ files["index.html"] = Buffer.from(
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
-// is put on the home screen, and a game offline needs none of them. The QR code's module,
+// is put on the home screen, and a game offline needs none of them. The verdict sounds'
+// module is among them, though the page loads it only for a game with sound: such a game
+// may be played offline. The QR code's module,
 // the teacher's bilan's and the package's maker are kept once fetched: a pupil's device
 // fetches none of them unless the class has the teacher's bilan, and the teacher's dialog
 // fetches them as it opens, so that a package can be made offline later.
@@ -303,11 +308,13 @@ writeFileSync(
 // has no manifest and no service worker: a file opened from disk needs neither.
 const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString("base64")}`;
 const core = await coreScript("numora-core-single.js");
-// The QR code's module is defined with the page, and compiled only when the teacher's
-// dialog first opens.
+// The QR code's, the bilan's and the sounds' modules are defined with the page, and each
+// compiled only when it is first needed (the teacher's dialog, the bilan, a game with
+// sound).
 const qrModule = await coreScript("numora-qr-single.js");
 const bilanModule = await coreScript("numora-bilan-single.js");
-const scripts = [core, qrModule, bilanModule, app].map((code) =>
+const soundsModule = await coreScript("numora-sounds-single.js");
+const scripts = [core, qrModule, bilanModule, soundsModule, app].map((code) =>
     code.replaceAll("</script", "<\\/script"),
 );
 const allowed = [singleEarly, ...scripts];
@@ -334,6 +341,7 @@ writeFileSync(
                 serviceWorker: null,
                 qr: null,
                 bilan: null,
+                sounds: null,
                 scormPackage: null,
             }),
         ].join("\n"),

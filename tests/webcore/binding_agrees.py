@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's view of the core (web/src/core.ts) and the core's embind binding
-# (web/core/Core.cpp, web/core/Sounds.cpp, and the bilan's module, web/core/Bilan.cpp)
+# (web/core/Core.cpp, and the bilan's module, web/core/Bilan.cpp)
 # name the same functions: each module's functions and classes, and each class's methods
 # (but the "delete" that every bound object has). A name on one side only fails, with the
 # names that differ: a rename on one side would otherwise build and fail in a browser
@@ -14,9 +14,7 @@ import sys
 from pathlib import Path
 
 source = Path(sys.argv[1])
-binding = "\n".join(
-    (source / "web/core" / name).read_text(encoding="utf-8") for name in ("Core.cpp", "Sounds.cpp")
-)
+binding = (source / "web/core/Core.cpp").read_text(encoding="utf-8")
 # The teacher's bilan, a module of its own.
 bilan = (source / "web/core/Bilan.cpp").read_text(encoding="utf-8")
 view = (source / "web/src/core.ts").read_text(encoding="utf-8")

@@ -121,7 +121,7 @@ NUMORA_PAYLOAD(PrintedSheet, NUMORA_PRINTED_SHEET)
 #define NUMORA_REFUSAL(F) F(std::string, message)
 NUMORA_PAYLOAD(Refusal, NUMORA_REFUSAL)
 
-// The verdict sounds the page asks the core to make.
+// The verdict sounds the page asks the sounds' module to make.
 inline constexpr std::string_view VerdictSoundWords[] = { "exclamation", "error" };
 
 // The teacher's bilan (web/core/Bilan.cpp): a result's code added, and what to say of it.
@@ -189,9 +189,19 @@ NUMORA_PAYLOAD(BilanShown, NUMORA_BILAN_SHOWN)
 }
 // clang-format on
 
-// The QR module's one entry (web/core/QrEntry.cpp), exported as _numora_qr
-// (web/CMakeLists.txt): draws the code of the UTF-8 text, in a version up to `largest`,
-// into modules (one byte per module, 1 for dark, row after row; room for 177 x 177) and
-// returns its size, or 0 when the text is too long for such a code.
+// The entries of the modules that export plain functions (their names with a "_" before
+// them, in web/CMakeLists.txt's EXPORTED_FUNCTIONS), each a name and its arguments, which
+// the module's definition must match.
+//
+// The QR module's (web/core/QrEntry.cpp): draws the code of the UTF-8 text, in a version
+// up to `largest`, into modules (one byte per module, 1 for dark, row after row; room for
+// 177 x 177) and returns its size, or 0 when the text is too long for such a code.
 #define NUMORA_QR_ENTRY numora_qr
 extern "C" int NUMORA_QR_ENTRY(const char* text, unsigned char* modules, int largest);
+// The verdict sounds' module's (web/core/Sounds.cpp): the sound of that name (a UTF-8
+// word of VerdictSoundWords) as samples from -1 to 1, their count written at `count`; and
+// the samples' rate, a second.
+#define NUMORA_SOUND_ENTRY numora_sound
+#define NUMORA_SOUND_RATE_ENTRY numora_sound_rate
+extern "C" const float* NUMORA_SOUND_ENTRY(const char* name, int* count);
+extern "C" int NUMORA_SOUND_RATE_ENTRY();

@@ -21,18 +21,17 @@ template <const auto& Words> struct Word {
     std::string_view Value;
 };
 
+template <class T> constexpr auto HasTypeName(int) -> decltype(T::TypeName, true) { return true; }
+template <class T> constexpr bool HasTypeName(...) { return false; }
+template <class T> constexpr auto HasKind(int) -> decltype(T::Kind, true) { return true; }
+template <class T> constexpr bool HasKind(...) { return false; }
+
 template <class T>
-concept Payload = requires
-{
-    T::TypeName;
-};
+concept Payload = HasTypeName<T>(0);
 
 // A payload that the page tells from the others of a std::variant by its "kind".
 template <class T>
-concept Kinded = Payload<T> && requires
-{
-    T::Kind;
-};
+concept Kinded = Payload<T> && HasKind<T>(0);
 
 }
 

@@ -1,36 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The verdict sounds for the page, made in it by the desktop's own synthesis
-// (quiz/VerdictSounds.h): the page then loads no sound file.
+// The verdict sounds for the page, a module of its own, loaded when a game with sound
+// starts: the desktop's own synthesis (quiz/VerdictSounds.h), made in the page, which then
+// loads no sound file; and the core that every page loads carries neither it nor the
+// mathematics it needs.
 #include "quiz/VerdictSounds.h"
 #include "web/core/Boundary.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
-#include <string>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
-using emscripten::val;
-
-namespace {
-
-// The sound's samples, from -1 to 1, at soundRate() per second: the exclamation or the
-// error, by their names in boundary::VerdictSoundWords.
-val VerdictSound(const std::string& name)
+// The entries declared in web/core/Boundary.h. The samples stay where they are until the
+// next sound is made.
+extern "C" EMSCRIPTEN_KEEPALIVE const float* NUMORA_SOUND_ENTRY(const char* name, int* count)
 {
+    static std::vector<float> wave;
     const std::vector<std::int16_t> samples
-        = name == boundary::VerdictSoundWords[0] ? sounds::Exclamation() : sounds::Error();
-    std::vector<float> wave(samples.begin(), samples.end());
+        = std::string_view(name, std::strlen(name)) == boundary::VerdictSoundWords[0]
+        ? sounds::Exclamation()
+        : sounds::Error();
+    wave.assign(samples.begin(), samples.end());
     for (float& sample : wave)
         sample /= 32768.0F;
-    return val::global("Float32Array")
-        .new_(emscripten::typed_memory_view(wave.size(), wave.data()));
+    *count = static_cast<int>(wave.size());
+    return wave.data();
 }
 
-int SoundRate() { return sounds::Rate; }
-
-}
-
-EMSCRIPTEN_BINDINGS(numora_sounds)
-{
-    emscripten::function("verdictSound", &VerdictSound);
-    emscripten::function("soundRate", &SoundRate);
-}
+extern "C" EMSCRIPTEN_KEEPALIVE int NUMORA_SOUND_RATE_ENTRY() { return sounds::Rate; }

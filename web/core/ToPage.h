@@ -47,25 +47,24 @@ template <class... T> val ToPage(const std::variant<T...>& one)
     return std::visit([](const auto& payload) { return ToPage(payload); }, one);
 }
 
-template <class T> struct IsOptional : std::false_type {
-};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {
-};
+// A field under its name; an optional one only when it holds a value.
+template <class F> void SetField(val& object, const char* name, const F& field)
+{
+    object.set(name, ToPage(field));
+}
+
+template <class F> void SetField(val& object, const char* name, const std::optional<F>& field)
+{
+    if (field)
+        object.set(name, ToPage(*field));
+}
 
 template <boundary::Payload T> val ToPage(const T& payload)
 {
     val object = val::object();
     if constexpr (boundary::Kinded<T>)
         object.set("kind", ToPage(T::Kind));
-    T::Fields([&](const char* name, auto member) {
-        const auto& field = payload.*member;
-        if constexpr (IsOptional<std::remove_cvref_t<decltype(field)>>::value) {
-            if (field)
-                object.set(name, ToPage(*field));
-        } else {
-            object.set(name, ToPage(field));
-        }
-    });
+    T::Fields([&](const char* name, auto member) { SetField(object, name, payload.*member); });
     return object;
 }
 

@@ -16,7 +16,6 @@ import type {
     Review,
     SheetPrinting,
     Started,
-    VerdictSoundName,
 } from "numora-boundary";
 
 // The objects the core hands the page and the words it takes, as the build writes them
@@ -100,9 +99,6 @@ export interface CoreModule {
     scormFirstName(studentName: string): string;
     // An address's fragment that carries a game's result, "#bilan=…".
     isBilanLink(fragment: string): boolean;
-    // A verdict sound's samples, from -1 to 1, at soundRate() samples a second.
-    verdictSound(name: VerdictSoundName): Float32Array<ArrayBuffer>;
-    soundRate(): number;
     Core: new () => Core;
 }
 

@@ -22,9 +22,11 @@ import { ViewSwitch } from "./viewSwitch";
 // Where the page's own files are: beside it, or inside it for the one-file page.
 interface Assets {
     serviceWorker: string | null;
-    // The QR code's module and the teacher's bilan's, or null when the page holds them.
+    // The QR code's module, the teacher's bilan's and the verdict sounds', or null when the
+    // page holds them.
     qr: string | null;
     bilan: string | null;
+    sounds: string | null;
     // What the package for a school's platform is made of, or null (the one file).
     scormPackage: PackageAssets | null;
 }
@@ -42,7 +44,7 @@ async function start(): Promise<void> {
     };
     const module = await loadCore();
     const core = new module.Core();
-    const sounds = new Sounds(module);
+    const sounds = new Sounds(assets.sounds);
     // Inside a school's platform, the session there; found before the first game.
     const api = findScormApi();
     const scorm = api ? ScormSession.start(api) : null;

@@ -1,26 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two verdict sounds, the desktop's own, made by the core, played through Web Audio. The
-// audio context is made once a game with sound starts, after the pupil's click or key
-// (a browser starts a page's audio only after one), and in a moment of its own: making
-// it can take a tenth of a second, which would hold back the first question. A browser
-// that still holds it suspended (Safari, outside a click or a key) resumes it when a
-// verdict sounds, on the pupil's Enter.
+// The two verdict sounds, the desktop's own, made by a module of their own
+// (web/core/Sounds.cpp), played through Web Audio. The module is loaded and the audio
+// context made once a game with sound starts, after the pupil's click or key (a browser
+// starts a page's audio only after one), and in a moment of their own: making the context
+// can take a tenth of a second, which would hold back the first question. A browser that
+// still holds it suspended (Safari, outside a click or a key) resumes it when a verdict
+// sounds, on the pupil's Enter.
 
-import type { CoreModule, VerdictSoundName as SoundName } from "./core";
+import type { SoundEntry, VerdictSoundName as SoundName } from "numora-boundary";
+import { loadModule } from "./modules";
+
+// The module's entries (web/core/Boundary.h), and emscripten's memory.
+interface SoundModule extends SoundEntry {
+    _malloc(bytes: number): number;
+    _free(pointer: number): void;
+    stringToUTF8(text: string, pointer: number, room: number): void;
+    lengthBytesUTF8(text: string): number;
+    HEAP32: Int32Array;
+    HEAPF32: Float32Array;
+}
 
 const Names: SoundName[] = ["exclamation", "error"];
+
+// The sound's samples, from -1 to 1.
+function samplesOf(module: SoundModule, name: SoundName): Float32Array<ArrayBuffer> {
+    const room = module.lengthBytesUTF8(name) + 1;
+    const nameAt = module._malloc(room);
+    const countAt = module._malloc(4);
+    try {
+        module.stringToUTF8(name, nameAt, room);
+        const samplesAt = module._numora_sound(nameAt, countAt);
+        const count = module.HEAP32[countAt / 4];
+        return module.HEAPF32.slice(samplesAt / 4, samplesAt / 4 + count);
+    } finally {
+        module._free(countAt);
+        module._free(nameAt);
+    }
+}
 
 export class Sounds {
     private context: AudioContext | null = null;
     private readonly buffers = new Map<SoundName, AudioBuffer>();
     private loading: Promise<void> | null = null;
 
-    constructor(private readonly core: CoreModule) {}
+    // The module's script, or null on the one-file page, which defines the module.
+    constructor(private readonly source: string | null) {}
 
-    // A game with sound is starting: make the context and both sounds in the next task, so
-    // that none waits later.
+    // A game with sound is starting: load the module, make the context and both sounds in
+    // the next task, so that none waits later.
     prepare(): void {
-        this.loading ??= new Promise<void>((begin) => setTimeout(begin)).then(() => this.load());
+        this.loading ??= new Promise<void>((begin) => setTimeout(begin))
+            .then(() => loadModule<SoundModule>("NumoraSounds", this.source))
+            .then(
+                (module) => this.load(module),
+                () => {
+                    this.loading = null;
+                },
+            );
     }
 
     // Plays at once, or as soon as the sounds are made when a game has just started
@@ -39,12 +75,12 @@ export class Sounds {
         source.start();
     }
 
-    private load(): void {
+    private load(module: SoundModule): void {
         try {
             const context = (this.context ??= new AudioContext());
             for (const name of Names) {
-                const samples = this.core.verdictSound(name);
-                const buffer = context.createBuffer(1, samples.length, this.core.soundRate());
+                const samples = samplesOf(module, name);
+                const buffer = context.createBuffer(1, samples.length, module._numora_sound_rate());
                 buffer.copyToChannel(samples, 0);
                 this.buffers.set(name, buffer);
             }
