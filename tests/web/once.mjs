@@ -318,7 +318,7 @@ try {
             await WaitFor(tab, (s) => s.dialog === "Form4", "the wrong verdict");
             const [first, ...verdicts] = await tab.Evaluate(() => window.soundsPlayed);
             // The exclamation sound lasts 0.31 s, the error sound 0.40 s
-            // (ui/sounds/VerdictSounds.h).
+            // (quiz/VerdictSounds.h).
             assert.equal(first.seconds, 0.4);
             assert.deepEqual(verdicts, [
                 { seconds: 0.31, dialogOpen: false },
