@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The windows' fixed captions, as they are drawn, their spaces included. The desktop's
-// windows draw them, and the page's build writes them into the page (forms/page_texts.cpp).
+// windows draw them, and the page's build writes them into the page (forms/PageTexts.cpp).
 namespace quiz {
 
 // The settings window.

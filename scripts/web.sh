@@ -24,18 +24,18 @@ fi
 cmake --preset web >/dev/null
 cmake --build --preset web
 
-# The program's picture tool, which draws the home-screen icons, the tool that prints
-# the page's titles and captions from the program's C++, and the one that writes the
-# page's types of what crosses between it and its core, built for this machine.
+# The program's picture tool, which draws the home-screen icons, and the tool that writes
+# the page's titles and captions and its types of what crosses between it and its core,
+# from the program's C++, built for this machine.
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/host" --target render_pictures page_texts print_boundary >/dev/null
+cmake --build "$out/host" --target render_pictures print_forms >/dev/null
 mkdir -p "$out/types"
-"$out/host/forms/print_boundary" >"$out/types/boundary.d.ts"
+"$out/host/forms/print_forms" boundary >"$out/types/boundary.d.ts"
 
 npx --no-install tsc -p web/tsconfig.json
 npx --no-install tsc -p web/worker/tsconfig.json
 node web/build.mjs "$root" "$out/core/web" "$out/host/ui/render_pictures" \
-    "$out/host/forms/page_texts" "$out"
+    "$out/host/forms/print_forms" "$out"
 echo "The page: $out/index.html (to serve), $out/numora.html (one file)"
 
 if [ "${1:-}" = serve ]; then

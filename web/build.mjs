@@ -7,7 +7,7 @@
 //   manifest and the service worker that keeps every file for offline use;
 //   build-web/numora.html, the same page in one file, to open from a USB key or a share.
 // The page's fixed texts, its titles and captions, come from the program's C++, printed
-// by the page_texts tool built for this machine (forms/page_texts.cpp).
+// by the forms tool built for this machine (forms/PageTexts.cpp).
 // usage: node web/build.mjs SOURCE_DIR CORE_DIR RENDER_PICTURES PAGE_TEXTS OUT_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -16,10 +16,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import * as esbuild from "esbuild";
 
-const [source, coreDir, renderPictures, pageTexts, out] = process.argv.slice(2);
+const [source, coreDir, renderPictures, printForms, out] = process.argv.slice(2);
 const web = join(source, "web");
 const icons = join(source, "ui", "icons");
-const texts = JSON.parse(execFileSync(pageTexts, { encoding: "utf8" }));
+const texts = JSON.parse(execFileSync(printForms, ["page-texts"], { encoding: "utf8" }));
 const read = (path) => readFileSync(path);
 
 const bundle = async (entry, define = {}) =>

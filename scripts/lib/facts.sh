@@ -15,7 +15,7 @@ source_generated() {
     source "$file"
 }
 source_generated facts.sh NUMORA_FACTS_SH "the game's facts"
-# The operations, from the core's table (forms/print_operations.cpp): for operation I
+# The operations, from the core's table (forms/Operations.cpp): for operation I
 # (0 multiplication, 1 addition, 2 subtraction) ${OperationSigns[I]}, ${OperationWords[I]},
 # ${OperationGroups[I]}, ${TickButtons[I]} and ${UntickButtons[I]}; ${TableToggles[I,N]}
 # for its table N; and for every question, "7x8=", ${RightAnswers[7x8=]} and

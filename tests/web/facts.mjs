@@ -15,7 +15,7 @@ export function ReadFacts() {
     return ReadGenerated("NUMORA_FACTS_JSON", "facts.json");
 }
 
-// The operations, from the core's table (forms/print_operations.cpp): { operations:
+// The operations, from the core's table (forms/Operations.cpp): { operations:
 // [{ sign, word, group, tickButton, untickButton, toggles: { 2: 2, … } }, …], questions:
 // { "7x8=": { answer: 56, toggle: 7 }, … } } (NUMORA_OPERATIONS_JSON, or build/'s).
 export function ReadOperations() {

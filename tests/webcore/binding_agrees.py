@@ -7,7 +7,7 @@
 # names that differ: a rename on one side would otherwise build and fail in a browser
 # test alone. What those functions hand over and take (their objects' fields, the
 # effects' kinds, the words) is declared once, in web/core/Boundary.h, and the page's
-# types are written from it (forms/print_boundary.cpp).
+# types are written from it (forms/BoundaryTypes.cpp).
 # Usage: binding_agrees.py SOURCE_DIR
 import re
 import sys

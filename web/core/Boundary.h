@@ -8,7 +8,7 @@
 // Everything that crosses between the page and its core (web/core/Core.cpp, Bilan.cpp,
 // Sounds.cpp, QrEntry.cpp): the objects the core hands the page, with the page's names
 // for their fields, and the words the page may pass. The page's TypeScript types are
-// written from here at build time (forms/print_boundary.cpp, into the page's
+// written from here at build time (forms/BoundaryTypes.cpp, into the page's
 // boundary.d.ts), so that the page reads only what the core writes.
 // The fields one to a line, as the tables they are:
 // clang-format off

@@ -32,7 +32,7 @@ using emscripten::val;
 namespace {
 
 // The numbers and texts the page's flow asks for; the views come with the page
-// (forms/page_texts.cpp).
+// (forms/PageTexts.cpp).
 val Facts()
 {
     boundary::PageFacts facts;

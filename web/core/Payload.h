@@ -10,7 +10,7 @@
 // How a payload that crosses between the page and its core is declared, once
 // (web/core/Boundary.h): a struct whose fields one macro lists, each as F(type, name).
 // From that list the core makes the object it hands the page (web/core/ToPage.h), and the
-// build writes the page's TypeScript type (forms/print_boundary.cpp): a field renamed,
+// build writes the page's TypeScript type (forms/BoundaryTypes.cpp): a field renamed,
 // retyped, added or taken out there changes both, and the page's code that still reads
 // the old one no longer compiles.
 namespace boundary {

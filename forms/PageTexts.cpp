@@ -4,6 +4,7 @@
 // the C++ ("GameTitle", "PressEnterCaption", "EndChoiceCaptions": [...]); and the settings
 // view's groups of boxes, with their numbers and their names for screen readers, which
 // the page is served with so that it paints before its core has come.
+#include "forms/Forms.h"
 #include "forms/JsonText.h"
 #include "quiz/BilanTexts.h"
 #include "quiz/Captions.h"
@@ -16,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-using forms::JsonQuoted;
+namespace forms {
 
-int main()
+void PrintPageTexts()
 {
     const std::pair<std::string_view, std::string_view> texts[] = {
         { "ProgramName", ui::ProgramName },
@@ -91,4 +92,6 @@ int main()
         std::cout << "]}";
     }
     std::cout << "]}\n";
+}
+
 }

@@ -3,7 +3,7 @@
 // table (quiz/Operation.h) stays their one home: every question of every table with its
 // right answer and the toggle number of its table, and for each operation its sign, its
 // word, its group's caption and the numbers of its boxes and buttons.
-// Usage: print_operations sh|json
+#include "forms/Forms.h"
 #include "forms/JsonText.h"
 #include "quiz/QuestionLists.h"
 #include "quiz/Texts.h"
@@ -52,7 +52,7 @@ std::string ShellQuoted(std::string_view text)
 
 using forms::JsonQuoted;
 
-void PrintShell()
+void PrintShellForm()
 {
     std::string signs, words, groups, tick, untick, toggles, answers, tables;
     for (const Operation operation : quiz::Operations) {
@@ -71,7 +71,7 @@ void PrintShell()
             tables += " [" + ShellQuoted(question.Text) + "]=" + std::to_string(question.Toggle);
         }
     }
-    std::printf("# Written by the build (forms/print_operations.cpp).\n");
+    std::printf("# Written by the build (forms/Operations.cpp).\n");
     std::printf("OperationSigns=(%s)\n", signs.c_str() + 1);
     std::printf("OperationWords=(%s)\n", words.c_str() + 1);
     std::printf("OperationGroups=(%s)\n", groups.c_str() + 1);
@@ -85,7 +85,7 @@ void PrintShell()
         settings::SettingsFileSize);
 }
 
-void PrintJson()
+void PrintJsonForm()
 {
     std::string operations, questions;
     for (const Operation operation : quiz::Operations) {
@@ -113,16 +113,14 @@ void PrintJson()
 
 }
 
-int main(int argc, char** argv)
+namespace forms {
+
+void PrintOperations(bool json)
 {
-    const std::string_view form = argc == 2 ? argv[1] : "";
-    if (form == "sh")
-        PrintShell();
-    else if (form == "json")
-        PrintJson();
-    else {
-        std::fprintf(stderr, "Usage: print_operations sh|json\n");
-        return 2;
-    }
-    return 0;
+    if (json)
+        PrintJsonForm();
+    else
+        PrintShellForm();
+}
+
 }

@@ -3,6 +3,7 @@
 // one declaration (web/core/Boundary.h), as the ambient module "numora-boundary" that the
 // page's code imports its types from (web/src/core.ts). A field the core no longer writes
 // is then no field the page may read: tsc fails on it.
+#include "forms/Forms.h"
 #include "web/core/Boundary.h"
 
 #include <iostream>
@@ -101,10 +102,12 @@ template <class Result, class... Arguments> std::string Signature(Result (*)(Arg
 
 }
 
-int main()
+namespace forms {
+
+void PrintBoundaryTypes()
 {
     using namespace boundary;
-    std::cout << "// Written by the build from web/core/Boundary.h (forms/print_boundary.cpp).\n"
+    std::cout << "// Written by the build from web/core/Boundary.h (forms/BoundaryTypes.cpp).\n"
               << "declare module \"numora-boundary\" {\n";
     PrintInterface<Text>();
     PrintInterfaces(static_cast<Effect*>(nullptr));
@@ -134,4 +137,6 @@ int main()
     NUMORA_PRINT_ENTRY(NUMORA_SOUND_ENTRY);
     NUMORA_PRINT_ENTRY(NUMORA_SOUND_RATE_ENTRY);
     std::cout << "    }\n}\n";
+}
+
 }
