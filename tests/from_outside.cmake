@@ -43,15 +43,6 @@ numora_add_script_test(package package/check_package.sh ${PROJECT_SOURCE_DIR} ${
     LABELS package)
 set_tests_properties(package PROPERTIES TIMEOUT 900 PROCESSORS ${builder_processors})
 
-# The source package as Debian builds, judges and tests it: sbuild and autopkgtest in
-# clean Debian 12 and Debian 13 systems (made once per machine), lintian on Debian 13.
-foreach(release bookworm trixie)
-    numora_add_script_test(source_package_${release} package/source_package.sh ${PROJECT_SOURCE_DIR}
-        ${release} LABELS package)
-    set_tests_properties(source_package_${release} PROPERTIES TIMEOUT 2400
-        PROCESSORS ${builder_processors})
-endforeach()
-
 # The Qt-free core cross-built for Windows and run under wine.
 numora_add_script_test(windows_core windows/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     LABELS wine)
@@ -92,6 +83,17 @@ numora_add_script_test(windows_uia debian13/run.sh ${PROJECT_SOURCE_DIR} ${PROJE
 # alone on a small machine.
 set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
     RESOURCE_LOCK "debian13_system;windows_build" PROCESSORS ${builder_processors})
+
+# The source package as Debian builds, judges and tests it: sbuild and autopkgtest in
+# clean Debian 12 and Debian 13 systems (made once per machine), lintian on Debian 13.
+# After the long chains above (the Windows program, the Debian 13 system), which CTest
+# starts first in the order they are declared.
+foreach(release bookworm trixie)
+    numora_add_script_test(source_package_${release} package/source_package.sh ${PROJECT_SOURCE_DIR}
+        ${release} LABELS package)
+    set_tests_properties(source_package_${release} PROPERTIES TIMEOUT 2400
+        PROCESSORS ${builder_processors})
+endforeach()
 
 # The real screen reader, Orca, follows a whole game played by ear.
 numora_add_script_test(screen_reader a11y/screen_reader.sh $<TARGET_FILE:numora> LABELS a11y x11)
