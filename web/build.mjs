@@ -249,15 +249,16 @@ files["index.html"] = Buffer.from(
 );
 // The service worker keeps every file above; a change to any of them changes its cache.
 // The home-screen icons are not among them: the browser fetches them itself when the page
-// is put on the home screen, and a game offline needs none of them. The verdict sounds'
-// module is among them, though the page loads it only for a game with sound: such a game
-// may be played offline. The QR code's module,
+// is put on the home screen, and a game offline needs none of them. The QR code's module,
 // the teacher's bilan's and the package's maker are kept once fetched: a pupil's device
 // fetches none of them unless the class has the teacher's bilan, and the teacher's dialog
-// fetches them as it opens, so that a package can be made offline later.
+// fetches them as it opens, so that a package can be made offline later. So is the verdict
+// sounds' module, which a device fetches with its first game with sound.
 const onDemandFiles = [
     "numora-qr.js",
     "numora-qr.wasm",
+    "numora-sounds.js",
+    "numora-sounds.wasm",
     "numora-bilan.js",
     "numora-bilan.wasm",
     "numora-scorm.js",

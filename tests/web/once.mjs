@@ -2,7 +2,8 @@
 // What the page must do once proven, in Chromium: the number pad on a tablet with a
 // negative answer typed on it, every view fitting the class's screens, the sounds,
 // a real paste, nothing asked of any other origin, the page offline through its service
-// worker (the QR code's module kept only once the teacher's dialog asks for it),
+// worker (the QR code's module kept only once the teacher's dialog asks for it, the
+// verdict sounds' once a game with sound does),
 // numora.html from disk, axe-core on every view and dialog, and the names a
 // screen reader gets, which are the desktop's.
 // usage: node once.mjs BUILD_WEB_DIR SCREENSHOT_DIR
@@ -415,6 +416,60 @@ try {
             await tab.Reload();
             await ready(tab);
             await drawn();
+            assert.equal(server.served.length, before, "nothing asked of the server");
+            await tab.context.close();
+        },
+    );
+
+    await steps.Run(
+        "the verdict sounds' module: fetched with the first game with sound, kept offline",
+        async () => {
+            const tab = await browser.NewTab({});
+            await tab.page.addInitScript(() => {
+                window.soundsPlayed = 0;
+                const start = AudioBufferSourceNode.prototype.start;
+                AudioBufferSourceNode.prototype.start = function (...args) {
+                    window.soundsPlayed += 1;
+                    return start.apply(this, args);
+                };
+            });
+            const start = server.served.length;
+            const soundsFetched = () =>
+                [...new Set(server.served.slice(start))]
+                    .filter((path) => path.includes("numora-sounds"))
+                    .sort();
+            const rightVerdict = async () => {
+                const { question } = await Shown(tab, "game");
+                await tab.Type(String(RightAnswer(question)));
+                await tab.Press("Enter");
+                await WaitFor(tab, (s) => s.dialog === "Form5", "the right verdict");
+            };
+            await tab.Goto(server.url);
+            await ready(tab);
+            await controlled(tab);
+            await tick(tab, [2, 3, 4]);
+            await tab.Click("#BitBtn1");
+            await rightVerdict();
+            assert.deepEqual(
+                soundsFetched(),
+                [],
+                "a game without sound, the offline copy included",
+            );
+            // The same tables, kept, with "Son" ticked.
+            await tab.Reload();
+            await ready(tab);
+            await tick(tab, [1]);
+            await tab.Click("#BitBtn1");
+            await rightVerdict();
+            await tab.page.waitForFunction(() => window.soundsPlayed === 1);
+            assert.deepEqual(soundsFetched(), ["/numora-sounds.js", "/numora-sounds.wasm"]);
+            await tab.context.setOffline(true);
+            const before = server.served.length;
+            await tab.Reload();
+            await ready(tab);
+            await tab.Click("#BitBtn1");
+            await rightVerdict();
+            await tab.page.waitForFunction(() => window.soundsPlayed === 1);
             assert.equal(server.served.length, before, "nothing asked of the server");
             await tab.context.close();
         },
