@@ -56,10 +56,10 @@ void PrintShellForm()
 {
     std::string signs, words, groups, tick, untick, toggles, answers, tables;
     for (const Operation operation : quiz::Operations) {
-        const quiz::OperationFacts& facts = quiz::FactsOf(operation);
+        const quiz::OperationRow& row = quiz::RowOf(operation);
         const int index = static_cast<int>(operation);
-        signs += " " + ShellQuoted(std::string(1, facts.Sign));
-        words += " " + ShellQuoted(facts.Word);
+        signs += " " + ShellQuoted(std::string(1, row.Sign));
+        words += " " + ShellQuoted(row.Word);
         groups += " " + ShellQuoted(quiz::GroupName(operation));
         tick += " " + std::to_string(settings::GroupButton(operation, true));
         untick += " " + std::to_string(settings::GroupButton(operation, false));
@@ -89,13 +89,13 @@ void PrintJsonForm()
 {
     std::string operations, questions;
     for (const Operation operation : quiz::Operations) {
-        const quiz::OperationFacts& facts = quiz::FactsOf(operation);
+        const quiz::OperationRow& row = quiz::RowOf(operation);
         std::string toggles;
         for (int n = quiz::FirstTable; n <= quiz::LastTable; ++n)
             toggles += std::string(toggles.empty() ? "" : ", ") + "\"" + std::to_string(n)
                 + "\": " + std::to_string(settings::TableToggle(operation, n));
         operations += std::string(operations.empty() ? "" : ",\n") + "    { \"sign\": "
-            + JsonQuoted(std::string(1, facts.Sign)) + ", \"word\": " + JsonQuoted(facts.Word)
+            + JsonQuoted(std::string(1, row.Sign)) + ", \"word\": " + JsonQuoted(row.Word)
             + ", \"group\": " + JsonQuoted(quiz::GroupName(operation))
             + ", \"tickButton\": " + std::to_string(settings::GroupButton(operation, true))
             + ", \"untickButton\": " + std::to_string(settings::GroupButton(operation, false))

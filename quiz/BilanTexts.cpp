@@ -149,9 +149,9 @@ std::string ClearBilanQuestion(int results)
 
 Text GridColumn(Operation operation, int operand)
 {
-    const OperationFacts& facts = FactsOf(operation);
-    return { std::string(1, facts.Sign) + " " + std::to_string(operand),
-        std::string(facts.Word) + " " + std::to_string(operand) };
+    const OperationRow& row = RowOf(operation);
+    return { std::string(1, row.Sign) + " " + std::to_string(operand),
+        std::string(row.Word) + " " + std::to_string(operand) };
 }
 
 Text MissedCount(int missed)

@@ -14,7 +14,7 @@ enum class Operation { Multiplication = 0, Addition = 1, Subtraction = 2 };
 // What makes an operation, declared once: the lists, the texts shown and said, the
 // settings' numbering and, through the build's forms (forms/), the scripts and the
 // browser tests all take it from here.
-struct OperationFacts {
+struct OperationRow {
     Operation Id;
     // Between the two numbers of a question as it is written: "7x8=".
     char Sign;
@@ -26,7 +26,7 @@ struct OperationFacts {
     int (*Result)(int n, int m);
 };
 
-inline constexpr OperationFacts OperationTable[] = {
+inline constexpr OperationRow OperationTable[] = {
     { Operation::Multiplication, 'x', "fois", "de multiplication",
         [](int n, int m) { return n * m; } },
     { Operation::Addition, '+', "plus", "d'addition", [](int n, int m) { return n + m; } },
@@ -34,7 +34,7 @@ inline constexpr OperationFacts OperationTable[] = {
     { Operation::Subtraction, '-', "moins", "de soustraction", [](int n, int m) { return n - m; } },
 };
 
-constexpr const OperationFacts& FactsOf(Operation operation)
+constexpr const OperationRow& RowOf(Operation operation)
 {
     return OperationTable[static_cast<int>(operation)];
 }
@@ -47,7 +47,7 @@ inline constexpr auto Operations = [] {
     return ids;
 }();
 
-// Each in its row, so that FactsOf finds it there.
+// Each in its row, so that RowOf finds it there.
 static_assert([] {
     for (std::size_t i = 0; i < Operations.size(); ++i) {
         if (static_cast<std::size_t>(Operations[i]) != i)

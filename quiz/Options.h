@@ -13,13 +13,13 @@ enum class Option { ShowAnswer, ReviewMistakes, ReadAloud, PrintSheet, TeacherBi
 
 // Each option, one row, in the order the class link, options.txt and the dialogs give
 // them; everything else about an option derives from its row.
-struct OptionFacts {
+struct OptionRow {
     Option Id;
     // Its box in the teacher's dialogs.
     std::string_view Caption;
 };
 
-inline constexpr OptionFacts OptionTable[] = {
+inline constexpr OptionRow OptionTable[] = {
     // The wrong verdict also shows the question with its right answer.
     { Option::ShowAnswer, "Montrer la bonne réponse" },
     // The end lists the questions missed, and a replay asks them first.

@@ -10,7 +10,7 @@ namespace quiz {
 
 std::string QuestionText(Operation operation, int n, int m)
 {
-    return std::to_string(n) + FactsOf(operation).Sign + std::to_string(m) + '=';
+    return std::to_string(n) + RowOf(operation).Sign + std::to_string(m) + '=';
 }
 
 std::optional<QuestionParts> PartsOf(std::string_view question)
@@ -39,14 +39,14 @@ void BuildQuestionLists(const ChosenTables& chosen, QuestionLists& lists)
     lists.Answers.clear();
     lists.Questions.clear();
     for (const Operation operation : Operations) {
-        const OperationFacts& facts = FactsOf(operation);
+        const OperationRow& row = RowOf(operation);
         const TableFlags& flags = chosen.Of(operation);
         for (int n = FirstTable; n <= LastTable; ++n) {
             if (!flags[n])
                 continue;
             for (int m = FirstTable; m <= LastTable; ++m) {
-                lists.Questions.push_back(std::to_string(n) + facts.Sign + std::to_string(m) + '=');
-                lists.Answers.push_back(std::to_string(facts.Result(n, m)));
+                lists.Questions.push_back(std::to_string(n) + row.Sign + std::to_string(m) + '=');
+                lists.Answers.push_back(std::to_string(row.Result(n, m)));
             }
         }
     }

@@ -179,7 +179,7 @@ std::optional<GameResult> ResultOfCode(std::string_view code)
             = FirstTable + static_cast<int>(*index % QuestionsPerOperation) / TablesPerOperation;
         const int m = FirstTable + static_cast<int>(*index % TablesPerOperation);
         const int given = static_cast<int>(*typed) + LeastTyped;
-        if (!result.Tables.Of(operation)[n] || given == FactsOf(operation).Result(n, m))
+        if (!result.Tables.Of(operation)[n] || given == RowOf(operation).Result(n, m))
             return std::nullopt;
         result.Mistakes.push_back({ QuestionText(operation, n, m), given });
     }

@@ -21,7 +21,7 @@ namespace {
                 id += c;
                 continue;
             }
-            for (const OperationFacts& operation : OperationTable) {
+            for (const OperationRow& operation : OperationTable) {
                 if (c == operation.Sign)
                     id += operation.Word;
             }
@@ -109,7 +109,7 @@ std::string ScormPackageName(const ChosenTables& chosen)
         const TableFlags& flags = chosen.Of(operation);
         if (flags.Count() == 0)
             continue;
-        name += "-" + std::string(FactsOf(operation).Word);
+        name += "-" + std::string(RowOf(operation).Word);
         for (int n = FirstTable; n <= LastTable; ++n) {
             if (flags[n])
                 name += "-" + std::to_string(n);

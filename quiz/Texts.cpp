@@ -21,7 +21,7 @@ namespace {
     static_assert(
         TablesPerOperation < int(InWords.size()) && QuestionsPerGame < int(InWords.size()));
 
-    std::string OfTables(Operation operation) { return std::string(FactsOf(operation).OfTables); }
+    std::string OfTables(Operation operation) { return std::string(RowOf(operation).OfTables); }
 
 }
 
@@ -57,7 +57,7 @@ std::string QuestionInWords(std::string_view question)
 {
     std::string words(question);
     std::erase(words, '=');
-    for (const OperationFacts& operation : OperationTable) {
+    for (const OperationRow& operation : OperationTable) {
         // The sign between the two numbers; a leading minus belongs to the number.
         const std::size_t at = words.find(operation.Sign, 1);
         if (at != std::string::npos)

@@ -25,7 +25,7 @@ bool Consistent(const quiz::GameResult& result)
     for (const quiz::Miss& miss : result.Mistakes) {
         const auto parts = quiz::PartsOf(miss.Question);
         if (!parts || !result.Tables.Of(parts->Of)[parts->Table]
-            || miss.Typed == quiz::FactsOf(parts->Of).Result(parts->Table, parts->Operand))
+            || miss.Typed == quiz::RowOf(parts->Of).Result(parts->Table, parts->Operand))
             return false;
     }
     return true;

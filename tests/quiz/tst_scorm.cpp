@@ -29,7 +29,7 @@ QuestionLists MixedLists()
                                                              : 2;
         const int m = FirstTable + k % 8;
         lists.Questions.push_back(QuestionText(operation, n, m));
-        lists.Answers.push_back(std::to_string(FactsOf(operation).Result(n, m)));
+        lists.Answers.push_back(std::to_string(RowOf(operation).Result(n, m)));
     }
     return lists;
 }

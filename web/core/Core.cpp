@@ -48,7 +48,7 @@ val Facts()
     // where it would not fit in the core's memory.
     facts.linkMaxSize = static_cast<int>(settings::ClassLinkMaxSize);
     facts.largestResultVersion = quiz::LargestResultVersion;
-    for (const quiz::OptionFacts& option : quiz::OptionTable)
+    for (const quiz::OptionRow& option : quiz::OptionTable)
         facts.options.emplace_back(option.Caption);
     facts.endChoices.sameTables = static_cast<int>(quiz::EndChoice::SameTables);
     facts.endChoices.changeTables = static_cast<int>(quiz::EndChoice::ChangeTables);
