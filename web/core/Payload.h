@@ -38,30 +38,28 @@ concept Kinded = Payload<T> && HasKind<T>(0);
 #define NUMORA_MEMBER(type, name) type name;
 #define NUMORA_VISIT(type, name) visit(#name, &Self::name);
 
-// struct Name, with its fields and the list of them: Fields(visit) calls visit("name",
-// &Name::name) for each, in order.
+// A payload's fields, its type's name and the list of its fields: Fields(visit) calls
+// visit("name", &Name::name) for each, in order.
+#define NUMORA_PAYLOAD_BODY(Name, FIELDS)                                                          \
+    FIELDS(NUMORA_MEMBER)                                                                          \
+    static constexpr std::string_view TypeName = #Name;                                            \
+    template <class Visit> static void Fields([[maybe_unused]] Visit&& visit)                      \
+    {                                                                                              \
+        using Self [[maybe_unused]] = Name;                                                        \
+        FIELDS(NUMORA_VISIT)                                                                       \
+    }
+
+// struct Name, a payload.
 #define NUMORA_PAYLOAD(Name, FIELDS)                                                               \
     struct Name {                                                                                  \
-        FIELDS(NUMORA_MEMBER)                                                                      \
-        static constexpr std::string_view TypeName = #Name;                                        \
-        template <class Visit> static void Fields([[maybe_unused]] Visit&& visit)                  \
-        {                                                                                          \
-            using Self [[maybe_unused]] = Name;                                                    \
-            FIELDS(NUMORA_VISIT)                                                                   \
-        }                                                                                          \
+        NUMORA_PAYLOAD_BODY(Name, FIELDS)                                                          \
     };
 
 // The same, for a payload of a union told apart by its kind ("question").
 #define NUMORA_KINDED(Name, kind, FIELDS)                                                          \
     struct Name {                                                                                  \
-        FIELDS(NUMORA_MEMBER)                                                                      \
-        static constexpr std::string_view TypeName = #Name;                                        \
+        NUMORA_PAYLOAD_BODY(Name, FIELDS)                                                          \
         static constexpr std::string_view Kind = kind;                                             \
-        template <class Visit> static void Fields([[maybe_unused]] Visit&& visit)                  \
-        {                                                                                          \
-            using Self [[maybe_unused]] = Name;                                                    \
-            FIELDS(NUMORA_VISIT)                                                                   \
-        }                                                                                          \
     };
 
 #define NUMORA_NO_FIELDS(F)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly, and its modules loaded on demand (the QR codes, the teacher's
-// bilan): each from a script of its own beside the page, or defined inside the one-file
+// bilan, the verdict sounds): each from a script of its own beside the page, or defined inside the one-file
 // page. A module's WebAssembly is compiled as it arrives where it is served as
 // WebAssembly; where it is not (a school's platform serves it as any file, with nosniff),
 // from its bytes once they have all come.
@@ -64,4 +64,34 @@ export function loadModule<M>(name: string, source: string | null): Promise<M> {
         loaded.set(name, module);
     }
     return module as Promise<M>;
+}
+
+// What a module of plain exports (the QR codes, the verdict sounds) has of emscripten's
+// runtime: room in its memory, and UTF-8 texts written there. Each exports the views of
+// its memory that it reads (web/CMakeLists.txt).
+export interface ModuleMemory {
+    _malloc(bytes: number): number;
+    _free(pointer: number): void;
+    stringToUTF8(text: string, pointer: number, room: number): void;
+    lengthBytesUTF8(text: string): number;
+}
+
+// Runs `use` with room for `bytes` more bytes and the text written into the module's
+// memory, both freed after.
+export function withText<T>(
+    module: ModuleMemory,
+    text: string,
+    bytes: number,
+    use: (textAt: number, roomAt: number) => T,
+): T {
+    const room = module.lengthBytesUTF8(text) + 1;
+    const textAt = module._malloc(room);
+    const roomAt = module._malloc(bytes);
+    try {
+        module.stringToUTF8(text, textAt, room);
+        return use(textAt, roomAt);
+    } finally {
+        module._free(roomAt);
+        module._free(textAt);
+    }
 }

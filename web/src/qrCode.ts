@@ -6,14 +6,10 @@
 // only when the class has the teacher's bilan.
 
 import type { QrEntry } from "numora-boundary";
-import { loadModule } from "./modules";
+import { loadModule, withText, type ModuleMemory } from "./modules";
 
 // The module's entry (web/core/Boundary.h), and emscripten's memory.
-interface QrModule extends QrEntry {
-    _malloc(bytes: number): number;
-    _free(pointer: number): void;
-    stringToUTF8(text: string, pointer: number, room: number): void;
-    lengthBytesUTF8(text: string): number;
+interface QrModule extends QrEntry, ModuleMemory {
     HEAPU8: Uint8Array;
 }
 
@@ -24,17 +20,10 @@ const LargestSize = 177;
 // 0 when the text is too long for a code of a version up to `largest`.
 async function modulesOf(text: string, source: string | null, largest: number) {
     const qr = await loadModule<QrModule>("NumoraQr", source);
-    const room = qr.lengthBytesUTF8(text) + 1;
-    const textAt = qr._malloc(room);
-    const modulesAt = qr._malloc(LargestSize * LargestSize);
-    try {
-        qr.stringToUTF8(text, textAt, room);
+    return withText(qr, text, LargestSize * LargestSize, (textAt, modulesAt) => {
         const size = qr._numora_qr(textAt, modulesAt, largest);
         return { size, dark: qr.HEAPU8.slice(modulesAt, modulesAt + size * size) };
-    } finally {
-        qr._free(modulesAt);
-        qr._free(textAt);
-    }
+    });
 }
 
 // Draws the code of the text into the SVG element, in a version up to `largest` (40, the

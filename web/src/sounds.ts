@@ -8,14 +8,10 @@
 // sounds, on the pupil's Enter.
 
 import type { SoundEntry, VerdictSoundName as SoundName } from "numora-boundary";
-import { loadModule } from "./modules";
+import { loadModule, withText, type ModuleMemory } from "./modules";
 
 // The module's entries (web/core/Boundary.h), and emscripten's memory.
-interface SoundModule extends SoundEntry {
-    _malloc(bytes: number): number;
-    _free(pointer: number): void;
-    stringToUTF8(text: string, pointer: number, room: number): void;
-    lengthBytesUTF8(text: string): number;
+interface SoundModule extends SoundEntry, ModuleMemory {
     HEAP32: Int32Array;
     HEAPF32: Float32Array;
 }
@@ -24,18 +20,11 @@ const Names: SoundName[] = ["exclamation", "error"];
 
 // The sound's samples, from -1 to 1.
 function samplesOf(module: SoundModule, name: SoundName): Float32Array<ArrayBuffer> {
-    const room = module.lengthBytesUTF8(name) + 1;
-    const nameAt = module._malloc(room);
-    const countAt = module._malloc(4);
-    try {
-        module.stringToUTF8(name, nameAt, room);
+    return withText(module, name, 4, (nameAt, countAt) => {
         const samplesAt = module._numora_sound(nameAt, countAt);
         const count = module.HEAP32[countAt / 4];
         return module.HEAPF32.slice(samplesAt / 4, samplesAt / 4 + count);
-    } finally {
-        module._free(countAt);
-        module._free(nameAt);
-    }
+    });
 }
 
 export class Sounds {
