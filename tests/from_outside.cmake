@@ -90,7 +90,7 @@ set_tests_properties(windows_uia PROPERTIES TIMEOUT 1800 DEPENDS windows_game
 # starts first in the order they are declared.
 foreach(release bookworm trixie)
     numora_add_script_test(source_package_${release} package/source_package.sh ${PROJECT_SOURCE_DIR}
-        ${release} LABELS package)
+        ${release} ${builder_processors} LABELS package)
     set_tests_properties(source_package_${release} PROPERTIES TIMEOUT 2400
         PROCESSORS ${builder_processors})
 endforeach()

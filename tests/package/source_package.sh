@@ -6,10 +6,11 @@
 # included; on trixie, that release's lintian judges the source and the build, pedantic
 # tags included; then autopkgtest installs the package built into another clean system
 # of the release and plays a game with it (packaging/debian/tests).
-# Usage: source_package.sh SOURCE_DIR RELEASE
+# Usage: source_package.sh SOURCE_DIR RELEASE JOBS (the build's parallel jobs)
 set -euo pipefail
 source_dir=$1
 release=$2
+jobs=$3
 source "$source_dir/scripts/lib/builder.sh"
 check_builder
 tarball=$("$source_dir/scripts/debian-chroot" "$release")
@@ -30,7 +31,7 @@ if [ "$release" = trixie ]; then
 fi
 
 status=0
-as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --jobs=4 \
+as_builder sbuild --chroot-mode=unshare --chroot="$tarball" --jobs="$jobs" \
     --dist="$(dpkg-parsechangelog -l "$changelog" -S Distribution)" "${lintian[@]}" \
     --no-run-autopkgtest --no-run-piuparts --no-source-only-changes \
     "$work/in/numora_$version.dsc" >sbuild.out 2>&1 || status=$?
